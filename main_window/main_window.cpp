@@ -1,0 +1,71 @@
+#include "main_window/main_window.h"
+
+#include "main_window/main_window_layout.h"
+#include "main_window/placement.h"
+
+namespace nefelio::main_window {
+
+MainWindow::MainWindow(platform::Services& services)
+    : services_(services),
+      model_(mainWindowSpec(), services.textMetrics()),
+      clickHandlers_(model_.controlCount()),
+      moveHandlers_(model_.controlCount()) {
+    // The corner screw and the open door end the program; the ajar door in front
+    // of the open one has no click of its own.
+    onClick("salir", [this] { end(); });
+    onClick("salida1", [this] { end(); });
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::start() {
+    native_ = services_.createWindow(model_, *this);
+    native_->moveTo(centredOnScreen(services_.screenSize(), native_->outerSize()));
+    native_->show();
+}
+
+void MainWindow::onClick(std::string_view control, std::function<void()> handler) {
+    clickHandlers_[model_.id(control).index] = std::move(handler);
+}
+
+void MainWindow::onPointerMove(std::string_view control, std::function<void()> handler) {
+    moveHandlers_[model_.id(control).index] = std::move(handler);
+}
+
+void MainWindow::onPointerMoveOverWindow(std::function<void()> handler) {
+    windowMoveHandler_ = std::move(handler);
+}
+
+void MainWindow::dispatch(const std::vector<std::function<void()>>& handlers,
+                          const std::function<void()>& overWindow, platform::Point p) {
+    if (ended_) {
+        return;
+    }
+    const auto target = model_.hitTest(p);
+    const std::function<void()>& handler = target ? handlers[target->index] : overWindow;
+    if (handler) {
+        handler();
+    }
+}
+
+void MainWindow::pointerMoved(platform::Point p) {
+    dispatch(moveHandlers_, windowMoveHandler_, p);
+}
+
+void MainWindow::clicked(platform::Point p) { dispatch(clickHandlers_, nullptr, p); }
+
+void MainWindow::keyPressed(int code) {
+    if (!ended_ && code == platform::kKeyEscape) {
+        end();
+    }
+}
+
+void MainWindow::end() {
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
+    services_.quit();
+}
+
+}  // namespace nefelio::main_window

@@ -1,0 +1,66 @@
+// What the program takes from the platform: top-level windows that show a Window
+// model and report its events, the screen size, today's date and a sound player.
+// The Qt adapter in platform/qt implements it; tests use platform/testing.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/geometry.h"
+#include "platform/text_metrics.h"
+
+namespace nefelio::platform {
+
+class Window;
+
+// Key code of the Esc key.
+inline constexpr int kKeyEscape = 27;
+
+// Receives a window's events, one at a time, on the event loop.
+class WindowEvents {
+public:
+    virtual ~WindowEvents() = default;
+    // Points are in twips from the top-left corner of the window's inside.
+    virtual void pointerMoved(Point p) = 0;
+    virtual void clicked(Point p) = 0;
+    virtual void keyPressed(int code) = 0;
+    // The user closed the window through its title bar; the window is gone.
+    virtual void closedByUser() {}
+};
+
+// A top-level window on the screen that shows one Window model.
+class NativeWindow {
+public:
+    virtual ~NativeWindow() = default;
+    // Outer size, border and title bar included, in twips.
+    virtual Size outerSize() const = 0;
+    // Places the outer top-left corner; the window system does any rounding.
+    virtual void moveTo(Position outerTopLeft) = 0;
+    // Shows the window without blocking the others; a visible window comes to the front.
+    virtual void show() = 0;
+    // Hides the window, keeping it and the state of its controls.
+    virtual void hide() = 0;
+    virtual bool isVisible() const = 0;
+};
+
+class Services {
+public:
+    virtual ~Services() = default;
+
+    // Creates, hidden, a window for `model`, reporting to `events`. Both must outlive it.
+    virtual std::unique_ptr<NativeWindow> createWindow(const Window& model,
+                                                       WindowEvents& events) = 0;
+    virtual const TextMetrics& textMetrics() const = 0;
+    // Size of the screen, in twips.
+    virtual Size screenSize() const = 0;
+    // Today's local date as "MM-DD-YYYY", whatever the regional settings.
+    virtual std::string today() const = 0;
+    // Plays a wave file resolved against the current directory, returning when it has
+    // ended; plays the system's default sound if the file cannot be played.
+    virtual void playSound(std::string_view fileName) = 0;
+    // Ends the program: every window closes at once and no further event is delivered.
+    virtual void quit() = 0;
+};
+
+}  // namespace nefelio::platform

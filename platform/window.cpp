@@ -1,0 +1,82 @@
+#include "platform/window.h"
+
+#include <stdexcept>
+
+#include "platform/text_layout.h"
+
+namespace nefelio::platform {
+
+Window::Window(const WindowSpec& spec, const TextMetrics& metrics)
+    : spec_(spec), metrics_(metrics) {
+    controls_.reserve(spec.controls.size());
+    for (std::size_t i = 0; i < spec.controls.size(); ++i) {
+        const ControlSpec& c = spec.controls[i];
+        if (!byName_.emplace(c.name, i).second) {
+            throw std::invalid_argument("window " + std::string(spec.name) +
+                                        " has two controls named " + std::string(c.name));
+        }
+        LiveState state{c.visible, std::string(c.caption), c.textColour, c.rect};
+        if (c.kind == ControlKind::Label && c.autoSize) {
+            state.rect = autoSizedRect(c, c.caption);
+        }
+        controls_.push_back(std::move(state));
+    }
+}
+
+std::optional<ControlId> Window::find(std::string_view name) const {
+    const auto it = byName_.find(name);
+    if (it == byName_.end()) {
+        return std::nullopt;
+    }
+    return ControlId{it->second};
+}
+
+ControlId Window::id(std::string_view name) const {
+    if (auto found = find(name)) {
+        return *found;
+    }
+    throw std::invalid_argument("window " + std::string(spec_.name) + " has no control named " +
+                                std::string(name));
+}
+
+void Window::setCaption(ControlId id, std::string_view caption) {
+    LiveState& state = controls_[id.index];
+    state.caption = caption;
+    const ControlSpec& c = controlSpec(id);
+    if (c.kind == ControlKind::Label && c.autoSize) {
+        state.rect = autoSizedRect(c, caption);
+    }
+}
+
+Rect Window::autoSizedRect(const ControlSpec& spec, std::string_view caption) const {
+    const int frame = spec.border ? 2 * kTwipsPerPixel : 0;
+    return Rect{spec.rect.left, spec.rect.top, metrics_.textWidth(caption, spec.font) + frame,
+                metrics_.lineHeight(spec.font) + frame};
+}
+
+std::optional<ControlId> Window::hitTest(Point p) const {
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const LiveState& state = controls_[i];
+        if (state.visible && spec_.controls[i].kind != ControlKind::Shape &&
+            state.rect.contains(p)) {
+            return ControlId{i};
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> Window::captionLines(ControlId id) const {
+    const ControlSpec& c = controlSpec(id);
+    const LiveState& state = controls_[id.index];
+    if (c.kind != ControlKind::Label) {
+        return {};
+    }
+    if (c.autoSize) {
+        return {state.caption};
+    }
+    const int frame = c.border ? 2 * kTwipsPerPixel : 0;
+    return wrapText(state.caption, c.font, state.rect.width - frame, state.rect.height - frame,
+                    metrics_);
+}
+
+}  // namespace nefelio::platform

@@ -1,0 +1,83 @@
+// A window as the program sees it: its constant description plus the live state
+// of its controls. Handlers only show or hide controls, set captions and set text
+// colours; everything else stays as designed.
+//
+// One ordered list serves both painting (back to front) and hit testing (front to
+// back, first visible label or image that contains the point).
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/control_spec.h"
+#include "platform/text_metrics.h"
+
+namespace nefelio::platform {
+
+// Index of a control in its window's front-to-back list.
+struct ControlId {
+    std::size_t index = 0;
+    friend constexpr bool operator==(ControlId, ControlId) = default;
+};
+
+class Window {
+public:
+    // Creates every control in its designed state; auto-sized labels take the size of
+    // their captions. `metrics` must outlive the window.
+    Window(const WindowSpec& spec, const TextMetrics& metrics);
+
+    const WindowSpec& spec() const { return spec_; }
+    std::size_t controlCount() const { return controls_.size(); }
+    const ControlSpec& controlSpec(ControlId id) const { return spec_.controls[id.index]; }
+
+    // The control of that name; throws std::invalid_argument when there is none,
+    // so that a misspelt name fails when the window is built, not later.
+    ControlId id(std::string_view name) const;
+    std::optional<ControlId> find(std::string_view name) const;
+
+    bool isVisible(ControlId id) const { return controls_[id.index].visible; }
+    void setVisible(ControlId id, bool visible) { controls_[id.index].visible = visible; }
+    void show(ControlId id) { setVisible(id, true); }
+    void hide(ControlId id) { setVisible(id, false); }
+
+    // Labels only. Setting the caption of an auto-sized label resizes it, keeping
+    // its left and top edges.
+    const std::string& caption(ControlId id) const { return controls_[id.index].caption; }
+    void setCaption(ControlId id, std::string_view caption);
+    Colour textColour(ControlId id) const { return controls_[id.index].textColour; }
+    void setTextColour(ControlId id, Colour colour) { controls_[id.index].textColour = colour; }
+
+    // The control's rectangle now: auto-sized labels follow their captions.
+    Rect rect(ControlId id) const { return controls_[id.index].rect; }
+
+    // The front-most visible label or image whose rectangle contains `p`; none when
+    // the point belongs to the window itself. Shapes and hidden controls take no events.
+    std::optional<ControlId> hitTest(Point p) const;
+
+    // The lines a label shows: one for an auto-sized label, the wrapped lines that
+    // reach into its rectangle otherwise.
+    std::vector<std::string> captionLines(ControlId id) const;
+
+    const TextMetrics& metrics() const { return metrics_; }
+
+private:
+    struct LiveState {
+        bool visible = false;
+        std::string caption;
+        Colour textColour;
+        Rect rect;
+    };
+
+    Rect autoSizedRect(const ControlSpec& spec, std::string_view caption) const;
+
+    const WindowSpec& spec_;
+    const TextMetrics& metrics_;
+    std::vector<LiveState> controls_;
+    std::unordered_map<std::string_view, std::size_t> byName_;
+};
+
+}  // namespace nefelio::platform
