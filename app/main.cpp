@@ -1,0 +1,25 @@
+// Nefelio: an amateur weather forecast from the cloud, the zone and the wind.
+#include <QApplication>
+
+#include "main_window/main_window.h"
+#include "platform/qt/qt_pictures.h"
+#include "platform/qt/qt_services.h"
+#include "platform/qt/qt_startup.h"
+
+int main(int argc, char** argv) {
+    using namespace nefelio;
+    if (!platform::qt::prepareDisplay()) {
+        return 1;
+    }
+    QApplication app(argc, argv);
+    platform::qt::displayOpened();
+    QApplication::setApplicationName(QStringLiteral("nefelio"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Nefelio"));
+    QApplication::setDesktopFileName(QStringLiteral("nefelio"));
+    QApplication::setWindowIcon(platform::qt::programIcon());
+
+    platform::qt::QtServices services;
+    main_window::MainWindow mainWindow(services);
+    mainWindow.start();
+    return app.exec();
+}

@@ -1,0 +1,36 @@
+#include "platform/qt/qt_fonts.h"
+
+#include <cmath>
+
+#include "platform/geometry.h"
+
+namespace nefelio::platform::qt {
+
+QString familyFor(FontFace face) {
+    switch (face) {
+        case FontFace::SansSerif:
+        case FontFace::Arial: return QStringLiteral("Liberation Sans");
+        case FontFace::Serif: return QStringLiteral("Liberation Serif");
+        case FontFace::Display: return QStringLiteral("DejaVu Serif");
+    }
+    return QStringLiteral("Liberation Sans");
+}
+
+QFont toQFont(const Font& font) {
+    QFont f(familyFor(font.face));
+    // Point size x 20 is twips, and 15 twips make a pixel at 96 dpi.
+    f.setPixelSize(static_cast<int>(std::lround(font.sizeTwips / double(kTwipsPerPixel))));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    if (font.face == FontFace::Display) {
+        // A narrow, heavy serif as the decorative title face.
+        f.setStretch(QFont::Condensed);
+    }
+    f.setStyleHint(font.face == FontFace::Serif || font.face == FontFace::Display
+                       ? QFont::Serif
+                       : QFont::SansSerif);
+    return f;
+}
+
+}  // namespace nefelio::platform::qt

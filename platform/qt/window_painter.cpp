@@ -1,0 +1,93 @@
+#include "platform/qt/window_painter.h"
+
+#include <QFontMetrics>
+
+#include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_pictures.h"
+
+namespace nefelio::platform::qt {
+namespace {
+
+QRectF toPixels(const Rect& r) {
+    constexpr double k = kTwipsPerPixel;
+    return {r.left / k, r.top / k, r.width / k, r.height / k};
+}
+
+// A one-pixel line just inside the edge of `r`.
+void drawSingleLineBorder(QPainter& painter, const QRectF& r, const QColor& colour) {
+    painter.save();
+    painter.setPen(QPen(colour, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.restore();
+}
+
+void paintImage(QPainter& painter, const ControlSpec& spec, const QRectF& r, qreal dpr) {
+    const QRectF inside = spec.border ? r.adjusted(1, 1, -1, -1) : r;
+    const QPixmap& pixmap = picture(spec.picture, dpr);
+    if (spec.stretched) {
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(inside, pixmap, QRectF(QPointF(0, 0), pixmap.size()));
+        painter.restore();
+    } else {
+        painter.drawPixmap(inside.topLeft(), pixmap);
+    }
+    if (spec.border) {
+        drawSingleLineBorder(painter, r, toQColor(colours::kWindowText));
+    }
+}
+
+void paintLabel(QPainter& painter, const Window& model, ControlId id, const QRectF& r) {
+    const ControlSpec& spec = model.controlSpec(id);
+    if (spec.background) {
+        painter.fillRect(r, toQColor(*spec.background));
+    }
+    if (spec.border) {
+        drawSingleLineBorder(painter, r, toQColor(colours::kWindowText));
+    }
+    const QRectF text = spec.border ? r.adjusted(1, 1, -1, -1) : r;
+    const QFont font = toQFont(spec.font);
+    const QFontMetrics fm(font);
+    painter.save();
+    painter.setClipRect(text);
+    painter.setFont(font);
+    painter.setPen(toQColor(model.textColour(id)));
+    double baseline = text.top() + fm.ascent();
+    for (const std::string& line : model.captionLines(id)) {
+        painter.drawText(QPointF(text.left(), baseline),
+                         QString::fromUtf8(line.data(), qsizetype(line.size())));
+        baseline += fm.height();
+    }
+    painter.restore();
+}
+
+void paintShape(QPainter& painter, const ControlSpec& spec, const QRectF& r) {
+    painter.fillRect(r, toQColor(spec.fill));
+    drawSingleLineBorder(painter, r, toQColor(colours::kWindowText));
+}
+
+}  // namespace
+
+QColor toQColor(Colour colour) { return QColor(colour.red, colour.green, colour.blue); }
+
+void paintWindow(QPainter& painter, const Window& model, qreal devicePixelRatio) {
+    const Size inside = model.spec().inside;
+    painter.fillRect(toPixels(Rect{0, 0, inside.width, inside.height}),
+                     toQColor(model.spec().background));
+    for (std::size_t i = model.controlCount(); i-- > 0;) {
+        const ControlId id{i};
+        if (!model.isVisible(id)) {
+            continue;
+        }
+        const ControlSpec& spec = model.controlSpec(id);
+        const QRectF r = toPixels(model.rect(id));
+        switch (spec.kind) {
+            case ControlKind::Image: paintImage(painter, spec, r, devicePixelRatio); break;
+            case ControlKind::Label: paintLabel(painter, model, id, r); break;
+            case ControlKind::Shape: paintShape(painter, spec, r); break;
+        }
+    }
+}
+
+}  // namespace nefelio::platform::qt

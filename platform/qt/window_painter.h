@@ -1,0 +1,16 @@
+// Draws a window model with a QPainter, back to front, in logical pixels.
+#pragma once
+
+#include <QPainter>
+
+#include "platform/window.h"
+
+namespace nefelio::platform::qt {
+
+// Paints the inside of `model` with its top-left corner at the painter's origin.
+// `devicePixelRatio` selects the resolution of the pictures.
+void paintWindow(QPainter& painter, const Window& model, qreal devicePixelRatio);
+
+QColor toQColor(Colour colour);
+
+}  // namespace nefelio::platform::qt

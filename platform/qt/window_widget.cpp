@@ -1,0 +1,144 @@
+#include "platform/qt/window_widget.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "platform/qt/qt_pictures.h"
+#include "platform/qt/window_painter.h"
+
+namespace nefelio::platform::qt {
+namespace {
+
+Qt::WindowFlags flagsFor(const WindowSpec& spec) {
+    if (spec.titleBar) {
+        return Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+               Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    }
+    return Qt::Window | Qt::FramelessWindowHint;
+}
+
+// The thin fixed border that a window without a title bar draws round its inside.
+constexpr QColor kBorderColour{0x40, 0x40, 0x40};
+
+}  // namespace
+
+WindowWidget::WindowWidget(const Window& model, WindowEvents& events)
+    : QWidget(nullptr, flagsFor(model.spec())),
+      model_(model),
+      events_(events),
+      border_(model.spec().titleBar ? 0 : 1) {
+    const WindowSpec& spec = model.spec();
+    setObjectName(QString::fromUtf8(spec.name.data(), qsizetype(spec.name.size())));
+    setWindowTitle(QString::fromUtf8(spec.caption.data(), qsizetype(spec.caption.size())));
+    setWindowIcon(iconOf(spec.icon));
+    setFixedSize(spec.inside.width / kTwipsPerPixel + 2 * border_,
+                 spec.inside.height / kTwipsPerPixel + 2 * border_);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::ArrowCursor);
+}
+
+void WindowWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (detached_) {
+        painter.fillRect(rect(), Qt::black);
+        return;
+    }
+    if (border_ > 0) {
+        painter.fillRect(rect(), kBorderColour);
+    }
+    painter.translate(border_, border_);
+    paintWindow(painter, model_, devicePixelRatioF());
+}
+
+Point WindowWidget::toTwips(QPointF pos) const {
+    return Point{static_cast<int>(std::floor((pos.x() - border_) * kTwipsPerPixel)),
+                 static_cast<int>(std::floor((pos.y() - border_) * kTwipsPerPixel))};
+}
+
+WindowWidget::Target WindowWidget::targetAt(QPointF pos) const {
+    return Target{model_.hitTest(toTwips(pos))};
+}
+
+void WindowWidget::updateCursor(QPointF pos) {
+    const Target target = targetAt(pos);
+    const Pointer pointer =
+        target.control ? model_.controlSpec(*target.control).pointer : Pointer::Arrow;
+    switch (pointer) {
+        case Pointer::Arrow: setCursor(Qt::ArrowCursor); break;
+        case Pointer::UpArrow: setCursor(Qt::UpArrowCursor); break;
+        case Pointer::Custom: setCursor(exitPointer(devicePixelRatioF())); break;
+    }
+}
+
+void WindowWidget::afterEvent(QPointF pos) {
+    if (detached_) {
+        return;
+    }
+    updateCursor(pos);
+    update();
+}
+
+void WindowWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (detached_) {
+        return;
+    }
+    const QPointF pos = event->position();
+    events_.pointerMoved(toTwips(pos));
+    afterEvent(pos);
+}
+
+void WindowWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = targetAt(event->position());
+    }
+}
+
+void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (detached_ || event->button() != Qt::LeftButton || !pressed_) {
+        return;
+    }
+    const QPointF pos = event->position();
+    // A click is a press and a release over the same control (or both over the window).
+    const bool sameTarget = *pressed_ == targetAt(pos);
+    pressed_.reset();
+    if (sameTarget) {
+        events_.clicked(toTwips(pos));
+        afterEvent(pos);
+    }
+}
+
+void WindowWidget::keyPressEvent(QKeyEvent* event) {
+    int code = 0;
+    if (event->key() == Qt::Key_Escape) {
+        code = kKeyEscape;
+    } else if (!event->text().isEmpty()) {
+        code = event->text().front().unicode();
+    }
+    if (code != 0 && !detached_) {
+        events_.keyPressed(code);
+        if (!detached_) {
+            update();
+        }
+    }
+}
+
+void WindowWidget::closeEvent(QCloseEvent* event) {
+    if (detached_) {
+        event->accept();
+        return;
+    }
+    if (!model_.spec().titleBar) {
+        // A window without a title bar has its own ways out; the frame closes nothing.
+        event->ignore();
+        return;
+    }
+    event->accept();
+    events_.closedByUser();
+}
+
+}  // namespace nefelio::platform::qt

@@ -1,0 +1,51 @@
+// One toolkit widget per window: paints the window model back to front and
+// forwards pointer moves, clicks and key codes to the window's handlers.
+#pragma once
+
+#include <QWidget>
+#include <optional>
+
+#include "platform/services.h"
+#include "platform/window.h"
+
+namespace nefelio::platform::qt {
+
+class WindowWidget : public QWidget {
+public:
+    WindowWidget(const Window& model, WindowEvents& events);
+
+    // Where the model's inside starts within the widget, in pixels: the thin border
+    // of a window without a title bar is painted by the widget itself.
+    int insideOffset() const { return border_; }
+
+    // From now on the widget neither paints the model nor reports events: the
+    // program is ending, or the widget's owner has let it go.
+    void detach() { detached_ = true; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // What a pointer event at `pos` (widget pixels) goes to; nullopt for the window.
+    struct Target {
+        std::optional<ControlId> control;
+        friend bool operator==(const Target&, const Target&) = default;
+    };
+    Point toTwips(QPointF pos) const;
+    Target targetAt(QPointF pos) const;
+    void updateCursor(QPointF pos);
+    void afterEvent(QPointF pos);
+
+    const Window& model_;
+    WindowEvents& events_;
+    int border_ = 0;
+    std::optional<Target> pressed_;
+    bool detached_ = false;
+};
+
+}  // namespace nefelio::platform::qt

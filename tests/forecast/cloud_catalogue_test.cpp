@@ -1,0 +1,157 @@
+#include "forecast/cloud_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/forecast/utf8_text.h"
+
+namespace nefelio::forecast {
+namespace {
+
+struct CatalogueRow {
+    std::string_view photograph;
+    std::string_view key;
+    std::string_view arrow;
+    std::string_view displayName;
+};
+
+// Catalogue order. The keys are not the control names, and "Cúmulos" is accented while
+// its key "cumulus" is not.
+constexpr CatalogueRow kExpected[] = {
+    {"cirrosespe", "cirros", "punta1", "Cirros espesos"},
+    {"altocumu", "altocumus", "punta2", "Alto-cúmulos"},
+    {"altoestra", "altoestra", "punta3", "Alto-estratos"},
+    {"cumus", "cumulus", "punta4", "Cúmulos"},
+    {"estratocus", "estratocumus", "punta5", "Estrato-cúmulos"},
+    {"nimbo", "nimbos", "punta6", "Nimbo-estratos"},
+};
+
+TEST(CloudCatalogue, ListsTheSixKindsInOrder) {
+    const auto catalogue = cloudCatalogue();
+    ASSERT_EQ(catalogue.size(), std::size(kExpected));
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        SCOPED_TRACE(kExpected[i].photograph);
+        EXPECT_EQ(catalogue[i].photograph, kExpected[i].photograph);
+        EXPECT_EQ(catalogue[i].key, kExpected[i].key);
+        EXPECT_EQ(catalogue[i].arrow, kExpected[i].arrow);
+        EXPECT_EQ(catalogue[i].displayName, kExpected[i].displayName);
+    }
+}
+
+TEST(CloudCatalogue, LooksUpEachPhotographAndKey) {
+    for (std::size_t i = 0; i < std::size(kExpected); ++i) {
+        const CatalogueRow& row = kExpected[i];
+        SCOPED_TRACE(row.photograph);
+        const CloudKind* cloud = cloudByPhotograph(row.photograph);
+        ASSERT_NE(cloud, nullptr);
+        EXPECT_EQ(cloud, &cloudCatalogue()[i]);
+        EXPECT_EQ(cloud->key, row.key);
+        EXPECT_EQ(cloud->arrow, row.arrow);
+        EXPECT_EQ(cloud->displayName, row.displayName);
+        EXPECT_EQ(cloudIndexByKey(row.key), std::optional<std::size_t>(i));
+    }
+}
+
+TEST(CloudCatalogue, OtherControlsAreNoPhotograph) {
+    // Keys, arrows and near misses of photograph names.
+    for (const std::string_view control :
+         {"", "cirros", "nimbos", "cumulus", "punta1", "Nimbo", "nimbo ", "cirrosespes", "meteo"}) {
+        SCOPED_TRACE(std::string("control \"") + std::string(control) + "\"");
+        EXPECT_EQ(cloudByPhotograph(control), nullptr);
+    }
+}
+
+TEST(CloudCatalogue, KeysMatchExactlyAndCaseSensitively) {
+    // The initial caption of `meteo`, photograph names that differ from their keys, and
+    // keys changed in case, accent or padding.
+    for (const std::string_view key : {"testigo", "", "nimbo", "cirrosespe", "cumus", "Cirros",
+                                       "CIRROS", "cúmulus", " cirros", "cirros ", "altocumulus"}) {
+        SCOPED_TRACE(std::string("key \"") + std::string(key) + "\"");
+        EXPECT_EQ(cloudIndexByKey(key), std::nullopt);
+    }
+}
+
+struct ExplanationRow {
+    std::string_view displayName;
+    std::size_t characters;   // code points
+    std::string_view before;  // the text just before the inner blank run, empty if none
+    std::size_t blankRun;
+};
+
+constexpr ExplanationRow kExplanations[] = {
+    {"Cirros espesos", 344, "mechones.", 36},
+    {"Alto-cúmulos", 315, "onduladas.", 10},
+    {"Alto-estratos", 315, "", 0},
+    {"Cúmulos", 323, "", 0},
+    {"Estrato-cúmulos", 321, "", 0},
+    {"Nimbo-estratos", 333, "contínuas.", 52},
+};
+
+// Lengths of the runs of two or more blanks after the leading ones.
+std::vector<std::size_t> innerBlankRuns(std::string_view text) {
+    std::vector<std::size_t> runs;
+    std::size_t i = text.find_first_not_of(' ');
+    while (i < text.size()) {
+        const std::size_t start = text.find(' ', i);
+        if (start == std::string_view::npos) {
+            break;
+        }
+        const std::size_t end = std::min(text.find_first_not_of(' ', start), text.size());
+        if (end - start > 1) {
+            runs.push_back(end - start);
+        }
+        i = end;
+    }
+    return runs;
+}
+
+TEST(CloudCatalogue, ExplanationsKeepTheirLengthAndBlanks) {
+    const auto catalogue = cloudCatalogue();
+    ASSERT_EQ(catalogue.size(), std::size(kExplanations));
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        const ExplanationRow& row = kExplanations[i];
+        SCOPED_TRACE(row.displayName);
+        const std::string_view text = catalogue[i].explanation;
+        ASSERT_EQ(catalogue[i].displayName, row.displayName);
+
+        const auto points = testing::decodeUtf8(text);
+        ASSERT_TRUE(points.has_value()) << "not well-formed UTF-8";
+        EXPECT_EQ(points->size(), row.characters);
+
+        EXPECT_EQ(text.find_first_not_of(' '), 5u) << "must begin with exactly five blanks";
+        EXPECT_NE(text.back(), ' ');
+
+        const std::vector<std::size_t> runs = innerBlankRuns(text);
+        if (row.blankRun == 0) {
+            EXPECT_TRUE(runs.empty());
+        } else {
+            EXPECT_EQ(runs, std::vector<std::size_t>{row.blankRun});
+            const std::string run(row.blankRun, ' ');
+            EXPECT_NE(text.find(std::string(row.before) + run), std::string_view::npos)
+                << "the run must follow \"" << row.before << "\"";
+        }
+    }
+}
+
+TEST(CloudCatalogue, TextsStayWithinLatin1) {
+    for (const CloudKind& cloud : cloudCatalogue()) {
+        for (const std::string_view text :
+             {cloud.photograph, cloud.key, cloud.arrow, cloud.displayName, cloud.explanation}) {
+            SCOPED_TRACE(text);
+            const auto points = testing::decodeUtf8(text);
+            ASSERT_TRUE(points.has_value()) << "not well-formed UTF-8";
+            for (const char32_t point : *points) {
+                EXPECT_LE(static_cast<unsigned long>(point), 0xFFul);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace nefelio::forecast

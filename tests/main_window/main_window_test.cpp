@@ -1,0 +1,187 @@
+// The main window on the null platform: its table, where pointer events land,
+// start-up placement and the ways out.
+#include "main_window/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "main_window/main_window_layout.h"
+#include "main_window/placement.h"
+#include "platform/testing/fake_services.h"
+
+namespace nefelio::main_window {
+namespace {
+
+using platform::Point;
+using platform::Position;
+using platform::Size;
+using platform::kTwipsPerPixel;
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    platform::testing::FakeServices services;
+    MainWindow window{services};
+    platform::Window& model = window.model();
+
+    platform::ControlId id(std::string_view name) const { return model.id(name); }
+    void show(std::string_view name) { model.show(id(name)); }
+    void hide(std::string_view name) { model.hide(id(name)); }
+
+    // The centre of a control's rectangle, where a user would click.
+    Point centreOf(std::string_view name) const {
+        const platform::Rect r = model.rect(id(name));
+        return {r.left + r.width / 2, r.top + r.height / 2};
+    }
+    std::string hit(Point p) const {
+        const auto target = model.hitTest(p);
+        return target ? std::string(model.controlSpec(*target).name) : "menu";
+    }
+};
+
+TEST_F(MainWindowTest, StartsWithOnlyThePermanentControlsAndThePhotographsShown) {
+    const std::set<std::string> expected{
+        "salir",      "limpiatodo", "Label2", "Label1",  "cirrosespe", "salida",
+        "salida1",    "titulo",     "sombratitulo", "nimbo", "estratocus", "cumus",
+        "altoestra",  "altocumu",   "imagenfondo"};
+    std::set<std::string> visible;
+    for (std::size_t i = 0; i < model.controlCount(); ++i) {
+        if (model.isVisible({i})) {
+            visible.emplace(model.controlSpec({i}).name);
+        }
+    }
+    EXPECT_EQ(model.controlCount(), 55u);
+    EXPECT_EQ(visible, expected);
+    EXPECT_EQ(model.spec().inside, (Size{546 * kTwipsPerPixel, 403 * kTwipsPerPixel}));
+    EXPECT_FALSE(model.spec().titleBar);
+}
+
+TEST_F(MainWindowTest, FrontControlsTakeThePointerWhereControlsOverlap) {
+    struct Case {
+        const char* setUp;  // controls shown first
+        Point point;
+        const char* target;
+    };
+    // `zonanorte` is 285 twips high from 2640, `zonasur` starts at 2880: the
+    // southern half covers the lowest three pixel rows of the northern one.
+    const Case cases[] = {
+        {"ponefoto", centreOf("limpiatodo"), "ponefoto"},
+        {"", centreOf("limpiatodo"), "limpiatodo"},
+        {"", centreOf("salida"), "salida"},
+        {"zonanorte zonasur", {400, 2879}, "zonanorte"},
+        {"zonanorte zonasur", {400, 2880}, "zonasur"},
+        {"zonanorte zonasur", {400, 2924}, "zonasur"},
+        {"zonasur puntarriba", centreOf("puntarriba"), "zonasur"},
+        {"zonanorte puntabajo", centreOf("puntabajo"), "zonanorte"},
+        {"tapa", {7000, 900}, "imagenfondo"},  // the green panel takes no events
+        {"", {4000, 10}, "menu"},                // the black strip above the backdrop
+        {"", {4000, 6040}, "menu"},              // and the one below it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.setUp) + " -> " + c.target);
+        MainWindow fresh(services);
+        std::string names = c.setUp;
+        for (std::size_t start = 0; start < names.size();) {
+            const std::size_t end = std::min(names.find(' ', start), names.size());
+            fresh.model().show(fresh.model().id(names.substr(start, end - start)));
+            start = end + 1;
+        }
+        const auto target = fresh.model().hitTest(c.point);
+        EXPECT_EQ(target ? std::string(fresh.model().controlSpec(*target).name) : "menu",
+                  c.target);
+    }
+}
+
+TEST_F(MainWindowTest, MarkersLieWhollyBehindTheMapHalves) {
+    const auto inside = [](platform::Rect inner, platform::Rect outer) {
+        return inner.left >= outer.left && inner.top >= outer.top &&
+               inner.right() <= outer.right() && inner.bottom() <= outer.bottom();
+    };
+    EXPECT_TRUE(inside(model.rect(id("puntarriba")), model.rect(id("zonasur"))));
+    EXPECT_TRUE(inside(model.rect(id("puntabajo")), model.rect(id("zonanorte"))));
+    EXPECT_LT(id("zonasur").index, id("puntarriba").index);
+    EXPECT_LT(id("zonanorte").index, id("puntabajo").index);
+}
+
+TEST_F(MainWindowTest, StartCentresTheOuterWindowOnTheScreen) {
+    const Size screens[] = {
+        {1024 * kTwipsPerPixel, 768 * kTwipsPerPixel},
+        {1366 * kTwipsPerPixel, 767 * kTwipsPerPixel},  // odd height: a half-pixel margin
+        {1001, 7777},                                   // sizes in twips that halve unevenly
+        {400 * kTwipsPerPixel, 300 * kTwipsPerPixel},   // smaller than the window
+    };
+    for (const Size& screen : screens) {
+        SCOPED_TRACE(::testing::PrintToString(screen.width) + "x" +
+                     ::testing::PrintToString(screen.height));
+        services.screen = screen;
+        MainWindow fresh(services);
+        fresh.start();
+        const auto* native = services.windowNamed("menu");
+        ASSERT_NE(native, nullptr);
+        EXPECT_TRUE(native->visible);
+        const Size outer = native->outerSize();
+        const Position p = native->position;
+        EXPECT_DOUBLE_EQ(p.left, screen.width - (p.left + outer.width));
+        EXPECT_DOUBLE_EQ(p.top, screen.height - (p.top + outer.height));
+    }
+    // Exact halves, handed over unrounded.
+    EXPECT_EQ(centredOnScreen({1001, 7777}, {100, 100}), (Position{450.5, 3838.5}));
+    EXPECT_EQ(centredOnScreen({100, 100}, {301, 200}), (Position{-100.5, -50}));
+}
+
+TEST_F(MainWindowTest, EscAndTheExitPicturesEndTheProgram) {
+    struct Case {
+        const char* name;
+        std::function<void(MainWindow&)> act;
+        int quits;
+    };
+    const auto click = [](const char* control) {
+        return [control](MainWindow& w) {
+            const platform::Rect r = w.model().rect(w.model().id(control));
+            w.clicked({r.left + r.width / 2, r.top + r.height / 2});
+        };
+    };
+    const Case cases[] = {
+        {"Esc", [](MainWindow& w) { w.keyPressed(27); }, 1},
+        {"other keys", [](MainWindow& w) { w.keyPressed('a'); w.keyPressed(13); w.keyPressed(241); }, 0},
+        {"corner screw", click("salir"), 1},
+        // The ajar door covers the open one and has no click of its own.
+        {"ajar door", click("salida"), 0},
+        {"open door, uncovered",
+         [&](MainWindow& w) {
+             w.model().hide(w.model().id("salida"));
+             click("salida1")(w);
+         },
+         1},
+        {"background", click("imagenfondo"), 0},
+        {"bare window", [](MainWindow& w) { w.clicked({4000, 10}); }, 0},
+        {"only once", [](MainWindow& w) { w.keyPressed(27); w.keyPressed(27); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::testing::FakeServices fresh;
+        MainWindow w(fresh);
+        w.start();
+        c.act(w);
+        EXPECT_EQ(fresh.quitCount, c.quits);
+    }
+}
+
+TEST_F(MainWindowTest, NoHandlerRunsAfterTheEnd) {
+    int moves = 0;
+    window.onPointerMove("imagenfondo", [&] { ++moves; });
+    window.pointerMoved(centreOf("imagenfondo"));
+    window.end();
+    window.pointerMoved(centreOf("imagenfondo"));
+    window.clicked(centreOf("salir"));
+    EXPECT_EQ(moves, 1);
+    EXPECT_EQ(services.quitCount, 1);
+}
+
+TEST_F(MainWindowTest, BindingAHandlerToAMissingControlFailsAtOnce) {
+    EXPECT_THROW(window.onClick("salida2", [] {}), std::invalid_argument);
+    EXPECT_THROW(window.onPointerMove("Imagenfondo", [] {}), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace nefelio::main_window

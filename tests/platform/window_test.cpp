@@ -1,0 +1,116 @@
+// The windowless-control model: hit testing, auto-size and live state.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "platform/testing/fake_services.h"
+#include "platform/window.h"
+
+namespace nefelio::platform {
+namespace {
+
+using testing::FixedTextMetrics;
+
+constexpr LabelStyle kAutoLabel{kDefaultFont, colours::kBlack, std::nullopt, false, true};
+constexpr LabelStyle kBorderedAutoLabel{kDefaultFont, colours::kBlack, colours::kWhite, true, true};
+
+// Front to back: a label over an image, two images sharing a rectangle, a shape
+// over an image, and a backdrop behind everything.
+constexpr std::array kControls{
+    label("transparent", {0, 0, 300, 150}, true, Pointer::Arrow, "ab", kAutoLabel),
+    image("front", {600, 0, 300, 300}, true, Pointer::UpArrow, PictureId::ButtonPhotos),
+    image("back", {600, 0, 300, 300}, true, Pointer::UpArrow, PictureId::ButtonClear),
+    shape("panel", {1200, 0, 600, 600}, true, colours::kGreen),
+    label("hidden", {1200, 600, 300, 300}, false, Pointer::Arrow, "x", kBorderedAutoLabel),
+    label("framed", {3000, 3000, 100, 100}, true, Pointer::Arrow, "abc", kBorderedAutoLabel),
+    image("backdrop", {0, 0, 6000, 6000}, true, Pointer::Arrow, PictureId::Background),
+};
+constexpr WindowSpec kSpec{.name = "test", .inside = {7500, 7500}, .controls = kControls};
+
+class WindowTest : public ::testing::Test {
+protected:
+    FixedTextMetrics metrics;
+    Window window{kSpec, metrics};
+
+    std::string hit(Point p) const {
+        const auto id = window.hitTest(p);
+        return id ? std::string(window.controlSpec(*id).name) : "window";
+    }
+};
+
+TEST_F(WindowTest, PointerEventsGoToTheFrontMostVisibleLabelOrImage) {
+    struct Case {
+        Point point;
+        const char* target;
+    };
+    const int w = FixedTextMetrics::charWidth(kDefaultFont);
+    const Case cases[] = {
+        {{0, 0}, "transparent"},             // a transparent label takes its whole rectangle
+        {{2 * w - 1, 10}, "transparent"},    // auto-sized: two characters wide
+        {{2 * w, 10}, "backdrop"},           // first column past its right edge
+        {{600, 0}, "front"},                 // the front one of two images at one place
+        {{899, 299}, "front"},               // last twip inside
+        {{900, 299}, "backdrop"},            // first twip outside
+        {{1300, 100}, "backdrop"},           // shapes take no events
+        {{1250, 650}, "backdrop"},           // nor do hidden controls
+        {{6000, 100}, "window"},             // nothing there: the window itself
+        {{-1, -1}, "window"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.point.x) + "," + ::testing::PrintToString(c.point.y));
+        EXPECT_EQ(hit(c.point), c.target);
+    }
+}
+
+TEST_F(WindowTest, HidingTheFrontControlUncoversTheOneBehind) {
+    window.hide(window.id("front"));
+    EXPECT_EQ(hit({700, 100}), "back");
+    window.hide(window.id("back"));
+    EXPECT_EQ(hit({700, 100}), "backdrop");
+    window.show(window.id("front"));
+    EXPECT_EQ(hit({700, 100}), "front");
+}
+
+TEST_F(WindowTest, AutoSizedLabelsFollowTheirCaptionKeepingLeftAndTop) {
+    const ControlId framed = window.id("framed");
+    const int w = FixedTextMetrics::charWidth(kDefaultFont);
+    const int border = 2 * kTwipsPerPixel;
+    EXPECT_EQ(window.rect(framed),
+              (Rect{3000, 3000, 3 * w + border, metrics.lineHeight(kDefaultFont) + border}));
+
+    // Blanks at either end are part of the caption and widen the label.
+    window.setCaption(framed, "  a b  ");
+    EXPECT_EQ(window.rect(framed).width, 7 * w + border);
+    EXPECT_EQ(window.rect(framed).left, 3000);
+    EXPECT_EQ(window.rect(framed).top, 3000);
+
+    // Accented letters count as one character each.
+    window.setCaption(framed, "ñú");
+    EXPECT_EQ(window.rect(framed).width, 2 * w + border);
+    EXPECT_EQ(window.caption(framed), "ñú");
+}
+
+TEST_F(WindowTest, LiveStateStartsAsDesignedAndChangesOnlyWhereSet) {
+    const ControlId framed = window.id("framed");
+    EXPECT_TRUE(window.isVisible(framed));
+    EXPECT_FALSE(window.isVisible(window.id("hidden")));
+    EXPECT_EQ(window.caption(framed), "abc");
+    window.setTextColour(framed, colours::kRed);
+    EXPECT_EQ(window.textColour(framed), colours::kRed);
+    EXPECT_EQ(window.textColour(window.id("transparent")), colours::kBlack);
+}
+
+TEST_F(WindowTest, UnknownOrDuplicateNamesFailLoudly) {
+    EXPECT_THROW(window.id("nonexistent"), std::invalid_argument);
+    EXPECT_FALSE(window.find("Front").has_value());  // names are case-sensitive
+
+    static constexpr std::array kTwice{
+        label("same", {0, 0, 10, 10}, true, Pointer::Arrow, "", kAutoLabel),
+        label("same", {0, 0, 10, 10}, true, Pointer::Arrow, "", kAutoLabel),
+    };
+    static constexpr WindowSpec kBad{.name = "bad", .controls = kTwice};
+    EXPECT_THROW(Window(kBad, metrics), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace nefelio::platform
