@@ -4,7 +4,8 @@
 //   nefelio_paint_assets OUT_DIR
 //
 // Writes OUT_DIR/pictures/NAME.png (1x) and NAME@2x.png (2x), the program icon
-// at the theme sizes as OUT_DIR/icons/SIZE/nefelio.png, and OUT_DIR/pictures.qrc.
+// at the theme sizes as OUT_DIR/icons/SIZE/nefelio.png, and OUT_DIR/pictures.qrc
+// that collects them all.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -60,13 +61,15 @@ int main(int argc, char** argv) {
             qrcText << "    <file alias=\"" << name << "\">pictures/" << name << "</file>\n";
         }
     }
-    qrcText << "  </qresource>\n</RCC>\n";
     for (int size : kThemeIconSizes) {
         const QString dir = QStringLiteral("icons/%1").arg(size);
         if (!out.mkpath(dir) || !save(paintProgramIcon(size), out.filePath(dir + "/nefelio.png"))) {
             return 1;
         }
+        qrcText << "    <file alias=\"program_icon_" << size << ".png\">" << dir
+                << "/nefelio.png</file>\n";
     }
+    qrcText << "  </qresource>\n</RCC>\n";
 
     QFile qrcFile(out.filePath("pictures.qrc"));
     if (!qrcFile.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
