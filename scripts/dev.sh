@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts Nefelio, or runs its tests, on Debian 12.
+#
+#   ./scripts/dev.sh run    install what is missing, build, start the program
+#   ./scripts/dev.sh test   install what is missing, build, run every test
+#
+# Run it as root or as a user who may use sudo: only the package installation
+# needs root, and it is skipped when nothing is missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# What building and running need.
+build_packages=(
+    build-essential cmake ninja-build pkgconf
+    qt6-base-dev libgl-dev
+    libsndfile1-dev libpulse-dev
+    fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
+)
+# What the tests need besides: GoogleTest, an X server for the real window, a
+# sound server for the player.
+test_packages=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth pulseaudio
+)
+
+install_missing() {
+    local missing=()
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local as_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        as_root=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {
+    cmake --preset default
+    cmake --build --preset default --parallel "$(nproc)"
+}
+
+case "${1:-}" in
+    run)
+        install_missing "${build_packages[@]}"
+        build
+        exec ./build/app/nefelio
+        ;;
+    test)
+        install_missing "${build_packages[@]}" "${test_packages[@]}"
+        build
+        exec ./scripts/run-tests.sh build
+        ;;
+    *)
+        echo "usage: $0 run|test" >&2
+        exit 2
+        ;;
+esac

@@ -1,0 +1,283 @@
+// The Qt adapter on the offscreen platform: fonts, painting of the model, and the
+// translation of toolkit events into the window's events.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFontInfo>
+#include <QLocale>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <vector>
+
+#include "assets/picture_catalogue.h"
+#include "main_window/main_window.h"
+#include "main_window/main_window_layout.h"
+#include "platform/qt/qt_fonts.h"
+#include "platform/qt/qt_pictures.h"
+#include "platform/qt/qt_services.h"
+#include "platform/qt/qt_text_metrics.h"
+#include "platform/qt/window_painter.h"
+#include "platform/qt/window_widget.h"
+
+namespace nefelio::platform::qt {
+namespace {
+
+using assets::PictureId;
+
+TEST(QtFonts, ClassicFacesMapToTheNearestInstalledOnesAtTheirPixelSizes) {
+    struct Case {
+        Font font;
+        const char* family;
+        int pixelSize;
+    };
+    const Case cases[] = {
+        {{FontFace::SansSerif, font_sizes::k8_25pt}, "Liberation Sans", 11},
+        {{FontFace::Serif, font_sizes::k6_75pt}, "Liberation Serif", 9},
+        {{FontFace::Arial, font_sizes::k14_25pt, true, true}, "Liberation Sans", 19},
+        {{FontFace::Display, font_sizes::k15_75pt, true, false, true}, "DejaVu Serif", 21},
+        {{FontFace::SansSerif, font_sizes::k9_75pt, true}, "Liberation Sans", 13},
+        {{FontFace::SansSerif, font_sizes::k18pt, true}, "Liberation Sans", 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.family);
+        const QFont font = toQFont(c.font);
+        const QFontInfo info(font);
+        EXPECT_EQ(info.family(), c.family);
+        EXPECT_EQ(info.pixelSize(), c.pixelSize);
+        EXPECT_EQ(info.bold(), c.font.bold);
+        EXPECT_EQ(info.italic(), c.font.italic);
+        EXPECT_EQ(font.underline(), c.font.underline);
+    }
+}
+
+TEST(QtFonts, EveryLatin1LetterOfTheTextsIsInTheFaces) {
+    const QString accented = QString::fromUtf8("áéíóúüñÁÉÍÓÚÜÑ¿¡ºª");
+    for (FontFace face : {FontFace::SansSerif, FontFace::Serif, FontFace::Display}) {
+        const QFontMetrics fm(toQFont({face, font_sizes::k8_25pt}));
+        for (QChar c : accented) {
+            EXPECT_TRUE(fm.inFont(c)) << familyFor(face).toStdString() << " lacks U+" << int(c.unicode());
+        }
+    }
+}
+
+// Paints the main window in its initial state at `dpr` device pixels per pixel.
+class MainWindowPaintTest : public ::testing::Test {
+protected:
+    QtServices services;
+    main_window::MainWindow window{services};
+
+    QImage render(qreal dpr) {
+        const Size inside = window.model().spec().inside;
+        QImage image(int(inside.width / kTwipsPerPixel * dpr), int(inside.height / kTwipsPerPixel * dpr),
+                     QImage::Format_RGB32);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::magenta);
+        QPainter painter(&image);
+        paintWindow(painter, window.model(), dpr);
+        return image;
+    }
+    QRect pixelRect(std::string_view control) const {
+        const Rect r = window.model().rect(window.model().id(control));
+        return {r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, r.width / kTwipsPerPixel,
+                r.height / kTwipsPerPixel};
+    }
+};
+
+TEST_F(MainWindowPaintTest, PaintsTheWholeInsideWithPicturesInTheirPlaces) {
+    const QImage image = render(1);
+    ASSERT_EQ(image.size(), QSize(546, 403));
+    // The black strips above and below the backdrop.
+    EXPECT_EQ(image.pixel(100, 0), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(100, 1), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(100, 402), qRgb(0, 0, 0));
+    // Unstretched pictures pixel for pixel at their controls' top-left corners.
+    struct Case {
+        const char* control;
+        PictureId picture;
+    };
+    for (const Case& c : {Case{"cirrosespe", PictureId::PhotoCirrus},
+                          Case{"nimbo", PictureId::PhotoNimbostratus},
+                          Case{"limpiatodo", PictureId::ButtonClear},
+                          Case{"salir", PictureId::ScrewExit},
+                          Case{"imagenfondo", PictureId::Background}}) {
+        SCOPED_TRACE(c.control);
+        const QImage art = picture(c.picture, 1).toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect r = pixelRect(c.control);
+        for (QPoint p : {QPoint(0, 0), QPoint(art.width() / 2, art.height() / 2),
+                         QPoint(art.width() - 1, art.height() - 1)}) {
+            if (c.picture == PictureId::Background && p.y() < 60) {
+                continue;  // the title and other controls lie over the backdrop's top
+            }
+            EXPECT_EQ(image.pixel(r.topLeft() + p), art.pixel(p)) << p.x() << "," << p.y();
+        }
+    }
+    // Stretched pictures fill their controls' rectangles.
+    const QRect cumus = pixelRect("cumus");
+    EXPECT_EQ(cumus.width(), 129);
+    EXPECT_NE(image.pixel(cumus.right(), cumus.center().y()), qRgb(255, 0, 255));
+}
+
+TEST_F(MainWindowPaintTest, DrawsCaptionsInTheirColours) {
+    // What a label adds to the picture: the pixels that change when it is shown.
+    const auto strongest = [&](std::string_view control, auto score) {
+        platform::Window& model = window.model();
+        model.hide(model.id(control));
+        const QImage without = render(1);
+        model.show(model.id(control));
+        const QImage with = render(1);
+        const QRect r = pixelRect(control);
+        int changed = 0;
+        QRgb best = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                if (with.pixel(x, y) != without.pixel(x, y)) {
+                    ++changed;
+                    if (score(with.pixel(x, y)) > score(best)) {
+                        best = with.pixel(x, y);
+                    }
+                }
+            }
+        }
+        EXPECT_GT(changed, 30) << control;
+        return best;
+    };
+    const auto whiteness = [](QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); };
+    const auto blueness = [](QRgb c) { return qBlue(c) - qRed(c) - qGreen(c); };
+    EXPECT_GE(whiteness(strongest("Label1", whiteness)), 3 * 230);
+    EXPECT_GE(blueness(strongest("titulo", blueness)), 230);
+}
+
+TEST_F(MainWindowPaintTest, HighDensityScreensGetTheDoubleResolutionArt) {
+    const QImage image = render(2);
+    ASSERT_EQ(image.size(), QSize(1092, 806));
+    const QImage art2x = picture(PictureId::PhotoCirrus, 2).toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(art2x.size(), QSize(260, 166));
+    const QRect r = pixelRect("cirrosespe");
+    for (QPoint p : {QPoint(1, 1), QPoint(131, 77), QPoint(258, 164)}) {
+        EXPECT_EQ(image.pixel(2 * r.left() + p.x(), 2 * r.top() + p.y()), art2x.pixel(p));
+    }
+}
+
+TEST(QtTextMetrics, AutoSizedLabelsTakeTheWidthOfTheirCaptionInTheirFont) {
+    QtServices services;
+    main_window::MainWindow window(services);
+    const Window& model = window.model();
+    const QFontMetrics plain(toQFont(kDefaultFont));
+    const Rect label1 = model.rect(model.id("Label1"));
+    EXPECT_EQ(label1.width, plain.horizontalAdvance(" Pronosticador de tiempo ") * kTwipsPerPixel);
+    EXPECT_EQ(label1.height, plain.height() * kTwipsPerPixel);
+    // A bordered label adds one pixel on each side.
+    const QFontMetrics bold(toQFont({FontFace::SansSerif, font_sizes::k8_25pt, true}));
+    const Rect mayo = model.rect(model.id("mayo"));
+    EXPECT_EQ(mayo.width,
+              (bold.horizontalAdvance(" Mayo  a  Octubre ") + 2) * kTwipsPerPixel);
+    EXPECT_EQ(mayo.left, 2370);
+    EXPECT_EQ(mayo.top, 360);
+}
+
+// Records what the widget forwards.
+struct RecordedEvents : WindowEvents {
+    std::vector<Point> moves;
+    std::vector<Point> clicks;
+    std::vector<int> keys;
+    void pointerMoved(Point p) override { moves.push_back(p); }
+    void clicked(Point p) override { clicks.push_back(p); }
+    void keyPressed(int code) override { keys.push_back(code); }
+};
+
+class WindowWidgetTest : public ::testing::Test {
+protected:
+    QtServices services;
+    main_window::MainWindow window{services};
+    RecordedEvents events;
+    WindowWidget widget{window.model(), events};
+
+    // A point in widget pixels from a point of the inside in pixels.
+    QPointF at(int x, int y) const {
+        return {x + widget.insideOffset() + 0.5, y + widget.insideOffset() + 0.5};
+    }
+    void send(QEvent::Type type, QPointF pos, Qt::MouseButton button = Qt::NoButton) {
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
+        QMouseEvent event(type, pos, widget.mapToGlobal(pos), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(&widget, &event);
+    }
+    void key(int qtKey, const QString& text) {
+        QKeyEvent event(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(&widget, &event);
+    }
+};
+
+TEST_F(WindowWidgetTest, IsAFixedFramelessWindowTheSizeOfItsInsidePlusTheBorder) {
+    EXPECT_TRUE(widget.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(widget.minimumSize(), widget.maximumSize());
+    EXPECT_EQ(widget.size(), QSize(546 + 2 * widget.insideOffset(), 403 + 2 * widget.insideOffset()));
+}
+
+TEST_F(WindowWidgetTest, PointerPositionsArriveInTwipsFromTheInside) {
+    send(QEvent::MouseMove, at(0, 0));
+    send(QEvent::MouseMove, at(40, 72));
+    ASSERT_EQ(events.moves.size(), 2u);
+    EXPECT_EQ(events.moves[0], (Point{7, 7}));
+    EXPECT_EQ(events.moves[1], (Point{40 * 15 + 7, 72 * 15 + 7}));
+}
+
+TEST_F(WindowWidgetTest, AClickIsAPressAndAReleaseOverTheSameControl) {
+    send(QEvent::MouseButtonPress, at(100, 100), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at(101, 101), Qt::LeftButton);  // still `cirrosespe`
+    EXPECT_EQ(events.clicks.size(), 1u);
+
+    send(QEvent::MouseButtonPress, at(100, 100), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at(250, 100), Qt::LeftButton);  // now `altocumu`
+    EXPECT_EQ(events.clicks.size(), 1u);
+
+    send(QEvent::MouseButtonPress, at(100, 100), Qt::RightButton);
+    send(QEvent::MouseButtonRelease, at(100, 100), Qt::RightButton);
+    EXPECT_EQ(events.clicks.size(), 1u);
+
+    send(QEvent::MouseButtonRelease, at(100, 100), Qt::LeftButton);  // no press before it
+    EXPECT_EQ(events.clicks.size(), 1u);
+}
+
+TEST_F(WindowWidgetTest, KeysArriveAsCharacterCodes) {
+    key(Qt::Key_Escape, QString(QChar(27)));
+    key(Qt::Key_A, QStringLiteral("a"));
+    key(Qt::Key_Ntilde, QString::fromUtf8("ñ"));
+    key(Qt::Key_Shift, QString());  // no character: nothing to report
+    EXPECT_EQ(events.keys, (std::vector<int>{27, 'a', 0xF1}));
+}
+
+TEST_F(WindowWidgetTest, ThePointerTakesTheShapeOfTheControlUnderIt) {
+    struct Case {
+        const char* where;
+        QPointF pos;
+        Qt::CursorShape shape;
+    };
+    const Case cases[] = {
+        {"photograph", at(100, 100), Qt::UpArrowCursor},
+        {"background", at(20, 250), Qt::ArrowCursor},
+        {"bare window", at(200, 0), Qt::ArrowCursor},
+        {"corner screw", at(535, 5), Qt::BitmapCursor},
+        {"title", at(30, 25), Qt::UpArrowCursor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        send(QEvent::MouseMove, c.pos);
+        EXPECT_EQ(widget.cursor().shape(), c.shape);
+    }
+}
+
+TEST(QtServicesTest, TodayIsMonthDayYearWhateverTheLocale) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::string today = QtServices().today();
+    QLocale::setDefault(QLocale::c());
+    ASSERT_EQ(today.size(), 10u);
+    EXPECT_EQ(today, QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")).toStdString());
+    EXPECT_EQ(today[2], '-');
+    EXPECT_EQ(today[5], '-');
+}
+
+}  // namespace
+}  // namespace nefelio::platform::qt
