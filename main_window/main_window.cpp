@@ -1,5 +1,7 @@
 #include "main_window/main_window.h"
 
+#include "forecast/cloud_catalogue.h"
+#include "forecast/forecast_table.h"
 #include "main_window/main_window_layout.h"
 #include "main_window/placement.h"
 
@@ -8,12 +10,24 @@ namespace nefelio::main_window {
 MainWindow::MainWindow(platform::Services& services)
     : services_(services),
       model_(mainWindowSpec(), services.textMetrics()),
+      workflow_(model_, services),
       clickHandlers_(model_.controlCount()),
       moveHandlers_(model_.controlCount()) {
     // The corner screw and the open door end the program; the ajar door in front
     // of the open one has no click of its own.
     onClick("salir", [this] { end(); });
     onClick("salida1", [this] { end(); });
+
+    for (std::size_t i = 0; i < forecast::kClouds.size(); ++i) {
+        onClick(forecast::kClouds[i].photograph, [this, i] { workflow_.chooseCloud(i); });
+    }
+    onClick("zonanorte", [this] { workflow_.chooseNorthZone(); });
+    onClick("zonasur", [this] { workflow_.chooseSouthZone(); });
+    for (std::size_t i = 0; i < forecast::kWindLabels.size(); ++i) {
+        onClick(forecast::kWindLabels[i], [this, i] { workflow_.chooseWind(i); });
+    }
+    onClick("limpiatodo", [this] { workflow_.clearScreen(); });
+    onClick("ponefoto", [this] { workflow_.showPhotographs(); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -52,7 +66,9 @@ void MainWindow::pointerMoved(platform::Point p) {
     dispatch(moveHandlers_, windowMoveHandler_, p);
 }
 
-void MainWindow::clicked(platform::Point p) { dispatch(clickHandlers_, nullptr, p); }
+void MainWindow::clicked(platform::Point p) {
+    dispatch(clickHandlers_, nullptr, p);
+}
 
 void MainWindow::keyPressed(int code) {
     if (!ended_ && code == platform::kKeyEscape) {

@@ -7,13 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "forecast/selection_workflow.h"
 #include "platform/services.h"
 #include "platform/window.h"
 
 namespace nefelio::main_window {
 
 class MainWindow : public platform::WindowEvents {
-public:
+  public:
     // Builds the window's model in its initial state and binds the handlers. Throws
     // std::invalid_argument if a handler names a control the window lacks.
     explicit MainWindow(platform::Services& services);
@@ -40,12 +41,13 @@ public:
     // Ends the program; no handler runs after this.
     void end();
 
-private:
+  private:
     void dispatch(const std::vector<std::function<void()>>& handlers,
                   const std::function<void()>& overWindow, platform::Point p);
 
     platform::Services& services_;
     platform::Window model_;
+    forecast::SelectionWorkflow workflow_;
     std::unique_ptr<platform::NativeWindow> native_;
     std::vector<std::function<void()>> clickHandlers_;
     std::vector<std::function<void()>> moveHandlers_;

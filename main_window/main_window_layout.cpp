@@ -81,8 +81,8 @@ constexpr std::array kControls{
     label("este", {3510, 2400, 435, 225}, kHidden, kUp, " Este ", kWind),
     label("noreste", {2760, 2400, 705, 225}, kHidden, kUp, " Noreste ", kWind),
     label("norte", {2190, 2400, 510, 225}, kHidden, kUp, " Norte ", kWind),
-    label("direviento", {390, 2400, 1785, 195}, kHidden, kArrow, "Dirección del viento:",
-          {kBoldUnderlined, colours::kBlack, std::nullopt, false, true}),
+    label("direviento", {390, 2400, 1785, 195}, kHidden, kArrow,
+          "Dirección del viento:", {kBoldUnderlined, colours::kBlack, std::nullopt, false, true}),
     image("salida", {7320, 5040, 480, 480}, kShown, kUp, PictureId::DoorAjar),
     image("salida1", {7320, 5040, 480, 480}, kShown, kUp, PictureId::DoorOpen),
     label("forma", {2745, 2670, 2325, 345}, kHidden, kArrow, " Cirros espesos ",
@@ -118,6 +118,8 @@ constexpr WindowSpec kMenu{
 
 }  // namespace
 
-const platform::WindowSpec& mainWindowSpec() { return kMenu; }
+const platform::WindowSpec& mainWindowSpec() {
+    return kMenu;
+}
 
 }  // namespace nefelio::main_window

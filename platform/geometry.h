@@ -24,8 +24,8 @@ struct Rect {
     int width = 0;
     int height = 0;
 
-    constexpr int right() const { return left + width; }    // first column outside
-    constexpr int bottom() const { return top + height; }   // first row outside
+    constexpr int right() const { return left + width; }   // first column outside
+    constexpr int bottom() const { return top + height; }  // first row outside
     // Half-open: a rectangle 100 high at top 0 contains y = 99, not y = 100.
     constexpr bool contains(Point p) const {
         return p.x >= left && p.x < right() && p.y >= top && p.y < bottom();

@@ -19,7 +19,7 @@ inline constexpr int kKeyEscape = 27;
 
 // Receives a window's events, one at a time, on the event loop.
 class WindowEvents {
-public:
+  public:
     virtual ~WindowEvents() = default;
     // Points are in twips from the top-left corner of the window's inside.
     virtual void pointerMoved(Point p) = 0;
@@ -31,7 +31,7 @@ public:
 
 // A top-level window on the screen that shows one Window model.
 class NativeWindow {
-public:
+  public:
     virtual ~NativeWindow() = default;
     // Outer size, border and title bar included, in twips.
     virtual Size outerSize() const = 0;
@@ -45,7 +45,7 @@ public:
 };
 
 class Services {
-public:
+  public:
     virtual ~Services() = default;
 
     // Creates, hidden, a window for `model`, reporting to `events`. Both must outlive it.

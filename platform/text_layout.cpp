@@ -5,8 +5,12 @@
 namespace nefelio::platform {
 namespace {
 
-bool isBlank(char c) { return c == ' '; }
-bool isLineBreak(char c) { return c == '\n' || c == '\r'; }
+bool isBlank(char c) {
+    return c == ' ';
+}
+bool isLineBreak(char c) {
+    return c == '\n' || c == '\r';
+}
 
 // Length of the UTF-8 sequence that starts at `s[i]`.
 std::size_t codePointLength(std::string_view s, std::size_t i) {
@@ -16,7 +20,7 @@ std::size_t codePointLength(std::string_view s, std::size_t i) {
 }
 
 class LineBreaker {
-public:
+  public:
     LineBreaker(const Font& font, int width, const TextMetrics& metrics)
         : font_(font), width_(width), metrics_(metrics) {}
 
@@ -63,7 +67,7 @@ public:
         return std::move(lines_);
     }
 
-private:
+  private:
     bool fits(std::string_view more) const {
         std::string candidate = line_;
         candidate += more;

@@ -8,7 +8,7 @@
 namespace nefelio::platform {
 
 class TextMetrics {
-public:
+  public:
     virtual ~TextMetrics() = default;
     // Width of `utf8` written on one line, blanks included, in twips.
     virtual int textWidth(std::string_view utf8, const Font& font) const = 0;

@@ -25,7 +25,7 @@ struct ControlId {
 };
 
 class Window {
-public:
+  public:
     // Creates every control in its designed state; auto-sized labels take the size of
     // their captions. `metrics` must outlive the window.
     Window(const WindowSpec& spec, const TextMetrics& metrics);
@@ -64,7 +64,7 @@ public:
 
     const TextMetrics& metrics() const { return metrics_; }
 
-private:
+  private:
     struct LiveState {
         bool visible = false;
         std::string caption;

@@ -9,9 +9,12 @@ namespace nefelio::platform::qt {
 QString familyFor(FontFace face) {
     switch (face) {
         case FontFace::SansSerif:
-        case FontFace::Arial: return QStringLiteral("Liberation Sans");
-        case FontFace::Serif: return QStringLiteral("Liberation Serif");
-        case FontFace::Display: return QStringLiteral("DejaVu Serif");
+        case FontFace::Arial:
+            return QStringLiteral("Liberation Sans");
+        case FontFace::Serif:
+            return QStringLiteral("Liberation Serif");
+        case FontFace::Display:
+            return QStringLiteral("DejaVu Serif");
     }
     return QStringLiteral("Liberation Sans");
 }

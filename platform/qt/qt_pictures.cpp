@@ -6,7 +6,9 @@
 #include <map>
 
 // Resources must be initialised from outside any namespace.
-static void initPictureResources() { Q_INIT_RESOURCE(pictures); }
+static void initPictureResources() {
+    Q_INIT_RESOURCE(pictures);
+}
 
 namespace nefelio::platform::qt {
 namespace {
@@ -23,12 +25,14 @@ void initResources() {
 
 QString resourcePath(PictureId id, int scale) {
     const auto name = assets::pictureInfo(id).name;
-    const QString base = QStringLiteral(":/pictures/") +
-                         QString::fromLatin1(name.data(), qsizetype(name.size()));
+    const QString base =
+        QStringLiteral(":/pictures/") + QString::fromLatin1(name.data(), qsizetype(name.size()));
     return scale == 1 ? base + ".png" : base + QStringLiteral("@%1x.png").arg(scale);
 }
 
-int scaleFor(qreal devicePixelRatio) { return devicePixelRatio >= 1.5 ? 2 : 1; }
+int scaleFor(qreal devicePixelRatio) {
+    return devicePixelRatio >= 1.5 ? 2 : 1;
+}
 
 }  // namespace
 
@@ -74,8 +78,8 @@ QIcon programIcon() {
 }
 
 QCursor exitPointer(qreal devicePixelRatio) {
-    return QCursor(picture(PictureId::PointerExit, devicePixelRatio),
-                   assets::kPointerExitHotSpotX, assets::kPointerExitHotSpotY);
+    return QCursor(picture(PictureId::PointerExit, devicePixelRatio), assets::kPointerExitHotSpotX,
+                   assets::kPointerExitHotSpotY);
 }
 
 }  // namespace nefelio::platform::qt

@@ -13,7 +13,7 @@ namespace nefelio::platform::qt {
 namespace {
 
 class QtNativeWindow : public NativeWindow {
-public:
+  public:
     explicit QtNativeWindow(WindowWidget* widget) : widget_(widget) {}
     ~QtNativeWindow() override {
         if (widget_) {
@@ -49,7 +49,7 @@ public:
     }
     bool isVisible() const override { return widget_ && widget_->isVisible(); }
 
-private:
+  private:
     QPointer<WindowWidget> widget_;
 };
 

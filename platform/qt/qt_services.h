@@ -13,13 +13,13 @@ class WindowWidget;
 
 // Plays a wave file by name; the adapter's default returns at once without sound.
 class SoundPlayer {
-public:
+  public:
     virtual ~SoundPlayer() = default;
     virtual void play(std::string_view fileName) = 0;
 };
 
 class QtServices : public Services {
-public:
+  public:
     // `player` may be null: then nothing is played.
     explicit QtServices(std::unique_ptr<SoundPlayer> player = nullptr);
     ~QtServices() override;
@@ -33,7 +33,7 @@ public:
 
     bool quitRequested() const { return quitRequested_; }
 
-private:
+  private:
     QtTextMetrics metrics_;
     std::unique_ptr<SoundPlayer> player_;
     std::vector<QPointer<WindowWidget>> widgets_;

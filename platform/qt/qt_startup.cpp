@@ -46,6 +46,8 @@ bool prepareDisplay() {
     return true;
 }
 
-void displayOpened() { qInstallMessageHandler(nullptr); }
+void displayOpened() {
+    qInstallMessageHandler(nullptr);
+}
 
 }  // namespace nefelio::platform::qt

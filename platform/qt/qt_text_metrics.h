@@ -6,7 +6,7 @@
 namespace nefelio::platform::qt {
 
 class QtTextMetrics : public TextMetrics {
-public:
+  public:
     int textWidth(std::string_view utf8, const Font& font) const override;
     int lineHeight(const Font& font) const override;
 };

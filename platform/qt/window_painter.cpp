@@ -69,7 +69,9 @@ void paintShape(QPainter& painter, const ControlSpec& spec, const QRectF& r) {
 
 }  // namespace
 
-QColor toQColor(Colour colour) { return QColor(colour.red, colour.green, colour.blue); }
+QColor toQColor(Colour colour) {
+    return QColor(colour.red, colour.green, colour.blue);
+}
 
 void paintWindow(QPainter& painter, const Window& model, qreal devicePixelRatio) {
     const Size inside = model.spec().inside;
@@ -83,9 +85,15 @@ void paintWindow(QPainter& painter, const Window& model, qreal devicePixelRatio)
         const ControlSpec& spec = model.controlSpec(id);
         const QRectF r = toPixels(model.rect(id));
         switch (spec.kind) {
-            case ControlKind::Image: paintImage(painter, spec, r, devicePixelRatio); break;
-            case ControlKind::Label: paintLabel(painter, model, id, r); break;
-            case ControlKind::Shape: paintShape(painter, spec, r); break;
+            case ControlKind::Image:
+                paintImage(painter, spec, r, devicePixelRatio);
+                break;
+            case ControlKind::Label:
+                paintLabel(painter, model, id, r);
+                break;
+            case ControlKind::Shape:
+                paintShape(painter, spec, r);
+                break;
         }
     }
 }

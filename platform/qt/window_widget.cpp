@@ -69,9 +69,15 @@ void WindowWidget::updateCursor(QPointF pos) {
     const Pointer pointer =
         target.control ? model_.controlSpec(*target.control).pointer : Pointer::Arrow;
     switch (pointer) {
-        case Pointer::Arrow: setCursor(Qt::ArrowCursor); break;
-        case Pointer::UpArrow: setCursor(Qt::UpArrowCursor); break;
-        case Pointer::Custom: setCursor(exitPointer(devicePixelRatioF())); break;
+        case Pointer::Arrow:
+            setCursor(Qt::ArrowCursor);
+            break;
+        case Pointer::UpArrow:
+            setCursor(Qt::UpArrowCursor);
+            break;
+        case Pointer::Custom:
+            setCursor(exitPointer(devicePixelRatioF()));
+            break;
     }
 }
 

@@ -11,7 +11,7 @@
 namespace nefelio::platform::qt {
 
 class WindowWidget : public QWidget {
-public:
+  public:
     WindowWidget(const Window& model, WindowEvents& events);
 
     // Where the model's inside starts within the widget, in pixels: the thin border
@@ -22,7 +22,7 @@ public:
     // program is ending, or the widget's owner has let it go.
     void detach() { detached_ = true; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -30,7 +30,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     // What a pointer event at `pos` (widget pixels) goes to; nullopt for the window.
     struct Target {
         std::optional<ControlId> control;

@@ -12,7 +12,9 @@ int FixedTextMetrics::textWidth(std::string_view utf8, const Font& font) const {
     return static_cast<int>(characters) * charWidth(font);
 }
 
-int FixedTextMetrics::lineHeight(const Font& font) const { return font.sizeTwips * 6 / 5; }
+int FixedTextMetrics::lineHeight(const Font& font) const {
+    return font.sizeTwips * 6 / 5;
+}
 
 FakeNativeWindow::FakeNativeWindow(const Window& m, WindowEvents& e) : model(m), events(e) {}
 
@@ -25,12 +27,12 @@ Size FakeNativeWindow::outerSize() const {
 namespace {
 // Tells the services when its window is destroyed, so that windowNamed() forgets it.
 class OwnedFakeWindow : public FakeNativeWindow {
-public:
+  public:
     OwnedFakeWindow(const Window& m, WindowEvents& e, std::vector<FakeNativeWindow*>& registry)
         : FakeNativeWindow(m, e), registry_(registry) {}
     ~OwnedFakeWindow() override { std::erase(registry_, this); }
 
-private:
+  private:
     std::vector<FakeNativeWindow*>& registry_;
 };
 }  // namespace

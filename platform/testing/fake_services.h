@@ -4,6 +4,7 @@
 // recorded WindowEvents directly.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,14 +16,14 @@ namespace nefelio::platform::testing {
 
 // Every character is as wide as half its font's size; a line is 1.2 times the size.
 class FixedTextMetrics : public TextMetrics {
-public:
+  public:
     int textWidth(std::string_view utf8, const Font& font) const override;
     int lineHeight(const Font& font) const override;
     static int charWidth(const Font& font) { return font.sizeTwips / 2; }
 };
 
 class FakeNativeWindow : public NativeWindow {
-public:
+  public:
     FakeNativeWindow(const Window& model, WindowEvents& events);
 
     Size outerSize() const override;
@@ -42,12 +43,17 @@ public:
 };
 
 class FakeServices : public Services {
-public:
+  public:
     std::unique_ptr<NativeWindow> createWindow(const Window& model, WindowEvents& events) override;
     const TextMetrics& textMetrics() const override { return metrics; }
     Size screenSize() const override { return screen; }
     std::string today() const override { return date; }
-    void playSound(std::string_view fileName) override { sounds.emplace_back(fileName); }
+    void playSound(std::string_view fileName) override {
+        sounds.emplace_back(fileName);
+        if (whilePlaying) {
+            whilePlaying();
+        }
+    }
     void quit() override { ++quitCount; }
 
     // The last window created for the window named `name`, or null.
@@ -57,6 +63,7 @@ public:
     Size screen{1024 * kTwipsPerPixel, 768 * kTwipsPerPixel};
     std::string date = "12-13-2026";
     std::vector<std::string> sounds;
+    std::function<void()> whilePlaying;  // runs inside playSound, before it returns
     int quitCount = 0;
     std::vector<FakeNativeWindow*> windows;  // owned by their creators
 };

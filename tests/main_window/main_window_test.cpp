@@ -13,13 +13,13 @@
 namespace nefelio::main_window {
 namespace {
 
+using platform::kTwipsPerPixel;
 using platform::Point;
 using platform::Position;
 using platform::Size;
-using platform::kTwipsPerPixel;
 
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     platform::testing::FakeServices services;
     MainWindow window{services};
     platform::Window& model = window.model();
@@ -40,10 +40,10 @@ protected:
 };
 
 TEST_F(MainWindowTest, StartsWithOnlyThePermanentControlsAndThePhotographsShown) {
-    const std::set<std::string> expected{
-        "salir",      "limpiatodo", "Label2", "Label1",  "cirrosespe", "salida",
-        "salida1",    "titulo",     "sombratitulo", "nimbo", "estratocus", "cumus",
-        "altoestra",  "altocumu",   "imagenfondo"};
+    const std::set<std::string> expected{"salir",        "limpiatodo", "Label2",     "Label1",
+                                         "cirrosespe",   "salida",     "salida1",    "titulo",
+                                         "sombratitulo", "nimbo",      "estratocus", "cumus",
+                                         "altoestra",    "altocumu",   "imagenfondo"};
     std::set<std::string> visible;
     for (std::size_t i = 0; i < model.controlCount(); ++i) {
         if (model.isVisible({i})) {
@@ -74,8 +74,8 @@ TEST_F(MainWindowTest, FrontControlsTakeThePointerWhereControlsOverlap) {
         {"zonasur puntarriba", centreOf("puntarriba"), "zonasur"},
         {"zonanorte puntabajo", centreOf("puntabajo"), "zonanorte"},
         {"tapa", {7000, 900}, "imagenfondo"},  // the green panel takes no events
-        {"", {4000, 10}, "menu"},                // the black strip above the backdrop
-        {"", {4000, 6040}, "menu"},              // and the one below it
+        {"", {4000, 10}, "menu"},              // the black strip above the backdrop
+        {"", {4000, 6040}, "menu"},            // and the one below it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.setUp) + " -> " + c.target);
@@ -87,8 +87,7 @@ TEST_F(MainWindowTest, FrontControlsTakeThePointerWhereControlsOverlap) {
             start = end + 1;
         }
         const auto target = fresh.model().hitTest(c.point);
-        EXPECT_EQ(target ? std::string(fresh.model().controlSpec(*target).name) : "menu",
-                  c.target);
+        EXPECT_EQ(target ? std::string(fresh.model().controlSpec(*target).name) : "menu", c.target);
     }
 }
 
@@ -143,7 +142,13 @@ TEST_F(MainWindowTest, EscAndTheExitPicturesEndTheProgram) {
     };
     const Case cases[] = {
         {"Esc", [](MainWindow& w) { w.keyPressed(27); }, 1},
-        {"other keys", [](MainWindow& w) { w.keyPressed('a'); w.keyPressed(13); w.keyPressed(241); }, 0},
+        {"other keys",
+         [](MainWindow& w) {
+             w.keyPressed('a');
+             w.keyPressed(13);
+             w.keyPressed(241);
+         },
+         0},
         {"corner screw", click("salir"), 1},
         // The ajar door covers the open one and has no click of its own.
         {"ajar door", click("salida"), 0},
@@ -154,8 +159,17 @@ TEST_F(MainWindowTest, EscAndTheExitPicturesEndTheProgram) {
          },
          1},
         {"background", click("imagenfondo"), 0},
-        {"bare window", [](MainWindow& w) { w.clicked({4000, 10}); }, 0},
-        {"only once", [](MainWindow& w) { w.keyPressed(27); w.keyPressed(27); }, 1},
+        {"bare window",
+         [](MainWindow& w) {
+             w.clicked({4000, 10});
+         },
+         0},
+        {"only once",
+         [](MainWindow& w) {
+             w.keyPressed(27);
+             w.keyPressed(27);
+         },
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

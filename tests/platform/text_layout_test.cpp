@@ -8,7 +8,7 @@ namespace {
 
 // Every character (code point) 100 twips wide, every line 200 twips high.
 class HundredTwipMetrics : public TextMetrics {
-public:
+  public:
     int textWidth(std::string_view utf8, const Font&) const override {
         int n = 0;
         for (char c : utf8) {
@@ -44,7 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"ALongRunOfBlanksPushesTheNextWordDown", "ab      cd", 500, 1000, {"ab", "cd"}},
         WrapCase{"ARunOfBlanksThatFitsKeepsItsWidth", "ab   cd", 700, 1000, {"ab   cd"}},
         WrapCase{"LeadingBlanksIndentTheFirstLine", "     ab", 1000, 1000, {"     ab"}},
-        WrapCase{"AWordWiderThanTheLineBreaksBetweenCharacters", "abcdefg", 300, 1000,
+        WrapCase{"AWordWiderThanTheLineBreaksBetweenCharacters",
+                 "abcdefg",
+                 300,
+                 1000,
                  {"abc", "def", "g"}},
         WrapCase{"AccentedLettersAreNeverSplit", "ñññññ", 200, 1000, {"ññ", "ññ", "ñ"}},
         WrapCase{"WhatDoesNotReachTheRectangleIsCut", "a b c d", 100, 400, {"a", "b"}},

@@ -1,10 +1,11 @@
 // The windowless-control model: hit testing, auto-size and live state.
+#include "platform/window.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "platform/testing/fake_services.h"
-#include "platform/window.h"
 
 namespace nefelio::platform {
 namespace {
@@ -28,7 +29,7 @@ constexpr std::array kControls{
 constexpr WindowSpec kSpec{.name = "test", .inside = {7500, 7500}, .controls = kControls};
 
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     FixedTextMetrics metrics;
     Window window{kSpec, metrics};
 
@@ -45,19 +46,20 @@ TEST_F(WindowTest, PointerEventsGoToTheFrontMostVisibleLabelOrImage) {
     };
     const int w = FixedTextMetrics::charWidth(kDefaultFont);
     const Case cases[] = {
-        {{0, 0}, "transparent"},             // a transparent label takes its whole rectangle
-        {{2 * w - 1, 10}, "transparent"},    // auto-sized: two characters wide
-        {{2 * w, 10}, "backdrop"},           // first column past its right edge
-        {{600, 0}, "front"},                 // the front one of two images at one place
-        {{899, 299}, "front"},               // last twip inside
-        {{900, 299}, "backdrop"},            // first twip outside
-        {{1300, 100}, "backdrop"},           // shapes take no events
-        {{1250, 650}, "backdrop"},           // nor do hidden controls
-        {{6000, 100}, "window"},             // nothing there: the window itself
+        {{0, 0}, "transparent"},           // a transparent label takes its whole rectangle
+        {{2 * w - 1, 10}, "transparent"},  // auto-sized: two characters wide
+        {{2 * w, 10}, "backdrop"},         // first column past its right edge
+        {{600, 0}, "front"},               // the front one of two images at one place
+        {{899, 299}, "front"},             // last twip inside
+        {{900, 299}, "backdrop"},          // first twip outside
+        {{1300, 100}, "backdrop"},         // shapes take no events
+        {{1250, 650}, "backdrop"},         // nor do hidden controls
+        {{6000, 100}, "window"},           // nothing there: the window itself
         {{-1, -1}, "window"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.point.x) + "," + ::testing::PrintToString(c.point.y));
+        SCOPED_TRACE(::testing::PrintToString(c.point.x) + "," +
+                     ::testing::PrintToString(c.point.y));
         EXPECT_EQ(hit(c.point), c.target);
     }
 }

@@ -5,9 +5,9 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFontInfo>
-#include <QLocale>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <vector>
@@ -58,21 +58,22 @@ TEST(QtFonts, EveryLatin1LetterOfTheTextsIsInTheFaces) {
     for (FontFace face : {FontFace::SansSerif, FontFace::Serif, FontFace::Display}) {
         const QFontMetrics fm(toQFont({face, font_sizes::k8_25pt}));
         for (QChar c : accented) {
-            EXPECT_TRUE(fm.inFont(c)) << familyFor(face).toStdString() << " lacks U+" << int(c.unicode());
+            EXPECT_TRUE(fm.inFont(c))
+                << familyFor(face).toStdString() << " lacks U+" << int(c.unicode());
         }
     }
 }
 
 // Paints the main window in its initial state at `dpr` device pixels per pixel.
 class MainWindowPaintTest : public ::testing::Test {
-protected:
+  protected:
     QtServices services;
     main_window::MainWindow window{services};
 
     QImage render(qreal dpr) {
         const Size inside = window.model().spec().inside;
-        QImage image(int(inside.width / kTwipsPerPixel * dpr), int(inside.height / kTwipsPerPixel * dpr),
-                     QImage::Format_RGB32);
+        QImage image(int(inside.width / kTwipsPerPixel * dpr),
+                     int(inside.height / kTwipsPerPixel * dpr), QImage::Format_RGB32);
         image.setDevicePixelRatio(dpr);
         image.fill(Qt::magenta);
         QPainter painter(&image);
@@ -98,11 +99,10 @@ TEST_F(MainWindowPaintTest, PaintsTheWholeInsideWithPicturesInTheirPlaces) {
         const char* control;
         PictureId picture;
     };
-    for (const Case& c : {Case{"cirrosespe", PictureId::PhotoCirrus},
-                          Case{"nimbo", PictureId::PhotoNimbostratus},
-                          Case{"limpiatodo", PictureId::ButtonClear},
-                          Case{"salir", PictureId::ScrewExit},
-                          Case{"imagenfondo", PictureId::Background}}) {
+    for (const Case& c :
+         {Case{"cirrosespe", PictureId::PhotoCirrus}, Case{"nimbo", PictureId::PhotoNimbostratus},
+          Case{"limpiatodo", PictureId::ButtonClear}, Case{"salir", PictureId::ScrewExit},
+          Case{"imagenfondo", PictureId::Background}}) {
         SCOPED_TRACE(c.control);
         const QImage art = picture(c.picture, 1).toImage().convertToFormat(QImage::Format_RGB32);
         const QRect r = pixelRect(c.control);
@@ -153,7 +153,8 @@ TEST_F(MainWindowPaintTest, DrawsCaptionsInTheirColours) {
 TEST_F(MainWindowPaintTest, HighDensityScreensGetTheDoubleResolutionArt) {
     const QImage image = render(2);
     ASSERT_EQ(image.size(), QSize(1092, 806));
-    const QImage art2x = picture(PictureId::PhotoCirrus, 2).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage art2x =
+        picture(PictureId::PhotoCirrus, 2).toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(art2x.size(), QSize(260, 166));
     const QRect r = pixelRect("cirrosespe");
     for (QPoint p : {QPoint(1, 1), QPoint(131, 77), QPoint(258, 164)}) {
@@ -172,8 +173,7 @@ TEST(QtTextMetrics, AutoSizedLabelsTakeTheWidthOfTheirCaptionInTheirFont) {
     // A bordered label adds one pixel on each side.
     const QFontMetrics bold(toQFont({FontFace::SansSerif, font_sizes::k8_25pt, true}));
     const Rect mayo = model.rect(model.id("mayo"));
-    EXPECT_EQ(mayo.width,
-              (bold.horizontalAdvance(" Mayo  a  Octubre ") + 2) * kTwipsPerPixel);
+    EXPECT_EQ(mayo.width, (bold.horizontalAdvance(" Mayo  a  Octubre ") + 2) * kTwipsPerPixel);
     EXPECT_EQ(mayo.left, 2370);
     EXPECT_EQ(mayo.top, 360);
 }
@@ -189,7 +189,7 @@ struct RecordedEvents : WindowEvents {
 };
 
 class WindowWidgetTest : public ::testing::Test {
-protected:
+  protected:
     QtServices services;
     main_window::MainWindow window{services};
     RecordedEvents events;
@@ -213,7 +213,8 @@ protected:
 TEST_F(WindowWidgetTest, IsAFixedFramelessWindowTheSizeOfItsInsidePlusTheBorder) {
     EXPECT_TRUE(widget.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(widget.minimumSize(), widget.maximumSize());
-    EXPECT_EQ(widget.size(), QSize(546 + 2 * widget.insideOffset(), 403 + 2 * widget.insideOffset()));
+    EXPECT_EQ(widget.size(),
+              QSize(546 + 2 * widget.insideOffset(), 403 + 2 * widget.insideOffset()));
 }
 
 TEST_F(WindowWidgetTest, PointerPositionsArriveInTwipsFromTheInside) {

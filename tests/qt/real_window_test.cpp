@@ -22,7 +22,7 @@ QWidget* topLevelNamed(const QString& name) {
 }
 
 class RealWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
         window.start();
@@ -73,6 +73,31 @@ TEST_F(RealWindowTest, AClickOnTheCornerScrewEndsTheProgram) {
     EXPECT_FALSE(services.quitRequested());
     QTest::mouseClick(widget, Qt::LeftButton, {}, centreOf("salir"));
     EXPECT_TRUE(services.quitRequested());
+}
+
+TEST_F(RealWindowTest, ACloudAndAWindShowTheForecastOnTheGreenPanel) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, centreOf("cumus"));
+    QTest::mouseClick(widget, Qt::LeftButton, {}, centreOf("este"));
+    const platform::Window& model = window.model();
+    EXPECT_EQ(model.caption(model.id("respues1")), " Chubascos probables ");
+    EXPECT_EQ(model.caption(model.id("respues2")), " Chubascos aislados ");
+
+    const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto inside = [&](int x, int y) {
+        return shown.pixel(int(x * shown.devicePixelRatio()) + 1,
+                           int(y * shown.devicePixelRatio()) + 1);
+    };
+    // The bare right end of the green panel, and the red caption of the chosen wind.
+    EXPECT_EQ(inside(470, 60), qRgb(0x00, 0x80, 0x00));
+    const platform::Rect este = model.rect(model.id("este"));
+    int red = 0;
+    for (int y = este.top / 15 + 1; y < este.bottom() / 15 - 1; ++y) {
+        for (int x = este.left / 15 + 1; x < este.right() / 15 - 1; ++x) {
+            const QRgb c = inside(x, y);
+            red += qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
+        }
+    }
+    EXPECT_GT(red, 10);
 }
 
 }  // namespace
