@@ -6,13 +6,13 @@
 
 namespace nefelio::platform {
 
-Window::Window(const WindowSpec& spec, const TextMetrics& metrics)
-    : spec_(spec), metrics_(metrics) {
-    controls_.reserve(spec.controls.size());
-    for (std::size_t i = 0; i < spec.controls.size(); ++i) {
-        const ControlSpec& c = spec.controls[i];
+Window::Window(const WindowSpec& design, const TextMetrics& metrics)
+    : design_(design), metrics_(metrics) {
+    controls_.reserve(design.controls.size());
+    for (std::size_t i = 0; i < design.controls.size(); ++i) {
+        const ControlSpec& c = design.controls[i];
         if (!byName_.emplace(c.name, i).second) {
-            throw std::invalid_argument("window " + std::string(spec.name) +
+            throw std::invalid_argument("window " + std::string(design.name) +
                                         " has two controls named " + std::string(c.name));
         }
         LiveState state{c.visible, std::string(c.caption), c.textColour, c.rect};
@@ -35,7 +35,7 @@ ControlId Window::id(std::string_view name) const {
     if (auto found = find(name)) {
         return *found;
     }
-    throw std::invalid_argument("window " + std::string(spec_.name) + " has no control named " +
+    throw std::invalid_argument("window " + std::string(design_.name) + " has no control named " +
                                 std::string(name));
 }
 
@@ -48,16 +48,16 @@ void Window::setCaption(ControlId id, std::string_view caption) {
     }
 }
 
-Rect Window::autoSizedRect(const ControlSpec& spec, std::string_view caption) const {
-    const int frame = spec.border ? 2 * kTwipsPerPixel : 0;
-    return Rect{spec.rect.left, spec.rect.top, metrics_.textWidth(caption, spec.font) + frame,
-                metrics_.lineHeight(spec.font) + frame};
+Rect Window::autoSizedRect(const ControlSpec& design, std::string_view caption) const {
+    const int frame = design.border ? 2 * kTwipsPerPixel : 0;
+    return Rect{design.rect.left, design.rect.top, metrics_.textWidth(caption, design.font) + frame,
+                metrics_.lineHeight(design.font) + frame};
 }
 
 std::optional<ControlId> Window::hitTest(Point p) const {
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         const LiveState& state = controls_[i];
-        if (state.visible && spec_.controls[i].kind != ControlKind::Shape &&
+        if (state.visible && design_.controls[i].kind != ControlKind::Shape &&
             state.rect.contains(p)) {
             return ControlId{i};
         }

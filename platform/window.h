@@ -28,11 +28,11 @@ class Window {
   public:
     // Creates every control in its designed state; auto-sized labels take the size of
     // their captions. `metrics` must outlive the window.
-    Window(const WindowSpec& spec, const TextMetrics& metrics);
+    Window(const WindowSpec& design, const TextMetrics& metrics);
 
-    const WindowSpec& spec() const { return spec_; }
+    const WindowSpec& design() const { return design_; }
     std::size_t controlCount() const { return controls_.size(); }
-    const ControlSpec& controlSpec(ControlId id) const { return spec_.controls[id.index]; }
+    const ControlSpec& controlSpec(ControlId id) const { return design_.controls[id.index]; }
 
     // The control of that name; throws std::invalid_argument when there is none,
     // so that a misspelt name fails when the window is built, not later.
@@ -72,9 +72,9 @@ class Window {
         Rect rect;
     };
 
-    Rect autoSizedRect(const ControlSpec& spec, std::string_view caption) const;
+    Rect autoSizedRect(const ControlSpec& design, std::string_view caption) const;
 
-    const WindowSpec& spec_;
+    const WindowSpec& design_;
     const TextMetrics& metrics_;
     std::vector<LiveState> controls_;
     std::unordered_map<std::string_view, std::size_t> byName_;

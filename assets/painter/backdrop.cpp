@@ -162,11 +162,11 @@ Rgb tube(const FrameDistance& f, double x, double y) {
     const double diffuse = std::max(0.0, nx * lx + ny * ly + nz * lz);
     // Half-way vector between the light and the eye.
     const double hl = std::sqrt(lx * lx + ly * ly + (lz + 1) * (lz + 1));
-    const double spec = std::pow(std::max(0.0, (nx * lx + ny * ly + nz * (lz + 1)) / hl), 18.0);
+    const double specular = std::pow(std::max(0.0, (nx * lx + ny * ly + nz * (lz + 1)) / hl), 18.0);
     // Brushed along the tube.
     const double along = std::abs(f.gx) > std::abs(f.gy) ? y : x;
     const double brushed = fbm(along * 0.04, f.outside * 1.3, 305, 3) - 0.5;
-    const double v = 0.10 + 0.34 * diffuse + 0.42 * spec + 0.06 * brushed;
+    const double v = 0.10 + 0.34 * diffuse + 0.42 * specular + 0.06 * brushed;
     return Rgb{v * 0.97, v, v * 1.04};
 }
 

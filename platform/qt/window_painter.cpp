@@ -22,10 +22,10 @@ void drawSingleLineBorder(QPainter& painter, const QRectF& r, const QColor& colo
     painter.restore();
 }
 
-void paintImage(QPainter& painter, const ControlSpec& spec, const QRectF& r, qreal dpr) {
-    const QRectF inside = spec.border ? r.adjusted(1, 1, -1, -1) : r;
-    const QPixmap& pixmap = picture(spec.picture, dpr);
-    if (spec.stretched) {
+void paintImage(QPainter& painter, const ControlSpec& design, const QRectF& r, qreal dpr) {
+    const QRectF inside = design.border ? r.adjusted(1, 1, -1, -1) : r;
+    const QPixmap& pixmap = picture(design.picture, dpr);
+    if (design.stretched) {
         painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(inside, pixmap, QRectF(QPointF(0, 0), pixmap.size()));
@@ -33,21 +33,21 @@ void paintImage(QPainter& painter, const ControlSpec& spec, const QRectF& r, qre
     } else {
         painter.drawPixmap(inside.topLeft(), pixmap);
     }
-    if (spec.border) {
+    if (design.border) {
         drawSingleLineBorder(painter, r, toQColor(colours::kWindowText));
     }
 }
 
 void paintLabel(QPainter& painter, const Window& model, ControlId id, const QRectF& r) {
-    const ControlSpec& spec = model.controlSpec(id);
-    if (spec.background) {
-        painter.fillRect(r, toQColor(*spec.background));
+    const ControlSpec& design = model.controlSpec(id);
+    if (design.background) {
+        painter.fillRect(r, toQColor(*design.background));
     }
-    if (spec.border) {
+    if (design.border) {
         drawSingleLineBorder(painter, r, toQColor(colours::kWindowText));
     }
-    const QRectF text = spec.border ? r.adjusted(1, 1, -1, -1) : r;
-    const QFont font = toQFont(spec.font);
+    const QRectF text = design.border ? r.adjusted(1, 1, -1, -1) : r;
+    const QFont font = toQFont(design.font);
     const QFontMetrics fm(font);
     painter.save();
     painter.setClipRect(text);
@@ -62,8 +62,8 @@ void paintLabel(QPainter& painter, const Window& model, ControlId id, const QRec
     painter.restore();
 }
 
-void paintShape(QPainter& painter, const ControlSpec& spec, const QRectF& r) {
-    painter.fillRect(r, toQColor(spec.fill));
+void paintShape(QPainter& painter, const ControlSpec& design, const QRectF& r) {
+    painter.fillRect(r, toQColor(design.fill));
     drawSingleLineBorder(painter, r, toQColor(colours::kWindowText));
 }
 
@@ -74,25 +74,25 @@ QColor toQColor(Colour colour) {
 }
 
 void paintWindow(QPainter& painter, const Window& model, qreal devicePixelRatio) {
-    const Size inside = model.spec().inside;
+    const Size inside = model.design().inside;
     painter.fillRect(toPixels(Rect{0, 0, inside.width, inside.height}),
-                     toQColor(model.spec().background));
+                     toQColor(model.design().background));
     for (std::size_t i = model.controlCount(); i-- > 0;) {
         const ControlId id{i};
         if (!model.isVisible(id)) {
             continue;
         }
-        const ControlSpec& spec = model.controlSpec(id);
+        const ControlSpec& design = model.controlSpec(id);
         const QRectF r = toPixels(model.rect(id));
-        switch (spec.kind) {
+        switch (design.kind) {
             case ControlKind::Image:
-                paintImage(painter, spec, r, devicePixelRatio);
+                paintImage(painter, design, r, devicePixelRatio);
                 break;
             case ControlKind::Label:
                 paintLabel(painter, model, id, r);
                 break;
             case ControlKind::Shape:
-                paintShape(painter, spec, r);
+                paintShape(painter, design, r);
                 break;
         }
     }

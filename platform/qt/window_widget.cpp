@@ -12,8 +12,8 @@
 namespace nefelio::platform::qt {
 namespace {
 
-Qt::WindowFlags flagsFor(const WindowSpec& spec) {
-    if (spec.titleBar) {
+Qt::WindowFlags flagsFor(const WindowSpec& design) {
+    if (design.titleBar) {
         return Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
     }
@@ -26,16 +26,16 @@ constexpr QColor kBorderColour{0x40, 0x40, 0x40};
 }  // namespace
 
 WindowWidget::WindowWidget(const Window& model, WindowEvents& events)
-    : QWidget(nullptr, flagsFor(model.spec())),
+    : QWidget(nullptr, flagsFor(model.design())),
       model_(model),
       events_(events),
-      border_(model.spec().titleBar ? 0 : 1) {
-    const WindowSpec& spec = model.spec();
-    setObjectName(QString::fromUtf8(spec.name.data(), qsizetype(spec.name.size())));
-    setWindowTitle(QString::fromUtf8(spec.caption.data(), qsizetype(spec.caption.size())));
-    setWindowIcon(iconOf(spec.icon));
-    setFixedSize(spec.inside.width / kTwipsPerPixel + 2 * border_,
-                 spec.inside.height / kTwipsPerPixel + 2 * border_);
+      border_(model.design().titleBar ? 0 : 1) {
+    const WindowSpec& design = model.design();
+    setObjectName(QString::fromUtf8(design.name.data(), qsizetype(design.name.size())));
+    setWindowTitle(QString::fromUtf8(design.caption.data(), qsizetype(design.caption.size())));
+    setWindowIcon(iconOf(design.icon));
+    setFixedSize(design.inside.width / kTwipsPerPixel + 2 * border_,
+                 design.inside.height / kTwipsPerPixel + 2 * border_);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -138,7 +138,7 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (!model_.spec().titleBar) {
+    if (!model_.design().titleBar) {
         // A window without a title bar has its own ways out; the frame closes nothing.
         event->ignore();
         return;

@@ -19,8 +19,8 @@ int FixedTextMetrics::lineHeight(const Font& font) const {
 FakeNativeWindow::FakeNativeWindow(const Window& m, WindowEvents& e) : model(m), events(e) {}
 
 Size FakeNativeWindow::outerSize() const {
-    const Size inside = model.spec().inside;
-    const int titleBar = model.spec().titleBar ? kFakeTitleBar : 0;
+    const Size inside = model.design().inside;
+    const int titleBar = model.design().titleBar ? kFakeTitleBar : 0;
     return {inside.width + 2 * kFakeBorder, inside.height + 2 * kFakeBorder + titleBar};
 }
 
@@ -46,7 +46,7 @@ std::unique_ptr<NativeWindow> FakeServices::createWindow(const Window& model,
 
 FakeNativeWindow* FakeServices::windowNamed(std::string_view name) const {
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        if ((*it)->model.spec().name == name) {
+        if ((*it)->model.design().name == name) {
             return *it;
         }
     }

@@ -52,8 +52,8 @@ TEST_F(MainWindowTest, StartsWithOnlyThePermanentControlsAndThePhotographsShown)
     }
     EXPECT_EQ(model.controlCount(), 55u);
     EXPECT_EQ(visible, expected);
-    EXPECT_EQ(model.spec().inside, (Size{546 * kTwipsPerPixel, 403 * kTwipsPerPixel}));
-    EXPECT_FALSE(model.spec().titleBar);
+    EXPECT_EQ(model.design().inside, (Size{546 * kTwipsPerPixel, 403 * kTwipsPerPixel}));
+    EXPECT_FALSE(model.design().titleBar);
 }
 
 TEST_F(MainWindowTest, FrontControlsTakeThePointerWhereControlsOverlap) {

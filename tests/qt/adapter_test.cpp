@@ -71,7 +71,7 @@ class MainWindowPaintTest : public ::testing::Test {
     main_window::MainWindow window{services};
 
     QImage render(qreal dpr) {
-        const Size inside = window.model().spec().inside;
+        const Size inside = window.model().design().inside;
         QImage image(int(inside.width / kTwipsPerPixel * dpr),
                      int(inside.height / kTwipsPerPixel * dpr), QImage::Format_RGB32);
         image.setDevicePixelRatio(dpr);
