@@ -54,9 +54,11 @@ QImage letterRelief(int scale) {
     QPen pen(Qt::white, kLetterStroke, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    const double pitch = (kLettersBottom - kLettersTop - kLetterHeight) / static_cast<double>(kSideLetters.size() - 1);
+    const double pitch = (kLettersBottom - kLettersTop - kLetterHeight) /
+                         static_cast<double>(kSideLetters.size() - 1);
     for (std::size_t i = 0; i < kSideLetters.size(); ++i) {
-        const QRectF box(kLettersLeft + kLetterStroke / 2, kLettersTop + static_cast<double>(i) * pitch + kLetterStroke / 2,
+        const QRectF box(kLettersLeft + kLetterStroke / 2,
+                         kLettersTop + static_cast<double>(i) * pitch + kLetterStroke / 2,
                          kLettersWidth - kLetterStroke, kLetterHeight - kLetterStroke);
         p.drawPath(letterStrokes(kSideLetters[i], box));
     }
@@ -245,14 +247,16 @@ QPainterPath envelope(double cx) {
     QPainterPath path;
     path.moveTo(cx - 3.2, 54.5);
     path.cubicTo(cx - 6.0, 52.0, cx - kBalloonRadius, 48.0, cx - kBalloonRadius, cy);
-    path.arcTo(QRectF(cx - kBalloonRadius, kBalloonTop, 2 * kBalloonRadius, 2 * kBalloonRadius), 180.0, -180.0);
+    path.arcTo(QRectF(cx - kBalloonRadius, kBalloonTop, 2 * kBalloonRadius, 2 * kBalloonRadius),
+               180.0, -180.0);
     path.cubicTo(cx + kBalloonRadius, 48.0, cx + 6.0, 52.0, cx + 3.2, 54.5);
     path.closeSubpath();
     return path;
 }
 
 // A jagged bolt of light following an arc around a balloon.
-QPainterPath lightning(double cx, double cy, double rx, double ry, double from, double to, std::uint32_t seed) {
+QPainterPath lightning(double cx, double cy, double rx, double ry, double from, double to,
+                       std::uint32_t seed) {
     QPainterPath path;
     const int steps = 9;
     for (int i = 0; i <= steps; ++i) {
@@ -300,8 +304,8 @@ void drawBalloons(QPainter& p) {
         for (double k : {-0.55, 0.0, 0.55}) {
             QPainterPath seam;
             seam.moveTo(cx, kBalloonTop + 0.3);
-            seam.cubicTo(cx + k * kBalloonRadius * 1.3, kBalloonTop + 6.0, cx + k * kBalloonRadius * 1.2,
-                         cy + 6.0, cx + k * 3.0, 54.0);
+            seam.cubicTo(cx + k * kBalloonRadius * 1.3, kBalloonTop + 6.0,
+                         cx + k * kBalloonRadius * 1.2, cy + 6.0, cx + k * 3.0, 54.0);
             p.drawPath(seam);
         }
         // The red letter.
@@ -317,9 +321,11 @@ void drawBalloons(QPainter& p) {
                 lightning(cx, cy, 13.5, 7.0, 2.6, 0.6, seed + 2),
             };
             for (const QPainterPath& bolt : bolts) {
-                p.setPen(QPen(QColor(0x90, 0xC4, 0xFF, 170), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                p.setPen(QPen(QColor(0x90, 0xC4, 0xFF, 170), 2.2, Qt::SolidLine, Qt::RoundCap,
+                              Qt::RoundJoin));
                 p.drawPath(bolt);
-                p.setPen(QPen(QColor(0xD8, 0xEC, 0xFF), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                p.setPen(QPen(QColor(0xD8, 0xEC, 0xFF), 1.0, Qt::SolidLine, Qt::RoundCap,
+                              Qt::RoundJoin));
                 p.drawPath(bolt);
             }
         }
@@ -376,7 +382,8 @@ QImage paintCanvasAfresh(int scale) {
                          static_cast<int>(std::floor((c.y() - kScrewReach + kRowsAbove) * scale)),
                          static_cast<int>(std::ceil(2 * kScrewReach * scale)) + 1,
                          static_cast<int>(std::ceil(2 * kScrewReach * scale)) + 1);
-        paintOver(canvas, area, scale, origin, 4, [c](double x, double y) { return screw(c, x, y); });
+        paintOver(canvas, area, scale, origin, 4,
+                  [c](double x, double y) { return screw(c, x, y); });
     }
     return canvas;
 }
@@ -401,7 +408,8 @@ Paint panelBlank(double x, double y) {
     constexpr double radius = 13.0;
     const double qx = std::abs(x - w / 2) - (w / 2 - inset - radius);
     const double qy = std::abs(y - h / 2) - (h / 2 - inset - radius);
-    const double outside = std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - radius;
+    const double outside =
+        std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - radius;
     const double uneven = 2.2 * (fbm(x * 0.045, y * 0.045, 340, 3) - 0.5);
     const double cover = smoothstep(0.9, -0.9, outside + uneven);
     return {fromQRgb(kPanelGrey), cover};
@@ -409,22 +417,25 @@ Paint panelBlank(double x, double y) {
 
 }  // namespace
 
-QImage paintBackdropCanvas(int scale) { return paintCanvasAfresh(scale); }
+QImage paintBackdropCanvas(int scale) {
+    return paintCanvasAfresh(scale);
+}
 
 QImage paintBackground(int scale) {
-    return canvas(scale).copy(0, kRowsAbove * scale, kBackgroundWidth * scale, kBackgroundHeight * scale);
+    return canvas(scale).copy(0, kRowsAbove * scale, kBackgroundWidth * scale,
+                              kBackgroundHeight * scale);
 }
 
 QImage paintExplanationPanel(int scale) {
-    QImage panel = canvas(scale).copy(kPanelOffset.x() * scale, (kPanelOffset.y() + kRowsAbove) * scale,
-                                      433 * scale, 78 * scale);
+    QImage panel = canvas(scale).copy(
+        kPanelOffset.x() * scale, (kPanelOffset.y() + kRowsAbove) * scale, 433 * scale, 78 * scale);
     paintOver(panel, panel.rect(), scale, QPointF(0, 0), 3, panelBlank);
     return panel;
 }
 
 QImage paintScrewExit(int scale) {
-    return canvas(scale).copy(kScrewExitOffset.x() * scale, (kScrewExitOffset.y() + kRowsAbove) * scale,
-                              14 * scale, 17 * scale);
+    return canvas(scale).copy(kScrewExitOffset.x() * scale,
+                              (kScrewExitOffset.y() + kRowsAbove) * scale, 14 * scale, 17 * scale);
 }
 
 }  // namespace nefelio::assets

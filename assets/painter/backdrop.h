@@ -26,7 +26,10 @@ inline constexpr QRgb kFlatStripColour = 0xFF1E1E1E;
 // The four corner screws (centres in background pixels) and how far around the
 // centre a screw may change the frame.
 inline constexpr std::array<QPointF, 4> kScrewCentres{{
-    {8.5, 8.5}, {537.0, 7.5}, {8.5, 391.5}, {537.0, 391.5},
+    {8.5, 8.5},
+    {537.0, 7.5},
+    {8.5, 391.5},
+    {537.0, 391.5},
 }};
 inline constexpr double kScrewRadius = 6.0;
 inline constexpr double kScrewReach = kScrewRadius + 1.0;

@@ -52,7 +52,8 @@ Rgb cirrus(double x, double y, double w, double h) {
     constexpr double kSin = -0.3420;
     double along = x * kCos - y * kSin;
     double across = x * kSin + y * kCos;
-    across += 9.0 * (fbm(along * 0.011, 2.3, 11, 3) - 0.5) + 4.0 * (fbm(along * 0.03, across * 0.02, 12, 2) - 0.5);
+    across += 9.0 * (fbm(along * 0.011, 2.3, 11, 3) - 0.5) +
+              4.0 * (fbm(along * 0.03, across * 0.02, 12, 2) - 0.5);
     along += 6.0 * (fbm(along * 0.02, across * 0.05, 13, 2) - 0.5);
 
     const double bands = smoothstep(0.44, 0.66, fbm(along * 0.009, across * 0.05, 14, 3));
@@ -61,8 +62,9 @@ Rgb cirrus(double x, double y, double w, double h) {
     // Thinner, fainter wisps between the main bands.
     const double wisps = smoothstep(0.55, 0.75, fbm(along * 0.014, across * 0.09, 17, 3)) *
                          smoothstep(0.4, 0.8, fbm(along * 0.02, across * 0.9, 18, 3));
-    const double density = clamp01(bands * (0.3 + 0.7 * fibres) * (0.45 + 0.55 * tails) + 0.45 * wisps) *
-                           (1.0 - 0.55 * patch);
+    const double density =
+        clamp01(bands * (0.3 + 0.7 * fibres) * (0.45 + 0.55 * tails) + 0.45 * wisps) *
+        (1.0 - 0.55 * patch);
 
     const Rgb cloud = mix(hexRgb(0x9DB9EA), hexRgb(0xFAFCFF), smoothstep(0.25, 0.85, density));
     return mix(sky, cloud, clamp01(density * 1.35));
@@ -73,7 +75,8 @@ Rgb cirrus(double x, double y, double w, double h) {
 Rgb altocumulus(double x, double y, double w, double h) {
     const double horizon = h * 0.78;
     const double ridgeTop = horizon + 1.0 + 6.0 * (fbm(x * 0.025, 0.5, 21, 3) - 0.5) +
-                            2.0 * (fbm(x * 0.12, 1.5, 22, 2) - 0.5) - 4.0 * std::exp(-std::pow((x - w * 0.72) / 14.0, 2));
+                            2.0 * (fbm(x * 0.12, 1.5, 22, 2) - 0.5) -
+                            4.0 * std::exp(-std::pow((x - w * 0.72) / 14.0, 2));
     const double valleyTop = h - 5.0 + 1.5 * (fbm(x * 0.05, 3.5, 23, 2) - 0.5);
 
     if (y > valleyTop) {
@@ -104,7 +107,8 @@ Rgb altocumulus(double x, double y, double w, double h) {
         const double cy = pd * 3.3;
         const double warp = fbm(cx * 1.6, cy * 1.6, 26, 3) - 0.5;
         const noise::Cells c = worley(cx + 0.25 * warp, cy + 0.25 * warp, 27, 0.8);
-        const double blob = 1.0 - smoothstep(0.18, 0.52, c.f1 + 0.18 * (fbm(cx * 4.0, cy * 4.0, 28, 3) - 0.5));
+        const double blob =
+            1.0 - smoothstep(0.18, 0.52, c.f1 + 0.18 * (fbm(cx * 4.0, cy * 4.0, 28, 3) - 0.5));
         const double cover = smoothstep(0.36, 0.56, fbm(px * 0.012, pd * 1.1, 29, 3));
         return blob * cover;
     };
@@ -135,7 +139,8 @@ Rgb altostratus(double x, double y, double w, double h) {
     const double striae = fbm(x * 0.008, y * 0.3, 32, 3) - 0.5;
     sheet = sheet * (1.0 + 0.32 * broad + 0.12 * striae);
     // Brighter where the sun stands behind the sheet, low on the left.
-    const double sun = std::exp(-(std::pow((x - w * 0.08) / (w * 0.35), 2) + std::pow((y - h * 0.92) / (h * 0.38), 2)));
+    const double sun = std::exp(
+        -(std::pow((x - w * 0.08) / (w * 0.35), 2) + std::pow((y - h * 0.92) / (h * 0.38), 2)));
     sheet = mix(sheet, hexRgb(0xE39A45), sun * 0.75);
     // Bright yellow wisps, drawn out along a slight slope.
     const double along = x + y * 0.25;
@@ -173,14 +178,19 @@ std::vector<Sphere> cumulusBillows(double w, double h) {
         int layer = 0;
         while (y - r < h + 4.0) {
             const double z = 6.0 * noise::hash01(static_cast<int>(k), 10 + layer, 41) - layer * 1.5;
-            const Sphere big{x + 3.0 * (noise::hash01(static_cast<int>(k), 20 + layer, 41) - 0.5), y, z, r};
+            const Sphere big{x + 3.0 * (noise::hash01(static_cast<int>(k), 20 + layer, 41) - 0.5),
+                             y, z, r};
             out.push_back(big);
             if (layer < 2) {
                 for (int m = 0; m < 3; ++m) {
-                    const double a = -2.6 + 2.2 * (m + noise::hash01(static_cast<int>(k), 70 + layer * 3 + m, 41)) / 3.0;
-                    const double mr = big.r * (0.32 + 0.12 * noise::hash01(static_cast<int>(k), 80 + layer * 3 + m, 41));
-                    out.push_back({big.x + std::cos(a) * big.r * 0.78, big.y + std::sin(a) * big.r * 0.78,
-                                   big.z + big.r * 0.3, mr});
+                    const double a =
+                        -2.6 +
+                        2.2 * (m + noise::hash01(static_cast<int>(k), 70 + layer * 3 + m, 41)) /
+                            3.0;
+                    const double mr = big.r * (0.32 + 0.12 * noise::hash01(static_cast<int>(k),
+                                                                           80 + layer * 3 + m, 41));
+                    out.push_back({big.x + std::cos(a) * big.r * 0.78,
+                                   big.y + std::sin(a) * big.r * 0.78, big.z + big.r * 0.3, mr});
                 }
             }
             y += r * 0.9;
@@ -191,7 +201,8 @@ std::vector<Sphere> cumulusBillows(double w, double h) {
         for (int b = 0; b < 2; ++b) {
             const double bx = x + 7.0 * (noise::hash01(static_cast<int>(k), 40 + b, 41) - 0.5);
             const double br = 2.5 + 2.0 * noise::hash01(static_cast<int>(k), 50 + b, 41);
-            out.push_back({bx, topAt(bx) + br * 0.6 + 1.5, 3.0 + 4.0 * noise::hash01(static_cast<int>(k), 60 + b, 41), br});
+            out.push_back({bx, topAt(bx) + br * 0.6 + 1.5,
+                           3.0 + 4.0 * noise::hash01(static_cast<int>(k), 60 + b, 41), br});
         }
         ++k;
     }
@@ -275,7 +286,8 @@ Rgb cumulus(double x, double y, double /*w*/, double h, const std::vector<Sphere
 // --- stratocumulus --------------------------------------------------------------
 
 // Black tree tops: a row of spires and round crowns with ragged leaf edges.
-double treeline(double x, double y, double h, std::uint32_t seed, double baseHeight, double spread) {
+double treeline(double x, double y, double h, std::uint32_t seed, double baseHeight,
+                double spread) {
     double top = h - baseHeight + 2.0 * (fbm(x * 0.05, 0.3, seed, 2) - 0.5);
     int i = 0;
     for (double tx = -6.0; tx < 140.0; tx += 5.0 + 6.0 * noise::hash01(i, 0, seed)) {
@@ -292,12 +304,15 @@ double treeline(double x, double y, double h, std::uint32_t seed, double baseHei
             const double cy = ty + r;
             const double ragged = 1.2 * (fbm(x * 0.6, y * 0.6, seed + 2, 2) - 0.5);
             if (std::abs(dx) < r + ragged) {
-                top = std::min(top, cy - std::sqrt(std::max(0.0, (r + ragged) * (r + ragged) - dx * dx)));
+                top = std::min(
+                    top, cy - std::sqrt(std::max(0.0, (r + ragged) * (r + ragged) - dx * dx)));
             }
             const double dx2 = dx - r * 0.9;
             const double r2 = r * 0.7;
             if (std::abs(dx2) < r2 + ragged) {
-                top = std::min(top, cy + r * 0.4 - std::sqrt(std::max(0.0, (r2 + ragged) * (r2 + ragged) - dx2 * dx2)));
+                top = std::min(
+                    top, cy + r * 0.4 -
+                             std::sqrt(std::max(0.0, (r2 + ragged) * (r2 + ragged) - dx2 * dx2)));
             }
         }
         ++i;
@@ -326,8 +341,10 @@ Rgb stratocumulus(double x, double y, double w, double h) {
     const double mottle = fbm(x * 0.05, y * 0.08, 57, 3) - 0.5;
     const double thick = density * (0.3 + 0.7 * lumps) + 0.35 * mottle;
     Rgb cloud = mix(hexRgb(0xC4C7CB), hexRgb(0x55585E), smoothstep(0.1, 0.95, thick));
-    const double above = smoothstep(0.36, 0.58, 0.6 * fbm(px * 0.01, (1.0 / ((horizon - y + 1.5) / horizon)) * 0.9, 54, 4) +
-                                                    0.3 * lumps + 0.3 * ragged);
+    const double above =
+        smoothstep(0.36, 0.58,
+                   0.6 * fbm(px * 0.01, (1.0 / ((horizon - y + 1.5) / horizon)) * 0.9, 54, 4) +
+                       0.3 * lumps + 0.3 * ragged);
     cloud = mix(cloud, hexRgb(0xE8E9EA), clamp01((density - above) * 1.5));
     Rgb out = mix(sky, cloud, smoothstep(0.0, 0.4, density));
     out = out * (1.0 + 0.05 * (fbm(x * 0.15, y * 0.15, 55, 2) - 0.5));
@@ -356,7 +373,8 @@ Rgb nimbostratus(double x, double y, double w, double h) {
     sky = mix(sky, hexRgb(0xF2ECEE), clamp01(core * 1.2));
 
     // A far hill line, then a near ridge with trees.
-    const double far = h * 0.80 + 4.0 * (fbm(x * 0.02, 0.7, 64, 3) - 0.5) - 3.0 * std::exp(-std::pow((x - w * 0.7) / 18.0, 2));
+    const double far = h * 0.80 + 4.0 * (fbm(x * 0.02, 0.7, 64, 3) - 0.5) -
+                       3.0 * std::exp(-std::pow((x - w * 0.7) / 18.0, 2));
     if (y > far) {
         sky = mix(hexRgb(0x2B2531), hexRgb(0x231E28), smoothstep(far, h, y));
     }
@@ -392,7 +410,9 @@ const PhotoRecipe* recipeFor(PictureId id) {
 
 }  // namespace
 
-bool isCloudPhoto(PictureId id) { return recipeFor(id) != nullptr; }
+bool isCloudPhoto(PictureId id) {
+    return recipeFor(id) != nullptr;
+}
 
 QImage paintCloudPhoto(PictureId id, int scale) {
     const PictureInfo& info = pictureInfo(id);

@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     for (const PictureInfo& info : kPictures) {
         for (int scale : kPictureScales) {
             const QString name = QString::fromLatin1(info.name.data(), qsizetype(info.name.size()));
-            tiles.push_back({paintPicture(info.id, scale), QStringLiteral("%1 %2x").arg(name).arg(scale)});
+            tiles.push_back(
+                {paintPicture(info.id, scale), QStringLiteral("%1 %2x").arg(name).arg(scale)});
         }
     }
     for (int size : kThemeIconSizes) {

@@ -98,7 +98,13 @@ bool ring(const std::function<bool(double, double)>& inside, double x, double y)
 // --- exit doors -------------------------------------------------------------
 
 constexpr std::array<QPointF, 7> kDoorArrow{{
-    {1.0, 14.0}, {9.0, 14.0}, {9.0, 10.0}, {17.5, 16.5}, {9.0, 23.0}, {9.0, 19.0}, {1.0, 19.0},
+    {1.0, 14.0},
+    {9.0, 14.0},
+    {9.0, 10.0},
+    {17.5, 16.5},
+    {9.0, 23.0},
+    {9.0, 19.0},
+    {1.0, 19.0},
 }};
 
 // Cloud streaks across the doorway's sky, left transparent.
@@ -160,13 +166,20 @@ int doorway(double x, double y, bool ajar) {
 // --- exit pointer -------------------------------------------------------------
 
 constexpr std::array<QPointF, 7> kPointerArrow{{
-    {2.0, 11.0}, {16.0, 11.0}, {16.0, 3.0}, {31.0, 15.5}, {16.0, 28.0}, {16.0, 20.0}, {2.0, 20.0},
+    {2.0, 11.0},
+    {16.0, 11.0},
+    {16.0, 3.0},
+    {31.0, 15.5},
+    {16.0, 28.0},
+    {16.0, 20.0},
+    {2.0, 20.0},
 }};
 
 int pointer(double x, double y) {
     if (inPolygon(kPointerArrow, x, y)) {
         if (x < 9.0) {
-            const int cell = static_cast<int>(std::floor(x / 2.0)) + static_cast<int>(std::floor(y / 2.0));
+            const int cell =
+                static_cast<int>(std::floor(x / 2.0)) + static_cast<int>(std::floor(y / 2.0));
             return (cell & 1) != 0 ? kTeal : kGreen;
         }
         return kLime;
@@ -187,24 +200,38 @@ struct Circle {
 };
 
 constexpr std::array<Circle, 10> kCloudPuffs{{
-    {2.0, 15.0, 5.0},  {9.5, 11.5, 6.0},  {18.0, 10.5, 6.5}, {26.0, 13.0, 5.5}, {33.0, 15.0, 5.5},
-    {4.0, 21.0, 3.5},  {11.0, 22.0, 3.5}, {18.5, 21.5, 3.5}, {25.5, 21.0, 3.5}, {31.0, 20.5, 3.5},
+    {2.0, 15.0, 5.0},
+    {9.5, 11.5, 6.0},
+    {18.0, 10.5, 6.5},
+    {26.0, 13.0, 5.5},
+    {33.0, 15.0, 5.5},
+    {4.0, 21.0, 3.5},
+    {11.0, 22.0, 3.5},
+    {18.5, 21.5, 3.5},
+    {25.5, 21.0, 3.5},
+    {31.0, 20.5, 3.5},
 }};
 
 constexpr std::array<QPointF, 6> kBolt{{
-    {22.0, -1.0}, {13.5, 11.0}, {19.5, 13.0}, {10.5, 24.0}, {15.5, 25.0}, {5.0, 33.0},
+    {22.0, -1.0},
+    {13.5, 11.0},
+    {19.5, 13.0},
+    {10.5, 24.0},
+    {15.5, 25.0},
+    {5.0, 33.0},
 }};
 
 bool inCloud(double x, double y) {
     if (inRect(x, y, -1.0, 14.0, 33.0, 21.5)) {
         return true;
     }
-    return std::any_of(kCloudPuffs.begin(), kCloudPuffs.end(), [x, y](const Circle& c) {
-        return std::hypot(x - c.x, y - c.y) < c.r;
-    });
+    return std::any_of(kCloudPuffs.begin(), kCloudPuffs.end(),
+                       [x, y](const Circle& c) { return std::hypot(x - c.x, y - c.y) < c.r; });
 }
 
-double boltHalfWidth(double t) { return 2.7 - 1.6 * t; }
+double boltHalfWidth(double t) {
+    return 2.7 - 1.6 * t;
+}
 
 int mainIcon(double x, double y) {
     const Along bolt = nearestOnPolyline(kBolt, x, y);
@@ -218,7 +245,8 @@ int mainIcon(double x, double y) {
         return kYellow;
     }
     if (inCloud(x, y)) {
-        if (!inCloud(x, y - 1.0) || !inCloud(x, y + 1.0) || !inCloud(x - 1.0, y) || !inCloud(x + 1.0, y)) {
+        if (!inCloud(x, y - 1.0) || !inCloud(x, y + 1.0) || !inCloud(x - 1.0, y) ||
+            !inCloud(x + 1.0, y)) {
             return kBlue;
         }
         // The upper rims of the top row of puffs, inside the band.
@@ -243,17 +271,28 @@ constexpr double kThickness = 5.0;
 
 constexpr std::array<QPointF, 4> kCover{{kCoverLeft, kCoverTop, kCoverRight, kCoverBottom}};
 constexpr std::array<QPointF, 4> kPages{{
-    kCoverBottom, kCoverRight, {kCoverRight.x(), kCoverRight.y() + kThickness},
+    kCoverBottom,
+    kCoverRight,
+    {kCoverRight.x(), kCoverRight.y() + kThickness},
     {kCoverBottom.x(), kCoverBottom.y() + kThickness},
 }};
 constexpr std::array<QPointF, 4> kSpine{{
-    kCoverLeft, kCoverBottom, {kCoverBottom.x(), kCoverBottom.y() + kThickness},
+    kCoverLeft,
+    kCoverBottom,
+    {kCoverBottom.x(), kCoverBottom.y() + kThickness},
     {kCoverLeft.x(), kCoverLeft.y() + kThickness},
 }};
 
 constexpr std::array<QPointF, 9> kQuestionCurve{{
-    {12.8, 10.2}, {13.4, 8.2}, {15.6, 7.2}, {18.0, 7.6}, {19.2, 9.4},
-    {18.4, 11.2}, {16.6, 12.2}, {16.0, 13.4}, {16.0, 14.8},
+    {12.8, 10.2},
+    {13.4, 8.2},
+    {15.6, 7.2},
+    {18.0, 7.6},
+    {19.2, 9.4},
+    {18.4, 11.2},
+    {16.6, 12.2},
+    {16.0, 13.4},
+    {16.0, 14.8},
 }};
 constexpr QPointF kQuestionDot{16.0, 17.4};
 
@@ -275,8 +314,9 @@ int helpIcon(double x, double y) {
     }
     if (inPolygon(kPages, x, y)) {
         // Page edges: thin lines running along the cover's edge.
-        const double edgeY = kCoverBottom.y() + (x - kCoverBottom.x()) * (kCoverRight.y() - kCoverBottom.y()) /
-                                                   (kCoverRight.x() - kCoverBottom.x());
+        const double edgeY = kCoverBottom.y() + (x - kCoverBottom.x()) *
+                                                    (kCoverRight.y() - kCoverBottom.y()) /
+                                                    (kCoverRight.x() - kCoverBottom.x());
         const double below = y - edgeY;
         if (below > kThickness - 1.0) {
             return kPurple;  // the back cover under the pages
@@ -296,12 +336,18 @@ int helpIcon(double x, double y) {
 
 Design designFor(PictureId id) {
     switch (id) {
-        case PictureId::DoorAjar: return [](double x, double y) { return doorway(x, y, true); };
-        case PictureId::DoorOpen: return [](double x, double y) { return doorway(x, y, false); };
-        case PictureId::PointerExit: return pointer;
-        case PictureId::IconMain: return mainIcon;
-        case PictureId::IconHelp: return helpIcon;
-        default: return [](double, double) { return static_cast<int>(kClear); };
+        case PictureId::DoorAjar:
+            return [](double x, double y) { return doorway(x, y, true); };
+        case PictureId::DoorOpen:
+            return [](double x, double y) { return doorway(x, y, false); };
+        case PictureId::PointerExit:
+            return pointer;
+        case PictureId::IconMain:
+            return mainIcon;
+        case PictureId::IconHelp:
+            return helpIcon;
+        default:
+            return [](double, double) { return static_cast<int>(kClear); };
     }
 }
 
@@ -314,7 +360,8 @@ QImage paintIcon(PictureId id, int scale) {
         auto* line = reinterpret_cast<QRgb*>(art.scanLine(j));
         for (int i = 0; i < art.width(); ++i) {
             const int colour = design((i + 0.5) / scale, (j + 0.5) / scale);
-            line[i] = colour == kClear ? 0x00000000u : kIconPalette[static_cast<std::size_t>(colour)];
+            line[i] =
+                colour == kClear ? 0x00000000u : kIconPalette[static_cast<std::size_t>(colour)];
         }
     }
     return quantiseIcon(art);

@@ -26,11 +26,19 @@ constexpr Rgb hexRgb(unsigned hex) {
             static_cast<double>(hex & 0xFF) / 255.0};
 }
 
-inline Rgb operator+(Rgb a, Rgb b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
-inline Rgb operator*(Rgb a, double k) { return {a.r * k, a.g * k, a.b * k}; }
-inline Rgb operator*(Rgb a, Rgb b) { return {a.r * b.r, a.g * b.g, a.b * b.b}; }
+inline Rgb operator+(Rgb a, Rgb b) {
+    return {a.r + b.r, a.g + b.g, a.b + b.b};
+}
+inline Rgb operator*(Rgb a, double k) {
+    return {a.r * k, a.g * k, a.b * k};
+}
+inline Rgb operator*(Rgb a, Rgb b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b};
+}
 
-inline double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+inline double clamp01(double v) {
+    return std::clamp(v, 0.0, 1.0);
+}
 
 inline double smoothstep(double edge0, double edge1, double x) {
     const double t = clamp01((x - edge0) / (edge1 - edge0));
@@ -41,9 +49,13 @@ inline Rgb mix(Rgb a, Rgb b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
 
-inline int toByte(double v) { return static_cast<int>(std::lround(clamp01(v) * 255.0)); }
+inline int toByte(double v) {
+    return static_cast<int>(std::lround(clamp01(v) * 255.0));
+}
 
-inline QRgb toQRgb(Rgb c) { return qRgb(toByte(c.r), toByte(c.g), toByte(c.b)); }
+inline QRgb toQRgb(Rgb c) {
+    return qRgb(toByte(c.r), toByte(c.g), toByte(c.b));
+}
 
 inline Rgb fromQRgb(QRgb c) {
     return {qRed(c) / 255.0, qGreen(c) / 255.0, qBlue(c) / 255.0};

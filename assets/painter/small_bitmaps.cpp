@@ -69,7 +69,9 @@ constexpr double kLightY = -0.7071;
 const Rgb kGround = hexRgb(0xC0C0C0);
 
 // How much a surface whose outward direction is (nx, ny) faces the light, -1..1.
-double facing(double nx, double ny) { return nx * kLightX + ny * kLightY; }
+double facing(double nx, double ny) {
+    return nx * kLightX + ny * kLightY;
+}
 
 // The raised disc with everything on its face given by `face`.
 Rgb button(double x, double y, const std::function<Rgb(double, double)>& face) {
@@ -124,8 +126,8 @@ Nearest nearestOnSegment(double px, double py, double ax, double ay, double bx, 
 // left, dark bevel and a cast shadow at the lower right. The light here stands
 // higher than for the rim so that edges running from upper left to lower right
 // are told apart too.
-Rgb embossed(Rgb base, Rgb top, const std::function<Nearest(double, double)>& field, double halfWidth,
-             double x, double y) {
+Rgb embossed(Rgb base, Rgb top, const std::function<Nearest(double, double)>& field,
+             double halfWidth, double x, double y) {
     constexpr double kReliefLightX = -0.5;
     constexpr double kReliefLightY = -0.866;
     const Nearest n = field(x, y);
@@ -200,14 +202,24 @@ QImage paintButton(int scale, Rgb (*face)(double, double)) {
 
 }  // namespace
 
-QImage paintArrowRight(int scale) { return arrowRight(scale); }
+QImage paintArrowRight(int scale) {
+    return arrowRight(scale);
+}
 
-QImage paintMarkerUp(int scale) { return quarterTurn(arrowRight(scale), false); }
+QImage paintMarkerUp(int scale) {
+    return quarterTurn(arrowRight(scale), false);
+}
 
-QImage paintMarkerDown(int scale) { return quarterTurn(arrowRight(scale), true); }
+QImage paintMarkerDown(int scale) {
+    return quarterTurn(arrowRight(scale), true);
+}
 
-QImage paintButtonClear(int scale) { return paintButton(scale, clearFace); }
+QImage paintButtonClear(int scale) {
+    return paintButton(scale, clearFace);
+}
 
-QImage paintButtonPhotos(int scale) { return paintButton(scale, photosFace); }
+QImage paintButtonPhotos(int scale) {
+    return paintButton(scale, photosFace);
+}
 
 }  // namespace nefelio::assets

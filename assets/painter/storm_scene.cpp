@@ -18,11 +18,13 @@ constexpr double kWidth = kStormSceneArea.width();
 constexpr double kHeight = kStormSceneArea.height();
 
 double farHills(double x) {
-    return 86.0 + 7.0 * (fbm(x * 0.012, 0.4, 201, 3) - 0.5) - 6.0 * std::exp(-std::pow((x - 90.0) / 40.0, 2));
+    return 86.0 + 7.0 * (fbm(x * 0.012, 0.4, 201, 3) - 0.5) -
+           6.0 * std::exp(-std::pow((x - 90.0) / 40.0, 2));
 }
 
 double nearHills(double x) {
-    return 97.0 + 8.0 * (fbm(x * 0.009, 1.7, 202, 4) - 0.5) - 5.0 * std::exp(-std::pow((x - 300.0) / 50.0, 2));
+    return 97.0 + 8.0 * (fbm(x * 0.009, 1.7, 202, 4) - 0.5) -
+           5.0 * std::exp(-std::pow((x - 300.0) / 50.0, 2));
 }
 
 // Heavy storm cloud: a thick, churning layer, darkest at its base.
@@ -46,13 +48,15 @@ Rgb sky(double x, double y) {
     cloud = mix(cloud, hexRgb(0x101216), shade * 0.7);
     Rgb out = mix(base, cloud, smoothstep(0.3, 0.5, d));
     // A break in the clouds lets a pale light through, upper right.
-    const double gap = std::exp(-(std::pow((x - 290.0) / 70.0, 2) + std::pow((y - 28.0) / 22.0, 2)));
+    const double gap =
+        std::exp(-(std::pow((x - 290.0) / 70.0, 2) + std::pow((y - 28.0) / 22.0, 2)));
     out = mix(out, hexRgb(0x8C94A2), gap * smoothstep(0.55, 0.35, d) * 0.8);
     // Rain shafts slanting down to the hills, paler where the light gets through.
     const double rain = smoothstep(0.55, 0.8, fbm((x + y * 0.35) * 0.03, y * 0.004, 206, 3)) *
                         smoothstep(40.0, 85.0, y);
     out = mix(out, hexRgb(0x6C7380), rain * 0.45);
-    const double glow = std::exp(-std::pow((y - 84.0) / 10.0, 2)) * (0.6 + 0.8 * (fbm(x * 0.01, 3.1, 207, 2) - 0.5));
+    const double glow = std::exp(-std::pow((y - 84.0) / 10.0, 2)) *
+                        (0.6 + 0.8 * (fbm(x * 0.01, 3.1, 207, 2) - 0.5));
     return mix(out, hexRgb(0x7A808A), clamp01(glow) * 0.55);
 }
 
@@ -77,10 +81,13 @@ Rgb land(double x, double y) {
 
 // --- the town ---------------------------------------------------------------
 
-constexpr std::array<unsigned, 6> kWalls{0xB2A894, 0xC0B9A8, 0x9C917E, 0xCAC4B4, 0x8F8675, 0xAEA08A};
+constexpr std::array<unsigned, 6> kWalls{0xB2A894, 0xC0B9A8, 0x9C917E,
+                                         0xCAC4B4, 0x8F8675, 0xAEA08A};
 constexpr std::array<unsigned, 3> kRoofs{0x6A3A2C, 0x5A3126, 0x7A4634};
 
-QColor colourOf(Rgb c) { return QColor(toQRgb(c)); }
+QColor colourOf(Rgb c) {
+    return QColor(toQRgb(c));
+}
 
 void house(QPainter& p, double x, double base, double w, double h, int row, int index) {
     const auto pick = [&](int k) { return hash01(row * 1000 + index, k, 211); };
@@ -184,7 +191,8 @@ void drawTown(QPainter& p) {
 }  // namespace
 
 QImage paintStormScene(int scale) {
-    QImage image(kStormSceneArea.width() * scale, kStormSceneArea.height() * scale, QImage::Format_RGB32);
+    QImage image(kStormSceneArea.width() * scale, kStormSceneArea.height() * scale,
+                 QImage::Format_RGB32);
     shadePixels(image, image.rect(), scale, QPointF(0, 0), 1, [](double x, double y) {
         Rgb c = land(x, y);
         const double g = (noise::value(x * 1.7, y * 1.7, 215) - 0.5) * 0.035;

@@ -1,8 +1,9 @@
 // The painter needs a QGuiApplication. The tests may be started without their
 // test environment (test discovery runs the binary directly), so the offscreen
 // platform is chosen here unless one is set.
-#include <QGuiApplication>
 #include <gtest/gtest.h>
+
+#include <QGuiApplication>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

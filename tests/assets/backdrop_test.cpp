@@ -1,8 +1,10 @@
 // The background and the two pictures cut from it.
+#include "assets/painter/backdrop.h"
+
 #include <gtest/gtest.h>
+
 #include <cmath>
 
-#include "assets/painter/backdrop.h"
 #include "tests/assets/painted.h"
 
 namespace nefelio::assets {
@@ -44,12 +46,15 @@ TEST(Background, IsFlatDarkGreyInTheLastSevenColumnsAndRowsButForTheScrews) {
                 if ((x < w - strip && y < h - strip) || nearAScrew(x, y, scale)) {
                     continue;
                 }
-                ASSERT_EQ(hex(image.pixel(x, y)), hex(kFlatStripColour)) << x << "," << y << " at " << scale << "x";
+                ASSERT_EQ(hex(image.pixel(x, y)), hex(kFlatStripColour))
+                    << x << "," << y << " at " << scale << "x";
             }
         }
         // Just inside the strips the frame is shaded metal, not flat.
-        EXPECT_NE(hex(image.pixel(w - strip - 1, h / 2)), hex(kFlatStripColour)) << "at " << scale << "x";
-        EXPECT_NE(hex(image.pixel(w / 2, h - strip - 1)), hex(kFlatStripColour)) << "at " << scale << "x";
+        EXPECT_NE(hex(image.pixel(w - strip - 1, h / 2)), hex(kFlatStripColour))
+            << "at " << scale << "x";
+        EXPECT_NE(hex(image.pixel(w / 2, h - strip - 1)), hex(kFlatStripColour))
+            << "at " << scale << "x";
     }
 }
 
@@ -71,7 +76,8 @@ TEST(Background, HasAScrewWithAWhiteSlotInEachCorner) {
                     dark += g < 70 ? 1 : 0;
                 }
             }
-            EXPECT_GT(white, 3 * scale) << "screw at " << c.x() << "," << c.y() << ", " << scale << "x";
+            EXPECT_GT(white, 3 * scale)
+                << "screw at " << c.x() << "," << c.y() << ", " << scale << "x";
             EXPECT_GT(dark, white) << "screw at " << c.x() << "," << c.y() << ", " << scale << "x";
         }
     }
@@ -80,8 +86,10 @@ TEST(Background, HasAScrewWithAWhiteSlotInEachCorner) {
 TEST(Background, HasTheStormyPhotographDarkInTheMiddleOfTheLightPlaster) {
     for (int scale : kPictureScales) {
         const QImage& image = painted(PictureId::Background, scale);
-        const double sky = meanGrey(image, QRect(QPoint(150, 165) * scale, QPoint(380, 220) * scale));
-        const double plaster = meanGrey(image, QRect(QPoint(30, 100) * scale, QPoint(60, 300) * scale));
+        const double sky =
+            meanGrey(image, QRect(QPoint(150, 165) * scale, QPoint(380, 220) * scale));
+        const double plaster =
+            meanGrey(image, QRect(QPoint(30, 100) * scale, QPoint(60, 300) * scale));
         EXPECT_LT(sky, 100.0) << "at " << scale << "x";
         EXPECT_GT(plaster, 160.0) << "at " << scale << "x";
     }
@@ -101,7 +109,9 @@ TEST(Background, IsTheSameOnEveryPaint) {
 // Each channel of `c` lies between those of `a` and `b` (one step of rounding
 // allowed).
 bool between(QRgb c, QRgb a, QRgb b) {
-    auto within = [](int v, int p, int q) { return v >= std::min(p, q) - 1 && v <= std::max(p, q) + 1; };
+    auto within = [](int v, int p, int q) {
+        return v >= std::min(p, q) - 1 && v <= std::max(p, q) + 1;
+    };
     return within(qRed(c), qRed(a), qRed(b)) && within(qGreen(c), qGreen(a), qGreen(b)) &&
            within(qBlue(c), qBlue(a), qBlue(b));
 }
@@ -116,17 +126,22 @@ TEST(ExplanationPanel, IsAGreyBlankCutIntoTheBackgroundAtItsPlace) {
             for (int x = 0; x < panel.width(); ++x) {
                 const QRgb here = panel.pixel(x, y);
                 const QRgb behind = background.pixel(x + offset.x(), y + offset.y());
-                const bool edge = x < scale || y < scale || x >= panel.width() - scale || y >= panel.height() - scale;
+                const bool edge = x < scale || y < scale || x >= panel.width() - scale ||
+                                  y >= panel.height() - scale;
                 if (edge) {
-                    ASSERT_EQ(hex(here), hex(behind)) << "edge pixel " << x << "," << y << " at " << scale << "x";
+                    ASSERT_EQ(hex(here), hex(behind))
+                        << "edge pixel " << x << "," << y << " at " << scale << "x";
                 }
                 // Everything else is the background, the grey, or a blend of the two.
-                ASSERT_TRUE(between(here, behind, kPanelGrey)) << x << "," << y << " at " << scale << "x";
+                ASSERT_TRUE(between(here, behind, kPanelGrey))
+                    << x << "," << y << " at " << scale << "x";
                 grey += here == kPanelGrey ? 1 : 0;
             }
         }
-        EXPECT_EQ(hex(panel.pixel(panel.width() / 2, panel.height() / 2)), hex(kPanelGrey)) << "at " << scale << "x";
-        EXPECT_GT(grey, panel.width() * panel.height() * 8 / 10) << "the blank fills nearly all, at " << scale << "x";
+        EXPECT_EQ(hex(panel.pixel(panel.width() / 2, panel.height() / 2)), hex(kPanelGrey))
+            << "at " << scale << "x";
+        EXPECT_GT(grey, panel.width() * panel.height() * 8 / 10)
+            << "the blank fills nearly all, at " << scale << "x";
     }
 }
 
@@ -137,7 +152,8 @@ TEST(ScrewExit, IsTheBackgroundsUpperRightScrewWhereTheyOverlap) {
         const QPoint offset = kScrewExitOffset * scale;
         for (int y = -offset.y(); y < screw.height(); ++y) {
             for (int x = 0; x < screw.width(); ++x) {
-                ASSERT_EQ(hex(screw.pixel(x, y)), hex(background.pixel(x + offset.x(), y + offset.y())))
+                ASSERT_EQ(hex(screw.pixel(x, y)),
+                          hex(background.pixel(x + offset.x(), y + offset.y())))
                     << x << "," << y << " at " << scale << "x";
             }
         }
@@ -152,7 +168,8 @@ TEST(ScrewExit, ContinuesTheFrameAboveTheBackground) {
             for (int x = 0; x < screw.width(); ++x) {
                 const QRgb above = screw.pixel(x, y);
                 const QRgb below = screw.pixel(x, firstShared);
-                EXPECT_LE(std::abs(qGray(above) - qGray(below)), 24) << x << "," << y << " at " << scale << "x";
+                EXPECT_LE(std::abs(qGray(above) - qGray(below)), 24)
+                    << x << "," << y << " at " << scale << "x";
             }
         }
     }

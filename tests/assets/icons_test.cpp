@@ -15,7 +15,9 @@ struct Corners {
     bool clear;  // whether the four corners are transparent
 };
 
-void PrintTo(const Corners& c, std::ostream* os) { *os << pictureInfo(c.id).name; }
+void PrintTo(const Corners& c, std::ostream* os) {
+    *os << pictureInfo(c.id).name;
+}
 
 class IconCorners : public ::testing::TestWithParam<Corners> {};
 
@@ -36,11 +38,12 @@ TEST_P(IconCorners, AreTransparentExceptOnTheMainIcon) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Icons, IconCorners,
-                         ::testing::Values(Corners{PictureId::DoorAjar, true}, Corners{PictureId::DoorOpen, true},
-                                           Corners{PictureId::PointerExit, true}, Corners{PictureId::IconMain, false},
-                                           Corners{PictureId::IconHelp, true}),
-                         [](const ::testing::TestParamInfo<Corners>& p) { return nameOf(p.param.id); });
+INSTANTIATE_TEST_SUITE_P(
+    Icons, IconCorners,
+    ::testing::Values(Corners{PictureId::DoorAjar, true}, Corners{PictureId::DoorOpen, true},
+                      Corners{PictureId::PointerExit, true}, Corners{PictureId::IconMain, false},
+                      Corners{PictureId::IconHelp, true}),
+    [](const ::testing::TestParamInfo<Corners>& p) { return nameOf(p.param.id); });
 
 TEST(IconMain, HasNoTransparentPixel) {
     for (int scale : kPictureScales) {

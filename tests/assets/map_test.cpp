@@ -1,7 +1,8 @@
 // The two map halves: one picture of Spain cut in two.
+#include "assets/painter/map.h"
+
 #include <gtest/gtest.h>
 
-#include "assets/painter/map.h"
 #include "tests/assets/painted.h"
 
 namespace nefelio::assets {
@@ -16,7 +17,8 @@ TEST(Map, HalvesAreTheTopAndBottomRowsOfOneMap) {
         const QImage& north = painted(PictureId::MapNorth, scale);
         const QImage& south = painted(PictureId::MapSouth, scale);
         EXPECT_EQ(north, whole.copy(0, 0, 32 * scale, 17 * scale)) << "at " << scale << "x";
-        EXPECT_EQ(south, whole.copy(0, 17 * scale, 32 * scale, 15 * scale)) << "at " << scale << "x";
+        EXPECT_EQ(south, whole.copy(0, 17 * scale, 32 * scale, 15 * scale))
+            << "at " << scale << "x";
     }
 }
 
@@ -26,11 +28,21 @@ struct MapSpot {
     bool (*looks)(QRgb);
 };
 
-bool isRed(QRgb c) { return qRed(c) > 180 && qGreen(c) < 60 && qBlue(c) < 60; }
-bool isYellow(QRgb c) { return qRed(c) > 220 && qGreen(c) > 180 && qBlue(c) < 60; }
-bool isTeal(QRgb c) { return qRed(c) < 30 && qGreen(c) < 160 && qBlue(c) > 100; }
-bool isGreen(QRgb c) { return qRed(c) < 30 && qGreen(c) > 220 && qBlue(c) < 40; }
-bool isDark(QRgb c) { return qGray(c) < 60; }
+bool isRed(QRgb c) {
+    return qRed(c) > 180 && qGreen(c) < 60 && qBlue(c) < 60;
+}
+bool isYellow(QRgb c) {
+    return qRed(c) > 220 && qGreen(c) > 180 && qBlue(c) < 60;
+}
+bool isTeal(QRgb c) {
+    return qRed(c) < 30 && qGreen(c) < 160 && qBlue(c) > 100;
+}
+bool isGreen(QRgb c) {
+    return qRed(c) < 30 && qGreen(c) > 220 && qBlue(c) < 40;
+}
+bool isDark(QRgb c) {
+    return qGray(c) < 60;
+}
 
 // Places checked on the whole map, chosen well inside their areas.
 const MapSpot kSpots[] = {

@@ -14,7 +14,9 @@
 namespace nefelio::assets {
 
 // Test names and messages show a picture by its name.
-inline void PrintTo(PictureId id, std::ostream* os) { *os << pictureInfo(id).name; }
+inline void PrintTo(PictureId id, std::ostream* os) {
+    *os << pictureInfo(id).name;
+}
 
 }  // namespace nefelio::assets
 
@@ -29,7 +31,9 @@ inline const QImage& painted(PictureId id, int scale) {
     return it->second;
 }
 
-inline std::string nameOf(PictureId id) { return std::string(pictureInfo(id).name); }
+inline std::string nameOf(PictureId id) {
+    return std::string(pictureInfo(id).name);
+}
 
 inline std::string hex(QRgb c) {
     char text[16];

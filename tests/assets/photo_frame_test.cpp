@@ -1,9 +1,11 @@
 // The frame of the six photographs, pixel for pixel.
+#include "assets/painter/photo_frame.h"
+
 #include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 
-#include "assets/painter/photo_frame.h"
 #include "tests/assets/painted.h"
 
 namespace nefelio::assets {
@@ -14,8 +16,8 @@ using testing::nameOf;
 using testing::painted;
 
 constexpr std::array<PictureId, 6> kPhotos{
-    PictureId::PhotoCirrus,   PictureId::PhotoAltocumulus,   PictureId::PhotoAltostratus,
-    PictureId::PhotoCumulus,  PictureId::PhotoStratocumulus, PictureId::PhotoNimbostratus,
+    PictureId::PhotoCirrus,  PictureId::PhotoAltocumulus,   PictureId::PhotoAltostratus,
+    PictureId::PhotoCumulus, PictureId::PhotoStratocumulus, PictureId::PhotoNimbostratus,
 };
 
 // From the outside in: the top and left colour and the bottom and right colour of
@@ -36,12 +38,14 @@ TEST_P(PhotoFrame, HasItsThreeLinesAtOneX) {
         for (int x = k; x <= w - 1 - k; ++x) {
             const QRgb top = x == w - 1 - k ? kBottomRight[k] : kTopLeft[k];
             ASSERT_EQ(hex(image.pixel(x, k)), hex(top)) << "line " << k << " top, x " << x;
-            ASSERT_EQ(hex(image.pixel(x, h - 1 - k)), hex(kBottomRight[k])) << "line " << k << " bottom, x " << x;
+            ASSERT_EQ(hex(image.pixel(x, h - 1 - k)), hex(kBottomRight[k]))
+                << "line " << k << " bottom, x " << x;
         }
         for (int y = k; y <= h - 1 - k; ++y) {
             const QRgb left = y == h - 1 - k ? kBottomRight[k] : kTopLeft[k];
             ASSERT_EQ(hex(image.pixel(k, y)), hex(left)) << "line " << k << " left, y " << y;
-            ASSERT_EQ(hex(image.pixel(w - 1 - k, y)), hex(kBottomRight[k])) << "line " << k << " right, y " << y;
+            ASSERT_EQ(hex(image.pixel(w - 1 - k, y)), hex(kBottomRight[k]))
+                << "line " << k << " right, y " << y;
         }
     }
 }
@@ -59,7 +63,8 @@ TEST_P(PhotoFrame, HasEachLineTwoPixelsWideAtTwoX) {
             if (fromEdge >= 6) {
                 continue;
             }
-            ASSERT_EQ(hex(two.pixel(x, y)), hex(one.pixel(x / 2, y / 2))) << "2x pixel " << x << "," << y;
+            ASSERT_EQ(hex(two.pixel(x, y)), hex(one.pixel(x / 2, y / 2)))
+                << "2x pixel " << x << "," << y;
         }
     }
     EXPECT_EQ(photoInterior(two.size(), 2), QRect(6, 6, w - 12, h - 12));
@@ -83,7 +88,9 @@ TEST_P(PhotoFrame, PhotographFillsTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Photos, PhotoFrame, ::testing::ValuesIn(kPhotos),
-                         [](const ::testing::TestParamInfo<PictureId>& p) { return nameOf(p.param); });
+                         [](const ::testing::TestParamInfo<PictureId>& p) {
+                             return nameOf(p.param);
+                         });
 
 }  // namespace
 }  // namespace nefelio::assets

@@ -1,7 +1,8 @@
 // Rules every picture obeys, checked for all 21 at both scales.
+#include <gtest/gtest.h>
+
 #include <QBuffer>
 #include <QByteArray>
-#include <gtest/gtest.h>
 #include <set>
 #include <vector>
 
@@ -22,7 +23,9 @@ std::vector<PictureId> allPictures() {
     return ids;
 }
 
-std::string pictureName(const ::testing::TestParamInfo<PictureId>& p) { return nameOf(p.param); }
+std::string pictureName(const ::testing::TestParamInfo<PictureId>& p) {
+    return nameOf(p.param);
+}
 
 QByteArray png(const QImage& image) {
     QByteArray bytes;
@@ -55,11 +58,13 @@ TEST_P(EveryPicture, FollowsTheRulesOfItsKind) {
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb c = image.pixel(x, y);
                 if (info.kind == PictureKind::Bitmap) {
-                    ASSERT_EQ(qAlpha(c), 255) << "bitmap pixel " << x << "," << y << " at " << scale << "x";
+                    ASSERT_EQ(qAlpha(c), 255)
+                        << "bitmap pixel " << x << "," << y << " at " << scale << "x";
                     continue;
                 }
                 ASSERT_TRUE(qAlpha(c) == 0 || qAlpha(c) == 255)
-                    << "icon pixel " << x << "," << y << " has alpha " << qAlpha(c) << " at " << scale << "x";
+                    << "icon pixel " << x << "," << y << " has alpha " << qAlpha(c) << " at "
+                    << scale << "x";
                 if (qAlpha(c) == 255) {
                     colours.insert(c);
                 }
@@ -67,7 +72,8 @@ TEST_P(EveryPicture, FollowsTheRulesOfItsKind) {
         }
         if (info.kind == PictureKind::Icon) {
             EXPECT_LE(colours.size(), 16u) << "at " << scale << "x";
-            EXPECT_GE(colours.size(), 3u) << "an icon of a single colour is not drawn, at " << scale << "x";
+            EXPECT_GE(colours.size(), 3u)
+                << "an icon of a single colour is not drawn, at " << scale << "x";
         }
     }
 }
@@ -107,7 +113,8 @@ TEST_P(EveryPicture, TwoXShowsTheSamePictureAsOneX) {
                 b += clear ? 0 : qBlue(c);
             }
             const bool clear = qAlpha(a) == 0;
-            total += std::abs((clear ? 0 : qRed(a)) - r / 4.0) + std::abs((clear ? 0 : qGreen(a)) - g / 4.0) +
+            total += std::abs((clear ? 0 : qRed(a)) - r / 4.0) +
+                     std::abs((clear ? 0 : qGreen(a)) - g / 4.0) +
                      std::abs((clear ? 0 : qBlue(a)) - b / 4.0);
         }
     }
@@ -115,14 +122,16 @@ TEST_P(EveryPicture, TwoXShowsTheSamePictureAsOneX) {
     // Hard-edged pixel drawings (the icons and the red triangles) differ more
     // along their stepped edges than smooth paintings do.
     const PictureId id = GetParam();
-    const bool pixelDrawing = pictureInfo(id).kind == PictureKind::Icon || id == PictureId::ArrowRight ||
-                              id == PictureId::MarkerUp || id == PictureId::MarkerDown;
+    const bool pixelDrawing = pictureInfo(id).kind == PictureKind::Icon ||
+                              id == PictureId::ArrowRight || id == PictureId::MarkerUp ||
+                              id == PictureId::MarkerDown;
     EXPECT_LT(meanPerChannel, pixelDrawing ? 12.0 : 4.0);
 }
 
 TEST_P(EveryPicture, GivesTheSameBytesOnEveryPaint) {
     for (int scale : kPictureScales) {
-        EXPECT_EQ(png(paintPicture(GetParam(), scale)), png(painted(GetParam(), scale))) << "at " << scale << "x";
+        EXPECT_EQ(png(paintPicture(GetParam(), scale)), png(painted(GetParam(), scale)))
+            << "at " << scale << "x";
     }
 }
 
@@ -134,7 +143,8 @@ TEST(ProgramIcon, IsAnOpaqueSquareAtEveryThemeSize) {
         ASSERT_EQ(icon.size(), QSize(size, size));
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
-                ASSERT_EQ(qAlpha(icon.pixel(x, y)), 255) << "size " << size << " pixel " << x << "," << y;
+                ASSERT_EQ(qAlpha(icon.pixel(x, y)), 255)
+                    << "size " << size << " pixel " << x << "," << y;
             }
         }
     }
@@ -150,7 +160,8 @@ TEST(ProgramIcon, ShowsTheMainIconsDesign) {
         for (int x = 0; x < 32; ++x) {
             const QRgb a = icon.pixel(x, y);
             const QRgb b = main.pixel(x, y);
-            const int d = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            const int d = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                          std::abs(qBlue(a) - qBlue(b));
             close += d < 96 ? 1 : 0;
         }
     }

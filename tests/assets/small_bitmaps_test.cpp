@@ -1,5 +1,6 @@
 // The red arrow and markers on their grey ground, and the round buttons.
 #include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
 #include <set>
@@ -34,7 +35,9 @@ const Triangle kTriangles[] = {
     {PictureId::MarkerDown, [](int u, int v, int w, int) { return QPoint(w - 1 - v, u); }},
 };
 
-void PrintTo(const Triangle& t, std::ostream* os) { *os << pictureInfo(t.id).name; }
+void PrintTo(const Triangle& t, std::ostream* os) {
+    *os << pictureInfo(t.id).name;
+}
 
 class RedTriangle : public ::testing::TestWithParam<Triangle> {};
 
@@ -72,7 +75,8 @@ TEST_P(RedTriangle, IsSymmetricButForTheGreyRuleSettingOffItsOutline) {
                 const QRgb c = at(u, v);
                 const QRgb mirrored = at(u, 20 * scale - 1 - v);
                 // Inside the triangle on one side means inside on the other.
-                ASSERT_EQ(c == kGround, mirrored == kGround) << "u " << u << " v " << v << " at " << scale << "x";
+                ASSERT_EQ(c == kGround, mirrored == kGround)
+                    << "u " << u << " v " << v << " at " << scale << "x";
                 if (c != kGround && c != kRed) {
                     rule.insert(c);
                 }
@@ -91,7 +95,9 @@ TEST_P(RedTriangle, IsSymmetricButForTheGreyRuleSettingOffItsOutline) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arrows, RedTriangle, ::testing::ValuesIn(kTriangles),
-                         [](const ::testing::TestParamInfo<Triangle>& p) { return nameOf(p.param.id); });
+                         [](const ::testing::TestParamInfo<Triangle>& p) {
+                             return nameOf(p.param.id);
+                         });
 
 class RoundButton : public ::testing::TestWithParam<PictureId> {};
 
@@ -100,13 +106,16 @@ TEST_P(RoundButton, IsAGreyDiscLitFromTheUpperLeftOnTheGreyGround) {
         const QImage& image = painted(GetParam(), scale);
         const int w = image.width();
         const int h = image.height();
-        for (QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)}) {
-            EXPECT_EQ(hex(image.pixel(corner)), hex(kGround)) << "corner " << corner.x() << "," << corner.y();
+        for (QPoint corner :
+             {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)}) {
+            EXPECT_EQ(hex(image.pixel(corner)), hex(kGround))
+                << "corner " << corner.x() << "," << corner.y();
         }
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
                 const QRgb c = image.pixel(x, y);
-                ASSERT_TRUE(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c)) << "not grey at " << x << "," << y;
+                ASSERT_TRUE(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c))
+                    << "not grey at " << x << "," << y;
             }
         }
         // The rim, sampled on the diagonal through the centre, is light at the
@@ -114,15 +123,20 @@ TEST_P(RoundButton, IsAGreyDiscLitFromTheUpperLeftOnTheGreyGround) {
         const double r = 14.5 * scale / std::sqrt(2.0);
         const int cx = 18 * scale;
         const int cy = 17 * scale;
-        const int upperLeft = qGray(image.pixel(cx - static_cast<int>(r), cy - static_cast<int>(r)));
-        const int lowerRight = qGray(image.pixel(cx + static_cast<int>(r), cy + static_cast<int>(r)));
+        const int upperLeft =
+            qGray(image.pixel(cx - static_cast<int>(r), cy - static_cast<int>(r)));
+        const int lowerRight =
+            qGray(image.pixel(cx + static_cast<int>(r), cy + static_cast<int>(r)));
         EXPECT_GT(upperLeft, 220) << "at " << scale << "x";
         EXPECT_LT(lowerRight, 120) << "at " << scale << "x";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, RoundButton, ::testing::Values(PictureId::ButtonClear, PictureId::ButtonPhotos),
-                         [](const ::testing::TestParamInfo<PictureId>& p) { return nameOf(p.param); });
+INSTANTIATE_TEST_SUITE_P(Buttons, RoundButton,
+                         ::testing::Values(PictureId::ButtonClear, PictureId::ButtonPhotos),
+                         [](const ::testing::TestParamInfo<PictureId>& p) {
+                             return nameOf(p.param);
+                         });
 
 }  // namespace
 }  // namespace nefelio::assets
