@@ -81,36 +81,44 @@ double gradient(double x, double y, std::uint32_t seed) {
     return lerp(a, b, v) * 1.41;
 }
 
-double fbm(double x, double y, std::uint32_t seed, int octaves, double gain) {
-    double sum = 0.0;
-    double amplitude = 1.0;
-    double norm = 0.0;
-    for (int i = 0; i < octaves; ++i) {
-        sum += amplitude * gradient(x, y, seed + static_cast<std::uint32_t>(i) * 101u);
-        norm += amplitude;
-        amplitude *= gain;
-        const double nx = (x * kTurnCos - y * kTurnSin) * 2.0 + 17.31;
-        const double ny = (x * kTurnSin + y * kTurnCos) * 2.0 - 9.73;
-        x = nx;
-        y = ny;
-    }
-    return 0.5 + 0.5 * sum / norm;
-}
+namespace {
 
-double valueFbm(double x, double y, std::uint32_t seed, int octaves, double gain) {
+// How successive layers of a fractal sum differ: a seed step and a shift.
+struct LayerSteps {
+    std::uint32_t seedStep;
+    double shiftX;
+    double shiftY;
+};
+
+// Sums `octaves` layers of `layer`, each twice as fine and `gain` times as strong as
+// the one before, each turned a little and shifted to hide the lattice; normalised
+// by the sum of the strengths.
+template <class Layer>
+double fractalSum(double x, double y, std::uint32_t seed, int octaves, double gain,
+                  LayerSteps steps, Layer layer) {
     double sum = 0.0;
     double amplitude = 1.0;
     double norm = 0.0;
     for (int i = 0; i < octaves; ++i) {
-        sum += amplitude * value(x, y, seed + static_cast<std::uint32_t>(i) * 131u);
+        sum += amplitude * layer(x, y, seed + static_cast<std::uint32_t>(i) * steps.seedStep);
         norm += amplitude;
         amplitude *= gain;
-        const double nx = (x * kTurnCos - y * kTurnSin) * 2.0 + 5.17;
-        const double ny = (x * kTurnSin + y * kTurnCos) * 2.0 + 11.9;
+        const double nx = (x * kTurnCos - y * kTurnSin) * 2.0 + steps.shiftX;
+        const double ny = (x * kTurnSin + y * kTurnCos) * 2.0 + steps.shiftY;
         x = nx;
         y = ny;
     }
     return sum / norm;
+}
+
+}  // namespace
+
+double fbm(double x, double y, std::uint32_t seed, int octaves, double gain) {
+    return 0.5 + 0.5 * fractalSum(x, y, seed, octaves, gain, {101u, 17.31, -9.73}, gradient);
+}
+
+double valueFbm(double x, double y, std::uint32_t seed, int octaves, double gain) {
+    return fractalSum(x, y, seed, octaves, gain, {131u, 5.17, 11.9}, value);
 }
 
 Cells worley(double x, double y, std::uint32_t seed, double jitter) {

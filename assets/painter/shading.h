@@ -67,26 +67,34 @@ struct Paint {
     double alpha = 0.0;
 };
 
+// Calls `visit(x, y)` at the samples x samples points spread evenly over pixel
+// (i, j) of an image painted at `scale`: x = (i + (a + 0.5) / samples) / scale -
+// origin.x(), likewise y.
+template <class Visit>
+void forEachSample(int i, int j, double scale, QPointF origin, int samples, Visit&& visit) {
+    const double step = 1.0 / (samples * scale);
+    for (int b = 0; b < samples; ++b) {
+        const double y = static_cast<double>(j) / scale + (b + 0.5) * step - origin.y();
+        for (int a = 0; a < samples; ++a) {
+            visit(static_cast<double>(i) / scale + (a + 0.5) * step - origin.x(), y);
+        }
+    }
+}
+
 // Runs `shader(x, y) -> Rgb` over `area` (image pixels) of `image` (RGB32 or
-// ARGB32; alpha is set opaque). Pixel (i, j) becomes the mean of samples x samples
-// evaluations at x = (i + (a + 0.5) / samples) / scale - origin.x(), likewise y.
+// ARGB32; alpha is set opaque). Each pixel becomes the mean of its samples
+// (forEachSample).
 template <class Shader>
 void shadePixels(QImage& image, const QRect& area, double scale, QPointF origin, int samples,
                  Shader&& shader) {
     const QRect clipped = area.intersected(image.rect());
-    const double step = 1.0 / (samples * scale);
     const double norm = 1.0 / (samples * samples);
     for (int j = clipped.top(); j <= clipped.bottom(); ++j) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(j));
         for (int i = clipped.left(); i <= clipped.right(); ++i) {
             Rgb sum;
-            for (int b = 0; b < samples; ++b) {
-                const double y = static_cast<double>(j) / scale + (b + 0.5) * step - origin.y();
-                for (int a = 0; a < samples; ++a) {
-                    const double x = static_cast<double>(i) / scale + (a + 0.5) * step - origin.x();
-                    sum = sum + shader(x, y);
-                }
-            }
+            forEachSample(i, j, scale, origin, samples,
+                          [&](double x, double y) { sum = sum + shader(x, y); });
             line[i] = toQRgb(sum * norm);
         }
     }
@@ -99,22 +107,17 @@ template <class Shader>
 void paintOver(QImage& image, const QRect& area, double scale, QPointF origin, int samples,
                Shader&& shader) {
     const QRect clipped = area.intersected(image.rect());
-    const double step = 1.0 / (samples * scale);
     const double norm = 1.0 / (samples * samples);
     for (int j = clipped.top(); j <= clipped.bottom(); ++j) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(j));
         for (int i = clipped.left(); i <= clipped.right(); ++i) {
             Rgb sum;
             double alpha = 0.0;
-            for (int b = 0; b < samples; ++b) {
-                const double y = static_cast<double>(j) / scale + (b + 0.5) * step - origin.y();
-                for (int a = 0; a < samples; ++a) {
-                    const double x = static_cast<double>(i) / scale + (a + 0.5) * step - origin.x();
-                    const Paint p = shader(x, y);
-                    sum = sum + p.colour * p.alpha;
-                    alpha += p.alpha;
-                }
-            }
+            forEachSample(i, j, scale, origin, samples, [&](double x, double y) {
+                const Paint p = shader(x, y);
+                sum = sum + p.colour * p.alpha;
+                alpha += p.alpha;
+            });
             if (alpha <= 0.0) {
                 continue;
             }
