@@ -9,7 +9,7 @@ namespace nefelio::main_window {
 
 MainWindow::MainWindow(platform::Services& services)
     : services_(services),
-      model_(mainWindowSpec(), services.textMetrics()),
+      model_(mainWindowDesign(), services.textMetrics()),
       workflow_(model_, services),
       clickHandlers_(model_.controlCount()),
       moveHandlers_(model_.controlCount()) {

@@ -105,7 +105,7 @@ constexpr std::array kControls{
 };
 static_assert(kControls.size() == 55);
 
-constexpr WindowSpec kMenu{
+constexpr WindowDesign kMenu{
     .name = "menu",
     .caption = "",
     .titleBar = false,
@@ -118,7 +118,7 @@ constexpr WindowSpec kMenu{
 
 }  // namespace
 
-const platform::WindowSpec& mainWindowSpec() {
+const platform::WindowDesign& mainWindowDesign() {
     return kMenu;
 }
 

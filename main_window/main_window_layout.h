@@ -2,10 +2,10 @@
 // front to back with their places, looks and initial state.
 #pragma once
 
-#include "platform/control_spec.h"
+#include "platform/window_design.h"
 
 namespace nefelio::main_window {
 
-const platform::WindowSpec& mainWindowSpec();
+const platform::WindowDesign& mainWindowDesign();
 
 }  // namespace nefelio::main_window

@@ -6,11 +6,11 @@
 
 namespace nefelio::platform {
 
-Window::Window(const WindowSpec& design, const TextMetrics& metrics)
+Window::Window(const WindowDesign& design, const TextMetrics& metrics)
     : design_(design), metrics_(metrics) {
     controls_.reserve(design.controls.size());
     for (std::size_t i = 0; i < design.controls.size(); ++i) {
-        const ControlSpec& c = design.controls[i];
+        const ControlDesign& c = design.controls[i];
         if (!byName_.emplace(c.name, i).second) {
             throw std::invalid_argument("window " + std::string(design.name) +
                                         " has two controls named " + std::string(c.name));
@@ -42,13 +42,13 @@ ControlId Window::id(std::string_view name) const {
 void Window::setCaption(ControlId id, std::string_view caption) {
     LiveState& state = controls_[id.index];
     state.caption = caption;
-    const ControlSpec& c = controlSpec(id);
+    const ControlDesign& c = controlDesign(id);
     if (c.kind == ControlKind::Label && c.autoSize) {
         state.rect = autoSizedRect(c, caption);
     }
 }
 
-Rect Window::autoSizedRect(const ControlSpec& design, std::string_view caption) const {
+Rect Window::autoSizedRect(const ControlDesign& design, std::string_view caption) const {
     const int frame = design.border ? 2 * kTwipsPerPixel : 0;
     return Rect{design.rect.left, design.rect.top, metrics_.textWidth(caption, design.font) + frame,
                 metrics_.lineHeight(design.font) + frame};
@@ -66,7 +66,7 @@ std::optional<ControlId> Window::hitTest(Point p) const {
 }
 
 std::vector<std::string> Window::captionLines(ControlId id) const {
-    const ControlSpec& c = controlSpec(id);
+    const ControlDesign& c = controlDesign(id);
     const LiveState& state = controls_[id.index];
     if (c.kind != ControlKind::Label) {
         return {};

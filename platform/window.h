@@ -13,8 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/control_spec.h"
 #include "platform/text_metrics.h"
+#include "platform/window_design.h"
 
 namespace nefelio::platform {
 
@@ -28,11 +28,11 @@ class Window {
   public:
     // Creates every control in its designed state; auto-sized labels take the size of
     // their captions. `metrics` must outlive the window.
-    Window(const WindowSpec& design, const TextMetrics& metrics);
+    Window(const WindowDesign& design, const TextMetrics& metrics);
 
-    const WindowSpec& design() const { return design_; }
+    const WindowDesign& design() const { return design_; }
     std::size_t controlCount() const { return controls_.size(); }
-    const ControlSpec& controlSpec(ControlId id) const { return design_.controls[id.index]; }
+    const ControlDesign& controlDesign(ControlId id) const { return design_.controls[id.index]; }
 
     // The control of that name; throws std::invalid_argument when there is none,
     // so that a misspelt name fails when the window is built, not later.
@@ -72,9 +72,9 @@ class Window {
         Rect rect;
     };
 
-    Rect autoSizedRect(const ControlSpec& design, std::string_view caption) const;
+    Rect autoSizedRect(const ControlDesign& design, std::string_view caption) const;
 
-    const WindowSpec& design_;
+    const WindowDesign& design_;
     const TextMetrics& metrics_;
     std::vector<LiveState> controls_;
     std::unordered_map<std::string_view, std::size_t> byName_;

@@ -81,23 +81,32 @@ void forEachSample(int i, int j, double scale, QPointF origin, int samples, Visi
     }
 }
 
+// Calls `visit(pixel, i, j)` for each pixel (i, j) of `area` that lies in `image`
+// (RGB32 or ARGB32), with a reference to the pixel.
+template <class Visit>
+void forEachPixel(QImage& image, const QRect& area, Visit&& visit) {
+    const QRect clipped = area.intersected(image.rect());
+    for (int j = clipped.top(); j <= clipped.bottom(); ++j) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(j));
+        for (int i = clipped.left(); i <= clipped.right(); ++i) {
+            visit(line[i], i, j);
+        }
+    }
+}
+
 // Runs `shader(x, y) -> Rgb` over `area` (image pixels) of `image` (RGB32 or
 // ARGB32; alpha is set opaque). Each pixel becomes the mean of its samples
 // (forEachSample).
 template <class Shader>
 void shadePixels(QImage& image, const QRect& area, double scale, QPointF origin, int samples,
                  Shader&& shader) {
-    const QRect clipped = area.intersected(image.rect());
     const double norm = 1.0 / (samples * samples);
-    for (int j = clipped.top(); j <= clipped.bottom(); ++j) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(j));
-        for (int i = clipped.left(); i <= clipped.right(); ++i) {
-            Rgb sum;
-            forEachSample(i, j, scale, origin, samples,
-                          [&](double x, double y) { sum = sum + shader(x, y); });
-            line[i] = toQRgb(sum * norm);
-        }
-    }
+    forEachPixel(image, area, [&](QRgb& pixel, int i, int j) {
+        Rgb sum;
+        forEachSample(i, j, scale, origin, samples,
+                      [&](double x, double y) { sum = sum + shader(x, y); });
+        pixel = toQRgb(sum * norm);
+    });
 }
 
 // Like shadePixels, for `shader(x, y) -> Paint`: the mean colour is laid over the
@@ -106,26 +115,19 @@ void shadePixels(QImage& image, const QRect& area, double scale, QPointF origin,
 template <class Shader>
 void paintOver(QImage& image, const QRect& area, double scale, QPointF origin, int samples,
                Shader&& shader) {
-    const QRect clipped = area.intersected(image.rect());
     const double norm = 1.0 / (samples * samples);
-    for (int j = clipped.top(); j <= clipped.bottom(); ++j) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(j));
-        for (int i = clipped.left(); i <= clipped.right(); ++i) {
-            Rgb sum;
-            double alpha = 0.0;
-            forEachSample(i, j, scale, origin, samples, [&](double x, double y) {
-                const Paint p = shader(x, y);
-                sum = sum + p.colour * p.alpha;
-                alpha += p.alpha;
-            });
-            if (alpha <= 0.0) {
-                continue;
-            }
-            const Rgb below = fromQRgb(line[i]);
-            const Rgb paint = sum * (1.0 / alpha);
-            line[i] = toQRgb(mix(below, paint, alpha * norm));
+    forEachPixel(image, area, [&](QRgb& pixel, int i, int j) {
+        Rgb sum;
+        double alpha = 0.0;
+        forEachSample(i, j, scale, origin, samples, [&](double x, double y) {
+            const Paint p = shader(x, y);
+            sum = sum + p.colour * p.alpha;
+            alpha += p.alpha;
+        });
+        if (alpha > 0.0) {
+            pixel = toQRgb(mix(fromQRgb(pixel), sum * (1.0 / alpha), alpha * norm));
         }
-    }
+    });
 }
 
 }  // namespace nefelio::assets

@@ -22,7 +22,7 @@ void drawSingleLineBorder(QPainter& painter, const QRectF& r, const QColor& colo
     painter.restore();
 }
 
-void paintImage(QPainter& painter, const ControlSpec& design, const QRectF& r, qreal dpr) {
+void paintImage(QPainter& painter, const ControlDesign& design, const QRectF& r, qreal dpr) {
     const QRectF inside = design.border ? r.adjusted(1, 1, -1, -1) : r;
     const QPixmap& pixmap = picture(design.picture, dpr);
     if (design.stretched) {
@@ -39,7 +39,7 @@ void paintImage(QPainter& painter, const ControlSpec& design, const QRectF& r, q
 }
 
 void paintLabel(QPainter& painter, const Window& model, ControlId id, const QRectF& r) {
-    const ControlSpec& design = model.controlSpec(id);
+    const ControlDesign& design = model.controlDesign(id);
     if (design.background) {
         painter.fillRect(r, toQColor(*design.background));
     }
@@ -62,7 +62,7 @@ void paintLabel(QPainter& painter, const Window& model, ControlId id, const QRec
     painter.restore();
 }
 
-void paintShape(QPainter& painter, const ControlSpec& design, const QRectF& r) {
+void paintShape(QPainter& painter, const ControlDesign& design, const QRectF& r) {
     painter.fillRect(r, toQColor(design.fill));
     drawSingleLineBorder(painter, r, toQColor(colours::kWindowText));
 }
@@ -82,7 +82,7 @@ void paintWindow(QPainter& painter, const Window& model, qreal devicePixelRatio)
         if (!model.isVisible(id)) {
             continue;
         }
-        const ControlSpec& design = model.controlSpec(id);
+        const ControlDesign& design = model.controlDesign(id);
         const QRectF r = toPixels(model.rect(id));
         switch (design.kind) {
             case ControlKind::Image:

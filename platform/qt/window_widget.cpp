@@ -12,7 +12,7 @@
 namespace nefelio::platform::qt {
 namespace {
 
-Qt::WindowFlags flagsFor(const WindowSpec& design) {
+Qt::WindowFlags flagsFor(const WindowDesign& design) {
     if (design.titleBar) {
         return Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
@@ -30,7 +30,7 @@ WindowWidget::WindowWidget(const Window& model, WindowEvents& events)
       model_(model),
       events_(events),
       border_(model.design().titleBar ? 0 : 1) {
-    const WindowSpec& design = model.design();
+    const WindowDesign& design = model.design();
     setObjectName(QString::fromUtf8(design.name.data(), qsizetype(design.name.size())));
     setWindowTitle(QString::fromUtf8(design.caption.data(), qsizetype(design.caption.size())));
     setWindowIcon(iconOf(design.icon));
@@ -67,7 +67,7 @@ WindowWidget::Target WindowWidget::targetAt(QPointF pos) const {
 void WindowWidget::updateCursor(QPointF pos) {
     const Target target = targetAt(pos);
     const Pointer pointer =
-        target.control ? model_.controlSpec(*target.control).pointer : Pointer::Arrow;
+        target.control ? model_.controlDesign(*target.control).pointer : Pointer::Arrow;
     switch (pointer) {
         case Pointer::Arrow:
             setCursor(Qt::ArrowCursor);

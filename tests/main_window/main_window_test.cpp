@@ -35,7 +35,7 @@ class MainWindowTest : public ::testing::Test {
     }
     std::string hit(Point p) const {
         const auto target = model.hitTest(p);
-        return target ? std::string(model.controlSpec(*target).name) : "menu";
+        return target ? std::string(model.controlDesign(*target).name) : "menu";
     }
 };
 
@@ -47,7 +47,7 @@ TEST_F(MainWindowTest, StartsWithOnlyThePermanentControlsAndThePhotographsShown)
     std::set<std::string> visible;
     for (std::size_t i = 0; i < model.controlCount(); ++i) {
         if (model.isVisible({i})) {
-            visible.emplace(model.controlSpec({i}).name);
+            visible.emplace(model.controlDesign({i}).name);
         }
     }
     EXPECT_EQ(model.controlCount(), 55u);
@@ -87,7 +87,7 @@ TEST_F(MainWindowTest, FrontControlsTakeThePointerWhereControlsOverlap) {
             start = end + 1;
         }
         const auto target = fresh.model().hitTest(c.point);
-        EXPECT_EQ(target ? std::string(fresh.model().controlSpec(*target).name) : "menu", c.target);
+        EXPECT_EQ(target ? std::string(fresh.model().controlDesign(*target).name) : "menu", c.target);
     }
 }
 

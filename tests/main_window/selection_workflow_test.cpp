@@ -41,7 +41,7 @@ class SelectionTest : public ::testing::Test {
         std::set<std::string> names;
         for (std::size_t i = 0; i < model.controlCount(); ++i) {
             if (model.isVisible({i})) {
-                names.emplace(model.controlSpec({i}).name);
+                names.emplace(model.controlDesign({i}).name);
             }
         }
         return names;

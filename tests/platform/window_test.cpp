@@ -26,16 +26,16 @@ constexpr std::array kControls{
     label("framed", {3000, 3000, 100, 100}, true, Pointer::Arrow, "abc", kBorderedAutoLabel),
     image("backdrop", {0, 0, 6000, 6000}, true, Pointer::Arrow, PictureId::Background),
 };
-constexpr WindowSpec kSpec{.name = "test", .inside = {7500, 7500}, .controls = kControls};
+constexpr WindowDesign kDesign{.name = "test", .inside = {7500, 7500}, .controls = kControls};
 
 class WindowTest : public ::testing::Test {
   protected:
     FixedTextMetrics metrics;
-    Window window{kSpec, metrics};
+    Window window{kDesign, metrics};
 
     std::string hit(Point p) const {
         const auto id = window.hitTest(p);
-        return id ? std::string(window.controlSpec(*id).name) : "window";
+        return id ? std::string(window.controlDesign(*id).name) : "window";
     }
 };
 
@@ -110,7 +110,7 @@ TEST_F(WindowTest, UnknownOrDuplicateNamesFailLoudly) {
         label("same", {0, 0, 10, 10}, true, Pointer::Arrow, "", kAutoLabel),
         label("same", {0, 0, 10, 10}, true, Pointer::Arrow, "", kAutoLabel),
     };
-    static constexpr WindowSpec kBad{.name = "bad", .controls = kTwice};
+    static constexpr WindowDesign kBad{.name = "bad", .controls = kTwice};
     EXPECT_THROW(Window(kBad, metrics), std::invalid_argument);
 }
 

@@ -24,7 +24,7 @@ enum class Pointer : std::uint8_t {
     Custom,   // the control's own picture
 };
 
-struct ControlSpec {
+struct ControlDesign {
     std::string_view name;
     ControlKind kind = ControlKind::Label;
     Rect rect;
@@ -55,9 +55,9 @@ struct LabelStyle {
     bool autoSize = false;
 };
 
-constexpr ControlSpec label(std::string_view name, Rect rect, bool visible, Pointer pointer,
-                            std::string_view caption, LabelStyle style) {
-    ControlSpec c;
+constexpr ControlDesign label(std::string_view name, Rect rect, bool visible, Pointer pointer,
+                              std::string_view caption, LabelStyle style) {
+    ControlDesign c;
     c.name = name;
     c.kind = ControlKind::Label;
     c.rect = rect;
@@ -78,9 +78,9 @@ struct ImageStyle {
     std::optional<PictureId> customPointer;
 };
 
-constexpr ControlSpec image(std::string_view name, Rect rect, bool visible, Pointer pointer,
-                            PictureId picture, ImageStyle style = {}) {
-    ControlSpec c;
+constexpr ControlDesign image(std::string_view name, Rect rect, bool visible, Pointer pointer,
+                              PictureId picture, ImageStyle style = {}) {
+    ControlDesign c;
     c.name = name;
     c.kind = ControlKind::Image;
     c.rect = rect;
@@ -95,8 +95,8 @@ constexpr ControlSpec image(std::string_view name, Rect rect, bool visible, Poin
     return c;
 }
 
-constexpr ControlSpec shape(std::string_view name, Rect rect, bool visible, Colour fill) {
-    ControlSpec c;
+constexpr ControlDesign shape(std::string_view name, Rect rect, bool visible, Colour fill) {
+    ControlDesign c;
     c.name = name;
     c.kind = ControlKind::Shape;
     c.rect = rect;
@@ -105,7 +105,7 @@ constexpr ControlSpec shape(std::string_view name, Rect rect, bool visible, Colo
     return c;
 }
 
-struct WindowSpec {
+struct WindowDesign {
     std::string_view name;
     std::string_view caption;  // shown only with a title bar
     bool titleBar = false;     // with system menu, minimise, maximise and close buttons
@@ -113,7 +113,7 @@ struct WindowSpec {
     Point designPosition;      // twips, top-left of the inside
     Colour background = colours::kBlack;
     PictureId icon = PictureId::IconMain;
-    std::span<const ControlSpec> controls;  // front (first) to back (last)
+    std::span<const ControlDesign> controls;  // front (first) to back (last)
 };
 
 }  // namespace nefelio::platform
