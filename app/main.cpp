@@ -18,8 +18,15 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("nefelio"));
     QApplication::setWindowIcon(platform::qt::programIcon());
 
-    platform::qt::QtServices services;
-    main_window::MainWindow mainWindow(services);
-    mainWindow.start();
-    return app.exec();
+    int status = 0;
+    {
+        platform::qt::QtServices services;
+        main_window::MainWindow mainWindow(services);
+        mainWindow.start();
+        status = QApplication::exec();
+    }
+    // The windows let go of by their owners are deleted by the event loop, which
+    // has ended: delete them now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
 }

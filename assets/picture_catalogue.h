@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace nefelio::assets {
@@ -82,15 +81,6 @@ static_assert(catalogueFollowsIds(), "kPictures must list the pictures in Pictur
 
 constexpr const PictureInfo& pictureInfo(PictureId id) {
     return kPictures[static_cast<std::size_t>(id)];
-}
-
-constexpr std::optional<PictureId> pictureByName(std::string_view name) {
-    for (const auto& p : kPictures) {
-        if (p.name == name) {
-            return p.id;
-        }
-    }
-    return std::nullopt;
 }
 
 // Scales at which every picture is painted: 1x for ordinary screens, 2x for

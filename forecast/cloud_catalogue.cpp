@@ -2,10 +2,6 @@
 
 namespace nefelio::forecast {
 
-std::span<const CloudKind> cloudCatalogue() {
-    return kClouds;
-}
-
 const CloudKind* cloudByPhotograph(std::string_view control) {
     for (const auto& cloud : kClouds) {
         if (cloud.photograph == control) {
@@ -13,15 +9,6 @@ const CloudKind* cloudByPhotograph(std::string_view control) {
         }
     }
     return nullptr;
-}
-
-std::optional<std::size_t> cloudIndexByKey(std::string_view key) {
-    for (std::size_t i = 0; i < kClouds.size(); ++i) {
-        if (kClouds[i].key == key) {
-            return i;
-        }
-    }
-    return std::nullopt;
 }
 
 }  // namespace nefelio::forecast

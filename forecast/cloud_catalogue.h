@@ -10,8 +10,6 @@
 
 #include <array>
 #include <cstddef>
-#include <optional>
-#include <span>
 #include <string_view>
 
 namespace nefelio::forecast {
@@ -65,15 +63,7 @@ inline constexpr std::array<CloudKind, 6> kClouds{{
      "altura, así como de nubes más elevadas que pasan desapercibidas."},
 }};
 
-// The six kinds in catalogue order.
-std::span<const CloudKind> cloudCatalogue();
-
 // The kind shown by the photograph control of that name; nullptr for any other control.
 const CloudKind* cloudByPhotograph(std::string_view control);
-
-// Position in catalogue order of the kind whose key equals `key` exactly
-// (case-sensitive, byte for byte); none when `key` is no cloud key, such as the
-// initial caption "testigo" of `meteo`.
-std::optional<std::size_t> cloudIndexByKey(std::string_view key);
 
 }  // namespace nefelio::forecast

@@ -208,13 +208,4 @@ std::optional<ForecastPair> lookupForecast(std::size_t windIndex, std::string_vi
     return answer;
 }
 
-std::optional<std::size_t> windIndexByLabel(std::string_view label) {
-    for (std::size_t i = 0; i < kWindLabels.size(); ++i) {
-        if (kWindLabels[i] == label) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
 }  // namespace nefelio::forecast

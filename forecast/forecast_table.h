@@ -48,7 +48,4 @@ ForecastPair forecastCell(std::size_t windIndex, std::size_t cloudIndex, Row row
 std::optional<ForecastPair> lookupForecast(std::size_t windIndex, std::string_view meteo,
                                            std::string_view zona);
 
-// Position of a wind label in kWindLabels; none for any other name.
-std::optional<std::size_t> windIndexByLabel(std::string_view label);
-
 }  // namespace nefelio::forecast

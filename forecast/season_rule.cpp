@@ -26,12 +26,4 @@ Season seasonForDate(std::string_view date) {
     return (month > 10 || month < 5) ? Season::NovemberToApril : Season::MayToOctober;
 }
 
-std::string_view seasonArrow(Season season) {
-    return season == Season::MayToOctober ? "fecha1" : "fecha2";
-}
-
-std::string_view seasonArrowForDate(std::string_view date) {
-    return seasonArrow(seasonForDate(date));
-}
-
 }  // namespace nefelio::forecast

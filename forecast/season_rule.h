@@ -18,10 +18,4 @@ enum class Season {
 // the empty text included, reads as 0 and so gives November to April.
 Season seasonForDate(std::string_view date);
 
-// The arrow control that points at the season's label: "fecha1" or "fecha2".
-std::string_view seasonArrow(Season season);
-
-// seasonArrow(seasonForDate(date)): the arrow a wind click makes visible.
-std::string_view seasonArrowForDate(std::string_view date);
-
 }  // namespace nefelio::forecast

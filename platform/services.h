@@ -35,7 +35,8 @@ class NativeWindow {
     virtual ~NativeWindow() = default;
     // Outer size, border and title bar included, in twips.
     virtual Size outerSize() const = 0;
-    // Places the outer top-left corner; the window system does any rounding.
+    // Places the outer top-left corner, relative to the top-left corner of the
+    // screen; the window system does any rounding.
     virtual void moveTo(Position outerTopLeft) = 0;
     // Shows the window without blocking the others; a visible window comes to the front.
     virtual void show() = 0;

@@ -11,16 +11,14 @@ cd "$(dirname "$0")/.."
 
 # What building and running need.
 build_packages=(
-    build-essential cmake ninja-build pkgconf
-    qt6-base-dev libgl-dev
-    libsndfile1-dev libpulse-dev
+    build-essential cmake ninja-build
+    qt6-base-dev
     fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
 )
-# What the tests need besides: GoogleTest, an X server for the real window, a
-# sound server for the player.
+# What the tests need besides: GoogleTest and an X server for the real window.
 test_packages=(
-    libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth pulseaudio
+    libgtest-dev libgmock-dev
+    xvfb xauth
 )
 
 install_missing() {
@@ -41,20 +39,21 @@ install_missing() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Builds with or without the tests (ON or OFF).
 build() {
-    cmake --preset default
+    cmake --preset default -DNEFELIO_BUILD_TESTS="$1"
     cmake --build --preset default --parallel "$(nproc)"
 }
 
 case "${1:-}" in
     run)
         install_missing "${build_packages[@]}"
-        build
+        build OFF
         exec ./build/app/nefelio
         ;;
     test)
         install_missing "${build_packages[@]}" "${test_packages[@]}"
-        build
+        build ON
         exec ./scripts/run-tests.sh build
         ;;
     *)

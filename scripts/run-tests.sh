@@ -6,6 +6,6 @@ build_dir=${1:-build}
 cd "$(dirname "$0")/.."
 # Sanitizer builds: leaks that belong to system libraries are not ours to report.
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-# The window tests start their own X server (xvfb-run) and the adapter tests run
-# on Qt's offscreen platform; nothing else is needed yet.
+# The real-window tests start their own X server (xvfb-run) and the adapter tests
+# run on Qt's offscreen platform.
 ctest --test-dir "$build_dir" --output-on-failure --parallel 2 --no-tests=error --timeout 300

@@ -78,8 +78,12 @@ QIcon programIcon() {
 }
 
 QCursor exitPointer(qreal devicePixelRatio) {
-    return QCursor(picture(PictureId::PointerExit, devicePixelRatio), assets::kPointerExitHotSpotX,
-                   assets::kPointerExitHotSpotY);
+    const QPixmap& pixmap = picture(PictureId::PointerExit, devicePixelRatio);
+    // The hot spot is counted in the pixmap's own pixels, and high-density screens
+    // get the 2x art.
+    const qreal scale = pixmap.devicePixelRatio();
+    return QCursor(pixmap, qRound(assets::kPointerExitHotSpotX * scale),
+                   qRound(assets::kPointerExitHotSpotY * scale));
 }
 
 }  // namespace nefelio::platform::qt

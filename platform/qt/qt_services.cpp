@@ -30,8 +30,10 @@ class QtNativeWindow : public NativeWindow {
     }
     void moveTo(Position p) override {
         if (widget_) {
-            widget_->move(static_cast<int>(std::lround(p.left / kTwipsPerPixel)),
-                          static_cast<int>(std::lround(p.top / kTwipsPerPixel)));
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+            widget_->move(origin.x() + static_cast<int>(std::lround(p.left / kTwipsPerPixel)),
+                          origin.y() + static_cast<int>(std::lround(p.top / kTwipsPerPixel)));
         }
     }
     void show() override {

@@ -11,7 +11,7 @@ namespace nefelio::platform::qt {
 
 class WindowWidget;
 
-// Plays a wave file by name; the adapter's default returns at once without sound.
+// Plays a wave file by name, returning when it has ended.
 class SoundPlayer {
   public:
     virtual ~SoundPlayer() = default;
@@ -20,7 +20,7 @@ class SoundPlayer {
 
 class QtServices : public Services {
   public:
-    // `player` may be null: then nothing is played.
+    // `player` may be null: then playing returns at once, silently.
     explicit QtServices(std::unique_ptr<SoundPlayer> player = nullptr);
     ~QtServices() override;
 

@@ -26,10 +26,8 @@ void paintImage(QPainter& painter, const ControlDesign& design, const QRectF& r,
     const QRectF inside = design.border ? r.adjusted(1, 1, -1, -1) : r;
     const QPixmap& pixmap = picture(design.picture, dpr);
     if (design.stretched) {
-        painter.save();
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        // Without smoothing, so that the frame lines of a photograph keep their colours.
         painter.drawPixmap(inside, pixmap, QRectF(QPointF(0, 0), pixmap.size()));
-        painter.restore();
     } else {
         painter.drawPixmap(inside.topLeft(), pixmap);
     }

@@ -60,14 +60,13 @@ Point WindowWidget::toTwips(QPointF pos) const {
                  static_cast<int>(std::floor((pos.y() - border_) * kTwipsPerPixel))};
 }
 
-WindowWidget::Target WindowWidget::targetAt(QPointF pos) const {
-    return Target{model_.hitTest(toTwips(pos))};
+std::optional<ControlId> WindowWidget::targetAt(QPointF pos) const {
+    return model_.hitTest(toTwips(pos));
 }
 
 void WindowWidget::updateCursor(QPointF pos) {
-    const Target target = targetAt(pos);
-    const Pointer pointer =
-        target.control ? model_.controlDesign(*target.control).pointer : Pointer::Arrow;
+    const std::optional<ControlId> target = targetAt(pos);
+    const Pointer pointer = target ? model_.controlDesign(*target).pointer : Pointer::Arrow;
     switch (pointer) {
         case Pointer::Arrow:
             setCursor(Qt::ArrowCursor);
@@ -100,8 +99,16 @@ void WindowWidget::mouseMoveEvent(QMouseEvent* event) {
 
 void WindowWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        pressed_ = targetAt(event->position());
+        pressed_ = true;
+        pressedTarget_ = targetAt(event->position());
     }
+}
+
+void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click makes no second click: no control has a
+    // double-click action, and a second click could undo the first (the button that
+    // brings the photographs back uncovers the one that clears them).
+    event->accept();
 }
 
 void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -110,8 +117,8 @@ void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
     }
     const QPointF pos = event->position();
     // A click is a press and a release over the same control (or both over the window).
-    const bool sameTarget = *pressed_ == targetAt(pos);
-    pressed_.reset();
+    const bool sameTarget = pressedTarget_ == targetAt(pos);
+    pressed_ = false;
     if (sameTarget) {
         events_.clicked(toTwips(pos));
         afterEvent(pos);
@@ -134,12 +141,13 @@ void WindowWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void WindowWidget::closeEvent(QCloseEvent* event) {
-    if (detached_) {
-        event->accept();
+    if (detached_ || !event->spontaneous()) {
+        event->accept();  // the program's own closing
         return;
     }
     if (!model_.design().titleBar) {
-        // A window without a title bar has its own ways out; the frame closes nothing.
+        // A window without a title bar has its own ways out; the window system's
+        // requests to close it are refused.
         event->ignore();
         return;
     }

@@ -27,24 +27,23 @@ class WindowWidget : public QWidget {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    // What a pointer event at `pos` (widget pixels) goes to; nullopt for the window.
-    struct Target {
-        std::optional<ControlId> control;
-        friend bool operator==(const Target&, const Target&) = default;
-    };
     Point toTwips(QPointF pos) const;
-    Target targetAt(QPointF pos) const;
+    // The control a pointer event at `pos` (widget pixels) goes to; none for the window.
+    std::optional<ControlId> targetAt(QPointF pos) const;
     void updateCursor(QPointF pos);
     void afterEvent(QPointF pos);
 
     const Window& model_;
     WindowEvents& events_;
     int border_ = 0;
-    std::optional<Target> pressed_;
+    // Whether the left button went down over this window, and over what.
+    bool pressed_ = false;
+    std::optional<ControlId> pressedTarget_;
     bool detached_ = false;
 };
 

@@ -28,10 +28,7 @@ class FakeNativeWindow : public NativeWindow {
 
     Size outerSize() const override;
     void moveTo(Position outerTopLeft) override { position = outerTopLeft; }
-    void show() override {
-        visible = true;
-        ++showCount;
-    }
+    void show() override { visible = true; }
     void hide() override { visible = false; }
     bool isVisible() const override { return visible; }
 
@@ -39,7 +36,6 @@ class FakeNativeWindow : public NativeWindow {
     WindowEvents& events;
     Position position;
     bool visible = false;
-    int showCount = 0;
 };
 
 class FakeServices : public Services {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forecast/forecast_table.h"
 #include "tests/forecast/utf8_text.h"
 
 namespace nefelio::forecast {
@@ -33,7 +34,7 @@ constexpr CatalogueRow kExpected[] = {
 };
 
 TEST(CloudCatalogue, ListsTheSixKindsInOrder) {
-    const auto catalogue = cloudCatalogue();
+    const auto catalogue = kClouds;
     ASSERT_EQ(catalogue.size(), std::size(kExpected));
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
         SCOPED_TRACE(kExpected[i].photograph);
@@ -50,11 +51,10 @@ TEST(CloudCatalogue, LooksUpEachPhotographAndKey) {
         SCOPED_TRACE(row.photograph);
         const CloudKind* cloud = cloudByPhotograph(row.photograph);
         ASSERT_NE(cloud, nullptr);
-        EXPECT_EQ(cloud, &cloudCatalogue()[i]);
+        EXPECT_EQ(cloud, &kClouds[i]);
         EXPECT_EQ(cloud->key, row.key);
         EXPECT_EQ(cloud->arrow, row.arrow);
         EXPECT_EQ(cloud->displayName, row.displayName);
-        EXPECT_EQ(cloudIndexByKey(row.key), std::optional<std::size_t>(i));
     }
 }
 
@@ -69,11 +69,13 @@ TEST(CloudCatalogue, OtherControlsAreNoPhotograph) {
 
 TEST(CloudCatalogue, KeysMatchExactlyAndCaseSensitively) {
     // The initial caption of `meteo`, photograph names that differ from their keys, and
-    // keys changed in case, accent or padding.
+    // keys changed in case, accent or padding find no forecast.
     for (const std::string_view key : {"testigo", "", "nimbo", "cirrosespe", "cumus", "Cirros",
                                        "CIRROS", "cúmulus", " cirros", "cirros ", "altocumulus"}) {
         SCOPED_TRACE(std::string("key \"") + std::string(key) + "\"");
-        EXPECT_EQ(cloudIndexByKey(key), std::nullopt);
+        for (std::size_t wind = 0; wind < kWindLabels.size(); ++wind) {
+            EXPECT_FALSE(lookupForecast(wind, key, "sur").has_value());
+        }
     }
 }
 
@@ -112,7 +114,7 @@ std::vector<std::size_t> innerBlankRuns(std::string_view text) {
 }
 
 TEST(CloudCatalogue, ExplanationsKeepTheirLengthAndBlanks) {
-    const auto catalogue = cloudCatalogue();
+    const auto catalogue = kClouds;
     ASSERT_EQ(catalogue.size(), std::size(kExplanations));
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
         const ExplanationRow& row = kExplanations[i];
@@ -140,7 +142,7 @@ TEST(CloudCatalogue, ExplanationsKeepTheirLengthAndBlanks) {
 }
 
 TEST(CloudCatalogue, TextsStayWithinLatin1) {
-    for (const CloudKind& cloud : cloudCatalogue()) {
+    for (const CloudKind& cloud : kClouds) {
         for (const std::string_view text :
              {cloud.photograph, cloud.key, cloud.arrow, cloud.displayName, cloud.explanation}) {
             SCOPED_TRACE(text);

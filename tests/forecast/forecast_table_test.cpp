@@ -24,34 +24,21 @@ namespace {
 
 constexpr Row kRows[] = {Row::General, Row::South};
 
+// Positions of a wind label and a cloud key, so that cases read by name.
+template <class List, class Name>
+std::size_t indexOf(const List& list, std::string_view name, Name nameOf) {
+    for (std::size_t i = 0; i < std::size(list); ++i) {
+        if (nameOf(list[i]) == name) {
+            return i;
+        }
+    }
+    throw std::invalid_argument("no such name: " + std::string(name));
+}
 std::size_t windIndex(std::string_view label) {
-    const auto index = windIndexByLabel(label);
-    if (!index) {
-        throw std::invalid_argument("no wind label " + std::string(label));
-    }
-    return *index;
+    return indexOf(kWindLabels, label, [](std::string_view l) { return l; });
 }
-
 std::size_t cloudIndex(std::string_view key) {
-    const auto index = cloudIndexByKey(key);
-    if (!index) {
-        throw std::invalid_argument("no cloud key " + std::string(key));
-    }
-    return *index;
-}
-
-TEST(WindLabels, AreFoundByExactName) {
-    for (std::size_t i = 0; i < kWindLabels.size(); ++i) {
-        EXPECT_EQ(windIndexByLabel(kWindLabels[i]), std::optional<std::size_t>(i));
-    }
-    EXPECT_EQ(windIndexByLabel("norte"), std::optional<std::size_t>(0));
-    EXPECT_EQ(windIndexByLabel("noroeste"), std::optional<std::size_t>(7));
-    // Captions, capitals and other names are no wind labels.
-    for (const std::string_view label :
-         {"", " Norte ", "Norte", "Suroeste", "nordeste", "direviento", "sur ", "zonasur"}) {
-        SCOPED_TRACE(label);
-        EXPECT_EQ(windIndexByLabel(label), std::nullopt);
-    }
+    return indexOf(kClouds, key, [](const CloudKind& c) { return c.key; });
 }
 
 TEST(ForecastTable, Holds93DifferentTextsEachStartingWithOneBlank) {

@@ -8,15 +8,15 @@
 namespace nefelio::forecast {
 namespace {
 
+// The arrow a wind click shows for the season of `date`.
+std::string_view seasonArrowForDate(std::string_view date) {
+    return seasonForDate(date) == Season::MayToOctober ? "fecha1" : "fecha2";
+}
+
 struct DateCase {
     std::string_view date;
     std::string_view arrow;
 };
-
-TEST(SeasonRule, NamesTheArrowOfEachSeason) {
-    EXPECT_EQ(seasonArrow(Season::MayToOctober), "fecha1");
-    EXPECT_EQ(seasonArrow(Season::NovemberToApril), "fecha2");
-}
 
 TEST(SeasonRule, SeasonBoundaries) {
     constexpr DateCase kCases[] = {

@@ -114,10 +114,17 @@ TEST_F(MainWindowPaintTest, PaintsTheWholeInsideWithPicturesInTheirPlaces) {
             EXPECT_EQ(image.pixel(r.topLeft() + p), art.pixel(p)) << p.x() << "," << p.y();
         }
     }
-    // Stretched pictures fill their controls' rectangles.
+    // Stretched pictures fill their controls' rectangles, and their frame lines keep
+    // their colours.
     const QRect cumus = pixelRect("cumus");
     EXPECT_EQ(cumus.width(), 129);
-    EXPECT_NE(image.pixel(cumus.right(), cumus.center().y()), qRgb(255, 0, 255));
+    const int middle = cumus.center().y();
+    EXPECT_EQ(image.pixel(cumus.left(), middle), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(cumus.right(), middle), qRgb(0, 0, 0));
+    for (int x = cumus.left() + 1; x < cumus.left() + 3; ++x) {
+        const QRgb c = image.pixel(x, middle);
+        EXPECT_TRUE(c == qRgb(255, 255, 255) || c == qRgb(0xC0, 0xC0, 0xC0)) << x;
+    }
 }
 
 TEST_F(MainWindowPaintTest, DrawsCaptionsInTheirColours) {
@@ -200,7 +207,9 @@ class WindowWidgetTest : public ::testing::Test {
         return {x + widget.insideOffset() + 0.5, y + widget.insideOffset() + 0.5};
     }
     void send(QEvent::Type type, QPointF pos, Qt::MouseButton button = Qt::NoButton) {
-        const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? button : Qt::NoButton;
+        const Qt::MouseButtons buttons =
+            type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ? button
+                                                                                    : Qt::NoButton;
         QMouseEvent event(type, pos, widget.mapToGlobal(pos), button, buttons, Qt::NoModifier);
         QCoreApplication::sendEvent(&widget, &event);
     }
@@ -240,6 +249,13 @@ TEST_F(WindowWidgetTest, AClickIsAPressAndAReleaseOverTheSameControl) {
 
     send(QEvent::MouseButtonRelease, at(100, 100), Qt::LeftButton);  // no press before it
     EXPECT_EQ(events.clicks.size(), 1u);
+
+    // A double click is one click: its second press starts none.
+    send(QEvent::MouseButtonPress, at(100, 100), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at(100, 100), Qt::LeftButton);
+    send(QEvent::MouseButtonDblClick, at(100, 100), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at(100, 100), Qt::LeftButton);
+    EXPECT_EQ(events.clicks.size(), 2u);
 }
 
 TEST_F(WindowWidgetTest, KeysArriveAsCharacterCodes) {
@@ -267,6 +283,15 @@ TEST_F(WindowWidgetTest, ThePointerTakesTheShapeOfTheControlUnderIt) {
         SCOPED_TRACE(c.where);
         send(QEvent::MouseMove, c.pos);
         EXPECT_EQ(widget.cursor().shape(), c.shape);
+    }
+}
+
+TEST(QtPictures, TheExitPointersHotSpotIsAtTheArrowsTipAtEveryScale) {
+    for (const qreal dpr : {1.0, 2.0}) {
+        SCOPED_TRACE(dpr);
+        const QCursor cursor = exitPointer(dpr);
+        EXPECT_EQ(cursor.hotSpot(), QPoint(qRound(assets::kPointerExitHotSpotX * dpr),
+                                           qRound(assets::kPointerExitHotSpotY * dpr)));
     }
 }
 
