@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "assets/painter/painting_tool.h"
 #include "assets/painter/picture_painter.h"
 
 using namespace nefelio::assets;
@@ -27,21 +28,18 @@ constexpr int kCaption = 18;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    chooseOffscreenPlatform();
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: nefelio_contact_sheet OUT.png\n");
+    const std::optional<QString> out = singleArgument(argc, argv, "nefelio_contact_sheet OUT.png");
+    if (!out) {
         return 2;
     }
 
     std::vector<Tile> tiles;
     for (const PictureInfo& info : kPictures) {
         for (int scale : kPictureScales) {
-            const QString name = QString::fromLatin1(info.name.data(), qsizetype(info.name.size()));
-            tiles.push_back(
-                {paintPicture(info.id, scale), QStringLiteral("%1 %2x").arg(name).arg(scale)});
+            tiles.push_back({paintPicture(info.id, scale),
+                             QStringLiteral("%1 %2x").arg(nameOf(info)).arg(scale)});
         }
     }
     for (int size : kThemeIconSizes) {
@@ -83,7 +81,7 @@ int main(int argc, char** argv) {
                    Qt::AlignLeft | Qt::AlignTop, item.tile->caption);
     }
     p.end();
-    if (!sheet.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+    if (!sheet.save(*out, "PNG")) {
         std::fprintf(stderr, "nefelio_contact_sheet: cannot write %s\n", argv[1]);
         return 1;
     }

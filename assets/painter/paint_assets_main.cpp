@@ -12,6 +12,7 @@
 #include <QTextStream>
 #include <cstdio>
 
+#include "assets/painter/painting_tool.h"
 #include "assets/painter/picture_painter.h"
 
 using namespace nefelio::assets;
@@ -28,22 +29,21 @@ bool save(const QImage& image, const QString& path) {
 }
 
 QString fileName(const PictureInfo& info, int scale) {
-    const QString base = QString::fromLatin1(info.name.data(), qsizetype(info.name.size()));
+    const QString base = nameOf(info);
     return scale == 1 ? base + ".png" : base + QStringLiteral("@%1x.png").arg(scale);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    chooseOffscreenPlatform();
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: nefelio_paint_assets OUT_DIR\n");
+    const std::optional<QString> outDir =
+        singleArgument(argc, argv, "nefelio_paint_assets OUT_DIR");
+    if (!outDir) {
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QDir out(*outDir);
     if (!out.mkpath("pictures") || !out.mkpath("icons")) {
         std::fprintf(stderr, "nefelio_paint_assets: cannot create %s\n", argv[1]);
         return 1;
