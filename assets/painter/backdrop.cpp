@@ -100,13 +100,14 @@ Rgb plaster(double x, double y, const QImage& relief, int scale) {
     const double h1 = plasterHeight(x + 0.5, y + 0.5);
     const double tone = 0.82 + 0.05 * (fbm(x * 0.01, y * 0.012, 304, 2) - 0.5);
     double shade = tone + (h0 - h1) * 0.75;
-    // The raised letters: their slope, lit from above and a little from the left.
+    // The raised letters: their slope, lit from the upper left like the plaster,
+    // strong enough to stand out of the plaster's own grain at 1x.
     const double cx = x * scale;
     const double cy = (y + kRowsAbove) * scale;
     const double d = scale;
     const double gx = reliefAt(relief, cx + d - 1, cy) - reliefAt(relief, cx - d, cy);
     const double gy = reliefAt(relief, cx, cy + d - 1) - reliefAt(relief, cx, cy - d);
-    shade += (gx * 0.45 + gy * 0.89) * 0.30;
+    shade += (gx * 0.6 + gy * 0.8) * 0.62;
     const Rgb warm = hexRgb(0xCDCBC4);
     return warm * (shade / 0.8);
 }

@@ -299,21 +299,21 @@ double treeline(double x, double y, double h, std::uint32_t seed, double baseHei
             const double branch = 1.4 * (noise::value(y * 0.9, tx * 3.0, seed + 1) - 0.5);
             top = std::min(top, ty + std::abs(dx) * 2.6 + branch * 2.0);
         } else {
-            // A broad crown made of two or three rounded clumps.
+            // A broad crown made of two rounded clumps with leafy edges; below
+            // its widest point each clump slopes out to the ground like a
+            // shoulder, so that the crowns read as trees rather than posts.
             const double r = 4.0 + 3.0 * noise::hash01(i, 3, seed);
             const double cy = ty + r;
-            const double ragged = 1.2 * (fbm(x * 0.6, y * 0.6, seed + 2, 2) - 0.5);
-            if (std::abs(dx) < r + ragged) {
-                top = std::min(
-                    top, cy - std::sqrt(std::max(0.0, (r + ragged) * (r + ragged) - dx * dx)));
-            }
-            const double dx2 = dx - r * 0.9;
-            const double r2 = r * 0.7;
-            if (std::abs(dx2) < r2 + ragged) {
-                top = std::min(
-                    top, cy + r * 0.4 -
-                             std::sqrt(std::max(0.0, (r2 + ragged) * (r2 + ragged) - dx2 * dx2)));
-            }
+            const double ragged = 2.0 * (fbm(x * 0.6, y * 0.6, seed + 2, 2) - 0.5);
+            const auto clump = [&](double offset, double radius, double drop) {
+                const double rr = radius + ragged;
+                const double adx = std::abs(dx - offset);
+                if (adx < rr) {
+                    return cy + drop - std::sqrt(rr * rr - adx * adx);
+                }
+                return cy + drop + (adx - rr) * 2.4;
+            };
+            top = std::min(top, std::min(clump(0.0, r, 0.0), clump(r * 0.9, r * 0.7, r * 0.4)));
         }
         ++i;
     }
@@ -331,7 +331,12 @@ Rgb stratocumulus(double x, double y, double w, double h) {
     const double pd = 1.0 / s;
     const double warp = fbm(px * 0.02, pd * 1.5, 51, 3) - 0.5;
     const noise::Cells c = worley(px * 0.02 + warp * 0.9, pd * 1.5 + warp * 0.9, 52, 0.9);
-    const double lumps = 1.0 - smoothstep(0.1, 0.8, c.f1);
+    // The distance to the nearest cell centre is creased where two cells meet; a
+    // smooth minimum with the second nearest rounds the crease off, which would
+    // otherwise cut thin straight lines through the cloud masses.
+    constexpr double kRound = 0.15;
+    const double f = c.f1 - kRound * std::log1p(std::exp(-(c.f2 - c.f1) / kRound));
+    const double lumps = 1.0 - smoothstep(0.1, 0.8, f);
     const double broad = fbm(px * 0.01, pd * 0.9, 54, 4);
     const double ragged = fbm(x * 0.08, y * 0.12, 53, 4) - 0.5;
     const double field = 0.6 * broad + 0.3 * lumps + 0.3 * ragged;

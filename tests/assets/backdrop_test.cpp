@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tests/assets/painted.h"
@@ -92,6 +93,42 @@ TEST(Background, HasTheStormyPhotographDarkInTheMiddleOfTheLightPlaster) {
             meanGrey(image, QRect(QPoint(30, 100) * scale, QPoint(60, 300) * scale));
         EXPECT_LT(sky, 100.0) << "at " << scale << "x";
         EXPECT_GT(plaster, 160.0) << "at " << scale << "x";
+    }
+}
+
+// How far apart the lightest and darkest columns of `area` are, each column
+// averaged over the area's rows. The plaster's streaks run across and average
+// out; an upright stroke raised out of it leaves a lit and a shaded column.
+double columnContrast(const QImage& image, const QRect& area) {
+    double lightest = 0.0;
+    double darkest = 255.0;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        const double column = meanGrey(image, QRect(x, area.top(), 1, area.height()));
+        lightest = std::max(lightest, column);
+        darkest = std::min(darkest, column);
+    }
+    return lightest - darkest;
+}
+
+TEST(Background, RaisesEachSideLetterClearlyOutOfThePlaster) {
+    // Seven letters down the right side, x 490 to 525, y 75 to 318 (measured
+    // short of the frame's shadow); the same rows of bare plaster near the left
+    // edge serve as the measure of its grain.
+    constexpr int kLetters = 7;
+    constexpr int kLetterHeight = 25;
+    const double pitch = (318.0 - 75.0 - kLetterHeight) / (kLetters - 1);
+    for (int scale : kPictureScales) {
+        const QImage& image = painted(PictureId::Background, scale);
+        for (int i = 0; i < kLetters; ++i) {
+            const int top = static_cast<int>(75.0 + i * pitch);
+            const QSize size = QSize(30, kLetterHeight) * scale;
+            const QRect letter(QPoint(492, top) * scale, size);
+            const QRect bare(QPoint(30, top) * scale, size);
+            const double raised = columnContrast(image, letter);
+            const double grain = columnContrast(image, bare);
+            EXPECT_GT(raised, 2.5 * grain) << "letter " << i << " at " << scale << "x";
+            EXPECT_GT(raised, 32.0) << "letter " << i << " at " << scale << "x";
+        }
     }
 }
 
