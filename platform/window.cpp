@@ -15,10 +15,8 @@ Window::Window(const WindowDesign& design, const TextMetrics& metrics)
             throw std::invalid_argument("window " + std::string(design.name) +
                                         " has two controls named " + std::string(c.name));
         }
-        LiveState state{c.visible, std::string(c.caption), c.textColour, c.rect};
-        if (c.kind == ControlKind::Label && c.autoSize) {
-            state.rect = autoSizedRect(c, c.caption);
-        }
+        LiveState state{c.visible, std::string(c.caption), c.textColour, c.rect, {}};
+        layOutCaption(c, state);
         controls_.push_back(std::move(state));
     }
 }
@@ -42,16 +40,23 @@ ControlId Window::id(std::string_view name) const {
 void Window::setCaption(ControlId id, std::string_view caption) {
     LiveState& state = controls_[id.index];
     state.caption = caption;
-    const ControlDesign& c = controlDesign(id);
-    if (c.kind == ControlKind::Label && c.autoSize) {
-        state.rect = autoSizedRect(c, caption);
-    }
+    layOutCaption(controlDesign(id), state);
 }
 
-Rect Window::autoSizedRect(const ControlDesign& design, std::string_view caption) const {
+void Window::layOutCaption(const ControlDesign& design, LiveState& state) const {
+    if (design.kind != ControlKind::Label) {
+        return;
+    }
     const int frame = design.border ? 2 * kTwipsPerPixel : 0;
-    return Rect{design.rect.left, design.rect.top, metrics_.textWidth(caption, design.font) + frame,
-                metrics_.lineHeight(design.font) + frame};
+    if (design.autoSize) {
+        state.rect = Rect{design.rect.left, design.rect.top,
+                          metrics_.textWidth(state.caption, design.font) + frame,
+                          metrics_.lineHeight(design.font) + frame};
+        state.lines = {state.caption};
+    } else {
+        state.lines = wrapText(state.caption, design.font, state.rect.width - frame,
+                               state.rect.height - frame, metrics_);
+    }
 }
 
 std::optional<ControlId> Window::hitTest(Point p) const {
@@ -63,20 +68,6 @@ std::optional<ControlId> Window::hitTest(Point p) const {
         }
     }
     return std::nullopt;
-}
-
-std::vector<std::string> Window::captionLines(ControlId id) const {
-    const ControlDesign& c = controlDesign(id);
-    const LiveState& state = controls_[id.index];
-    if (c.kind != ControlKind::Label) {
-        return {};
-    }
-    if (c.autoSize) {
-        return {state.caption};
-    }
-    const int frame = c.border ? 2 * kTwipsPerPixel : 0;
-    return wrapText(state.caption, c.font, state.rect.width - frame, state.rect.height - frame,
-                    metrics_);
 }
 
 }  // namespace nefelio::platform

@@ -59,8 +59,10 @@ class Window {
     std::optional<ControlId> hitTest(Point p) const;
 
     // The lines a label shows: one for an auto-sized label, the wrapped lines that
-    // reach into its rectangle otherwise.
-    std::vector<std::string> captionLines(ControlId id) const;
+    // reach into its rectangle otherwise. Laid out when the caption is set.
+    const std::vector<std::string>& captionLines(ControlId id) const {
+        return controls_[id.index].lines;
+    }
 
     const TextMetrics& metrics() const { return metrics_; }
 
@@ -70,9 +72,11 @@ class Window {
         std::string caption;
         Colour textColour;
         Rect rect;
+        std::vector<std::string> lines;  // labels only
     };
 
-    Rect autoSizedRect(const ControlDesign& design, std::string_view caption) const;
+    // Sizes an auto-sized label to its caption and lays out the lines any label shows.
+    void layOutCaption(const ControlDesign& design, LiveState& state) const;
 
     const WindowDesign& design_;
     const TextMetrics& metrics_;

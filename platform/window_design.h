@@ -55,14 +55,21 @@ struct LabelStyle {
     bool autoSize = false;
 };
 
-constexpr ControlDesign label(std::string_view name, Rect rect, bool visible, Pointer pointer,
-                              std::string_view caption, LabelStyle style) {
+// What every kind of control has.
+constexpr ControlDesign control(std::string_view name, ControlKind kind, Rect rect, bool visible,
+                                Pointer pointer) {
     ControlDesign c;
     c.name = name;
-    c.kind = ControlKind::Label;
+    c.kind = kind;
     c.rect = rect;
     c.visible = visible;
     c.pointer = pointer;
+    return c;
+}
+
+constexpr ControlDesign label(std::string_view name, Rect rect, bool visible, Pointer pointer,
+                              std::string_view caption, LabelStyle style) {
+    ControlDesign c = control(name, ControlKind::Label, rect, visible, pointer);
     c.caption = caption;
     c.font = style.font;
     c.textColour = style.textColour;
@@ -80,12 +87,8 @@ struct ImageStyle {
 
 constexpr ControlDesign image(std::string_view name, Rect rect, bool visible, Pointer pointer,
                               PictureId picture, ImageStyle style = {}) {
-    ControlDesign c;
-    c.name = name;
-    c.kind = ControlKind::Image;
-    c.rect = rect;
-    c.visible = visible;
-    c.pointer = style.customPointer ? Pointer::Custom : pointer;
+    ControlDesign c = control(name, ControlKind::Image, rect, visible,
+                              style.customPointer ? Pointer::Custom : pointer);
     c.picture = picture;
     c.border = style.border;
     c.stretched = style.stretched;
@@ -96,11 +99,7 @@ constexpr ControlDesign image(std::string_view name, Rect rect, bool visible, Po
 }
 
 constexpr ControlDesign shape(std::string_view name, Rect rect, bool visible, Colour fill) {
-    ControlDesign c;
-    c.name = name;
-    c.kind = ControlKind::Shape;
-    c.rect = rect;
-    c.visible = visible;
+    ControlDesign c = control(name, ControlKind::Shape, rect, visible, Pointer::Arrow);
     c.fill = fill;
     return c;
 }

@@ -24,6 +24,8 @@ constexpr std::array kControls{
     shape("panel", {1200, 0, 600, 600}, true, colours::kGreen),
     label("hidden", {1200, 600, 300, 300}, false, Pointer::Arrow, "x", kBorderedAutoLabel),
     label("framed", {3000, 3000, 100, 100}, true, Pointer::Arrow, "abc", kBorderedAutoLabel),
+    label("wrapped", {4000, 4000, 250, 1000}, true, Pointer::Arrow, "ab cd",
+          {kDefaultFont, colours::kBlack, std::nullopt, false, false}),
     image("backdrop", {0, 0, 6000, 6000}, true, Pointer::Arrow, PictureId::Background),
 };
 constexpr WindowDesign kDesign{.name = "test", .inside = {7500, 7500}, .controls = kControls};
@@ -90,6 +92,19 @@ TEST_F(WindowTest, AutoSizedLabelsFollowTheirCaptionKeepingLeftAndTop) {
     window.setCaption(framed, "ñú");
     EXPECT_EQ(window.rect(framed).width, 2 * w + border);
     EXPECT_EQ(window.caption(framed), "ñú");
+}
+
+TEST_F(WindowTest, LabelsLayOutTheirLinesWhenTheCaptionIsSet) {
+    // Three characters fit in 250 twips at this font.
+    const ControlId wrapped = window.id("wrapped");
+    EXPECT_EQ(window.captionLines(wrapped), (std::vector<std::string>{"ab ", "cd"}));
+    window.setCaption(wrapped, "abc de f");
+    EXPECT_EQ(window.captionLines(wrapped), (std::vector<std::string>{"abc", "de ", "f"}));
+    EXPECT_EQ(window.rect(wrapped), (Rect{4000, 4000, 250, 1000}));  // keeps its rectangle
+
+    const ControlId framed = window.id("framed");
+    window.setCaption(framed, " one line, however long ");
+    EXPECT_EQ(window.captionLines(framed), (std::vector<std::string>{" one line, however long "}));
 }
 
 TEST_F(WindowTest, LiveStateStartsAsDesignedAndChangesOnlyWhereSet) {
