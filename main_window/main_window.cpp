@@ -11,8 +11,14 @@ MainWindow::MainWindow(platform::Services& services)
     : services_(services),
       model_(mainWindowDesign(), services.textMetrics()),
       workflow_(model_, services),
+      hover_(model_),
       clickHandlers_(model_.controlCount()),
       moveHandlers_(model_.controlCount()) {
+    bindClicks();
+    bindPointerMoves();
+}
+
+void MainWindow::bindClicks() {
     // The corner screw and the open door end the program; the ajar door in front
     // of the open one has no click of its own.
     onClick("salir", [this] { end(); });
@@ -28,6 +34,30 @@ MainWindow::MainWindow(platform::Services& services)
     }
     onClick("limpiatodo", [this] { workflow_.clearScreen(); });
     onClick("ponefoto", [this] { workflow_.showPhotographs(); });
+}
+
+void MainWindow::bindPointerMoves() {
+    // The green forecast panel is a shape and takes no events: a move over its bare
+    // part reaches the background picture beneath it and clears every hint, as
+    // anywhere else on the backdrop. Only the black strips above and below the
+    // backdrop belong to the window itself.
+    onPointerMove("imagenfondo", [this] { hover_.overBackground(); });
+    onPointerMoveOverWindow([this] { hover_.overWindow(); });
+    onPointerMove("titulo", [this] { hover_.overHelpLink(); });
+    onPointerMove("fecha1", [this] { hover_.overSeasonArrow(); });
+    onPointerMove("fecha2", [this] { hover_.overSeasonArrow(); });
+    onPointerMove("Label1", [this] { hover_.overProgramTitle(); });
+    onPointerMove("Label2", [this] { hover_.overVersion(); });
+    onPointerMove("salir", [this] { hover_.overCornerScrew(); });
+    onPointerMove("salida", [this] { hover_.overAjarDoor(); });
+    onPointerMove("salida1", [this] { hover_.overOpenDoor(); });
+    onPointerMove("limpiatodo", [this] { hover_.overClearScreen(); });
+    onPointerMove("ponefoto", [this] { hover_.overShowPhotographs(); });
+    onPointerMove("zonanorte", [this] { hover_.overNorthZone(); });
+    onPointerMove("zonasur", [this] { hover_.overSouthZone(); });
+    for (std::size_t i = 0; i < forecast::kClouds.size(); ++i) {
+        onPointerMove(forecast::kClouds[i].photograph, [this, i] { hover_.overCloud(i); });
+    }
 }
 
 MainWindow::~MainWindow() = default;

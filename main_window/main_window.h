@@ -1,5 +1,6 @@
 // The main window `menu`: its model, the routing of its events to handlers by
-// control name, start-up (centred on the screen) and the ways out.
+// control name (clicks to the selection workflow, pointer moves to the hover
+// feedback), start-up (centred on the screen) and the ways out.
 #pragma once
 
 #include <functional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "forecast/selection_workflow.h"
+#include "main_window/hover_feedback.h"
 #include "platform/services.h"
 #include "platform/window.h"
 
@@ -42,12 +44,15 @@ class MainWindow : public platform::WindowEvents {
     void end();
 
   private:
+    void bindClicks();
+    void bindPointerMoves();
     void dispatch(const std::vector<std::function<void()>>& handlers,
                   const std::function<void()>& overWindow, platform::Point p);
 
     platform::Services& services_;
     platform::Window model_;
     forecast::SelectionWorkflow workflow_;
+    HoverFeedback hover_;
     std::unique_ptr<platform::NativeWindow> native_;
     std::vector<std::function<void()>> clickHandlers_;
     std::vector<std::function<void()>> moveHandlers_;

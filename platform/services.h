@@ -49,9 +49,9 @@ class Services {
   public:
     virtual ~Services() = default;
 
-    // Creates, hidden, a window for `model`, reporting to `events`. Both must outlive it.
-    virtual std::unique_ptr<NativeWindow> createWindow(const Window& model,
-                                                       WindowEvents& events) = 0;
+    // Creates, hidden, a window for `model`, reporting to `events`. Both must outlive
+    // it. The window repaints what the model reports as damaged after each event.
+    virtual std::unique_ptr<NativeWindow> createWindow(Window& model, WindowEvents& events) = 0;
     virtual const TextMetrics& textMetrics() const = 0;
     // Size of the screen, in twips.
     virtual Size screenSize() const = 0;

@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "platform/text_layout.h"
 
@@ -37,10 +38,53 @@ ControlId Window::id(std::string_view name) const {
                                 std::string(name));
 }
 
+void Window::setVisible(ControlId id, bool visible) {
+    LiveState& state = controls_[id.index];
+    if (state.visible != visible) {
+        state.visible = visible;
+        damage(state.rect);
+    }
+}
+
 void Window::setCaption(ControlId id, std::string_view caption) {
     LiveState& state = controls_[id.index];
+    if (state.caption == caption) {
+        return;
+    }
+    const Rect before = state.rect;
     state.caption = caption;
     layOutCaption(controlDesign(id), state);
+    if (state.visible) {
+        damage(before);
+        if (!(state.rect == before)) {
+            damage(state.rect);
+        }
+    }
+}
+
+void Window::setTextColour(ControlId id, Colour colour) {
+    LiveState& state = controls_[id.index];
+    if (state.textColour != colour) {
+        state.textColour = colour;
+        if (state.visible) {
+            damage(state.rect);
+        }
+    }
+}
+
+void Window::damage(const Rect& r) {
+    // Damage that nobody takes (a window never shown) stays bounded: past a few dozen
+    // rectangles the whole inside is damaged.
+    constexpr std::size_t kMostRectangles = 64;
+    if (damage_.size() >= kMostRectangles) {
+        damage_.assign(1, Rect{0, 0, design_.inside.width, design_.inside.height});
+        return;
+    }
+    damage_.push_back(r);
+}
+
+std::vector<Rect> Window::takeDamage() {
+    return std::exchange(damage_, {});
 }
 
 void Window::layOutCaption(const ControlDesign& design, LiveState& state) const {

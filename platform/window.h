@@ -40,7 +40,7 @@ class Window {
     std::optional<ControlId> find(std::string_view name) const;
 
     bool isVisible(ControlId id) const { return controls_[id.index].visible; }
-    void setVisible(ControlId id, bool visible) { controls_[id.index].visible = visible; }
+    void setVisible(ControlId id, bool visible);
     void show(ControlId id) { setVisible(id, true); }
     void hide(ControlId id) { setVisible(id, false); }
 
@@ -49,7 +49,12 @@ class Window {
     const std::string& caption(ControlId id) const { return controls_[id.index].caption; }
     void setCaption(ControlId id, std::string_view caption);
     Colour textColour(ControlId id) const { return controls_[id.index].textColour; }
-    void setTextColour(ControlId id, Colour colour) { controls_[id.index].textColour = colour; }
+    void setTextColour(ControlId id, Colour colour);
+
+    // The rectangles whose look changed since the last call, and only those: a
+    // change to a hidden control, or a value set again, damages nothing. The
+    // adapter repaints them after each event.
+    std::vector<Rect> takeDamage();
 
     // The control's rectangle now: auto-sized labels follow their captions.
     Rect rect(ControlId id) const { return controls_[id.index].rect; }
@@ -77,11 +82,13 @@ class Window {
 
     // Sizes an auto-sized label to its caption and lays out the lines any label shows.
     void layOutCaption(const ControlDesign& design, LiveState& state) const;
+    void damage(const Rect& r);
 
     const WindowDesign& design_;
     const TextMetrics& metrics_;
     std::vector<LiveState> controls_;
     std::unordered_map<std::string_view, std::size_t> byName_;
+    std::vector<Rect> damage_;
 };
 
 }  // namespace nefelio::platform

@@ -61,7 +61,7 @@ QtServices::QtServices(std::unique_ptr<SoundPlayer> player) : player_(std::move(
 
 QtServices::~QtServices() = default;
 
-std::unique_ptr<NativeWindow> QtServices::createWindow(const Window& model, WindowEvents& events) {
+std::unique_ptr<NativeWindow> QtServices::createWindow(Window& model, WindowEvents& events) {
     auto* widget = new WindowWidget(model, events);
     std::erase_if(widgets_, [](const QPointer<WindowWidget>& w) { return w.isNull(); });
     widgets_.emplace_back(widget);

@@ -24,7 +24,7 @@ class QtServices : public Services {
     explicit QtServices(std::unique_ptr<SoundPlayer> player = nullptr);
     ~QtServices() override;
 
-    std::unique_ptr<NativeWindow> createWindow(const Window& model, WindowEvents& events) override;
+    std::unique_ptr<NativeWindow> createWindow(Window& model, WindowEvents& events) override;
     const TextMetrics& textMetrics() const override { return metrics_; }
     Size screenSize() const override;
     std::string today() const override;

@@ -71,7 +71,8 @@ QColor toQColor(Colour colour) {
     return QColor(colour.red, colour.green, colour.blue);
 }
 
-void paintWindow(QPainter& painter, const Window& model, qreal devicePixelRatio) {
+void paintWindow(QPainter& painter, const Window& model, qreal devicePixelRatio,
+                 const QRectF& exposed) {
     const Size inside = model.design().inside;
     painter.fillRect(toPixels(Rect{0, 0, inside.width, inside.height}),
                      toQColor(model.design().background));
@@ -82,6 +83,9 @@ void paintWindow(QPainter& painter, const Window& model, qreal devicePixelRatio)
         }
         const ControlDesign& design = model.controlDesign(id);
         const QRectF r = toPixels(model.rect(id));
+        if (!r.intersects(exposed)) {
+            continue;
+        }
         switch (design.kind) {
             case ControlKind::Image:
                 paintImage(painter, design, r, devicePixelRatio);

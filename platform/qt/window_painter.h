@@ -8,8 +8,10 @@
 namespace nefelio::platform::qt {
 
 // Paints the inside of `model` with its top-left corner at the painter's origin.
-// `devicePixelRatio` selects the resolution of the pictures.
-void paintWindow(QPainter& painter, const Window& model, qreal devicePixelRatio);
+// `devicePixelRatio` selects the resolution of the pictures. Only controls that
+// reach into `exposed` (logical pixels from the inside's corner) are drawn.
+void paintWindow(QPainter& painter, const Window& model, qreal devicePixelRatio,
+                 const QRectF& exposed = QRectF(-1e6, -1e6, 2e6, 2e6));
 
 QColor toQColor(Colour colour);
 

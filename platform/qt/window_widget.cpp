@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -25,7 +26,7 @@ constexpr QColor kBorderColour{0x40, 0x40, 0x40};
 
 }  // namespace
 
-WindowWidget::WindowWidget(const Window& model, WindowEvents& events)
+WindowWidget::WindowWidget(Window& model, WindowEvents& events)
     : QWidget(nullptr, flagsFor(model.design())),
       model_(model),
       events_(events),
@@ -42,7 +43,7 @@ WindowWidget::WindowWidget(const Window& model, WindowEvents& events)
     setCursor(Qt::ArrowCursor);
 }
 
-void WindowWidget::paintEvent(QPaintEvent*) {
+void WindowWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (detached_) {
         painter.fillRect(rect(), Qt::black);
@@ -52,7 +53,8 @@ void WindowWidget::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), kBorderColour);
     }
     painter.translate(border_, border_);
-    paintWindow(painter, model_, devicePixelRatioF());
+    paintWindow(painter, model_, devicePixelRatioF(),
+                QRectF(event->rect()).translated(-border_, -border_));
 }
 
 Point WindowWidget::toTwips(QPointF pos) const {
@@ -80,12 +82,23 @@ void WindowWidget::updateCursor(QPointF pos) {
     }
 }
 
+void WindowWidget::repaintDamage() {
+    for (const Rect& r : model_.takeDamage()) {
+        // Whole pixels that cover the rectangle, and a pixel more for antialiased edges.
+        const int left = r.left / kTwipsPerPixel - 1;
+        const int top = r.top / kTwipsPerPixel - 1;
+        const int right = (r.right() + kTwipsPerPixel - 1) / kTwipsPerPixel + 1;
+        const int bottom = (r.bottom() + kTwipsPerPixel - 1) / kTwipsPerPixel + 1;
+        update(QRect(left + border_, top + border_, right - left, bottom - top));
+    }
+}
+
 void WindowWidget::afterEvent(QPointF pos) {
     if (detached_) {
         return;
     }
     updateCursor(pos);
-    update();
+    repaintDamage();
 }
 
 void WindowWidget::mouseMoveEvent(QMouseEvent* event) {
@@ -135,7 +148,7 @@ void WindowWidget::keyPressEvent(QKeyEvent* event) {
     if (code != 0 && !detached_) {
         events_.keyPressed(code);
         if (!detached_) {
-            update();
+            repaintDamage();
         }
     }
 }

@@ -12,7 +12,7 @@ namespace nefelio::platform::qt {
 
 class WindowWidget : public QWidget {
   public:
-    WindowWidget(const Window& model, WindowEvents& events);
+    WindowWidget(Window& model, WindowEvents& events);
 
     // Where the model's inside starts within the widget, in pixels: the thin border
     // of a window without a title bar is painted by the widget itself.
@@ -36,9 +36,11 @@ class WindowWidget : public QWidget {
     // The control a pointer event at `pos` (widget pixels) goes to; none for the window.
     std::optional<ControlId> targetAt(QPointF pos) const;
     void updateCursor(QPointF pos);
+    // Schedules a repaint of what the last handler changed, and nothing else.
+    void repaintDamage();
     void afterEvent(QPointF pos);
 
-    const Window& model_;
+    Window& model_;
     WindowEvents& events_;
     int border_ = 0;
     // Whether the left button went down over this window, and over what.

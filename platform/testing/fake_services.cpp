@@ -37,8 +37,7 @@ class OwnedFakeWindow : public FakeNativeWindow {
 };
 }  // namespace
 
-std::unique_ptr<NativeWindow> FakeServices::createWindow(const Window& model,
-                                                         WindowEvents& events) {
+std::unique_ptr<NativeWindow> FakeServices::createWindow(Window& model, WindowEvents& events) {
     auto window = std::make_unique<OwnedFakeWindow>(model, events, windows);
     windows.push_back(window.get());
     return window;

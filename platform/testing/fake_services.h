@@ -40,7 +40,7 @@ class FakeNativeWindow : public NativeWindow {
 
 class FakeServices : public Services {
   public:
-    std::unique_ptr<NativeWindow> createWindow(const Window& model, WindowEvents& events) override;
+    std::unique_ptr<NativeWindow> createWindow(Window& model, WindowEvents& events) override;
     const TextMetrics& textMetrics() const override { return metrics; }
     Size screenSize() const override { return screen; }
     std::string today() const override { return date; }

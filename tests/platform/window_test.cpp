@@ -131,3 +131,46 @@ TEST_F(WindowTest, UnknownOrDuplicateNamesFailLoudly) {
 
 }  // namespace
 }  // namespace nefelio::platform
+
+namespace nefelio::platform {
+namespace {
+
+TEST(WindowDamage, OnlyChangesThatShowAreReported) {
+    FixedTextMetrics metrics;
+    Window window{kDesign, metrics};
+    const ControlId label = window.id("transparent");
+    const ControlId hidden = window.id("hidden");
+    const Rect before = window.rect(label);
+    EXPECT_TRUE(window.takeDamage().empty());
+
+    // Values set again, and any change to a hidden control, damage nothing.
+    window.show(label);
+    window.setCaption(label, "ab");
+    window.setTextColour(label, colours::kBlack);
+    window.setCaption(hidden, "longer caption");
+    window.setTextColour(hidden, colours::kRed);
+    window.hide(hidden);
+    EXPECT_TRUE(window.takeDamage().empty());
+
+    // A new caption repaints where the label was and where it now is.
+    window.setCaption(label, "abcd");
+    EXPECT_EQ(window.takeDamage(), (std::vector{before, window.rect(label)}));
+    window.setTextColour(label, colours::kRed);
+    EXPECT_EQ(window.takeDamage(), std::vector{window.rect(label)});
+    window.show(hidden);
+    window.hide(label);
+    EXPECT_EQ(window.takeDamage(), (std::vector{window.rect(hidden), window.rect(label)}));
+    EXPECT_TRUE(window.takeDamage().empty());
+
+    // Damage that nobody takes stays bounded: at worst, the whole inside.
+    for (int i = 0; i < 10000; ++i) {
+        window.setVisible(label, i % 2 == 0);
+    }
+    const std::vector<Rect> damage = window.takeDamage();
+    ASSERT_FALSE(damage.empty());
+    EXPECT_LE(damage.size(), 64u);
+    EXPECT_EQ(damage.front(), (Rect{0, 0, 7500, 7500}));
+}
+
+}  // namespace
+}  // namespace nefelio::platform

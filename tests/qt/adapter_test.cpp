@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <vector>
 
@@ -284,6 +285,59 @@ TEST_F(WindowWidgetTest, ThePointerTakesTheShapeOfTheControlUnderIt) {
         send(QEvent::MouseMove, c.pos);
         EXPECT_EQ(widget.cursor().shape(), c.shape);
     }
+}
+
+// Collects the regions a widget is asked to paint.
+class PaintRecorder : public QObject {
+  public:
+    QRegion painted;
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+            ++paints;
+        }
+        return false;
+    }
+};
+
+TEST(WindowWidgetRepaint, AMoveRepaintsWhatItChangedAndNothingElse) {
+    QtServices services;
+    main_window::MainWindow window(services);
+    WindowWidget widget(window.model(), window);
+    widget.show();
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+    }
+    PaintRecorder recorder;
+    widget.installEventFilter(&recorder);
+    const auto moveTo = [&](QPointF pos) {
+        QMouseEvent event(QEvent::MouseMove, pos, widget.mapToGlobal(pos), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&widget, &event);
+        QCoreApplication::processEvents();
+    };
+    const Rect sale = window.model().rect(window.model().id("sale"));
+    const QRect hint(sale.left / kTwipsPerPixel, sale.top / kTwipsPerPixel,
+                     sale.width / kTwipsPerPixel + 1, sale.height / kTwipsPerPixel + 1);
+
+    moveTo(QPointF(535.5, 5.5));  // over the corner screw: its hint shows
+    ASSERT_TRUE(window.model().isVisible(window.model().id("sale")));
+    EXPECT_GT(recorder.paints, 0);
+    const QRect margin = hint.translated(widget.insideOffset(), widget.insideOffset())
+                             .adjusted(-2, -2, 2, 2);
+    EXPECT_TRUE(margin.contains(recorder.painted.boundingRect()))
+        << recorder.painted.boundingRect().x() << "," << recorder.painted.boundingRect().y()
+        << " " << recorder.painted.boundingRect().width() << "x"
+        << recorder.painted.boundingRect().height();
+
+    recorder.painted = {};
+    recorder.paints = 0;
+    moveTo(QPointF(536.5, 6.5));  // the same control again: nothing changes
+    moveTo(QPointF(200.5, 0.5));  // the black strip: nothing to hide
+    EXPECT_EQ(recorder.paints, 0);
 }
 
 TEST(QtPictures, TheExitPointersHotSpotIsAtTheArrowsTipAtEveryScale) {

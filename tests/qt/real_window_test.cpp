@@ -40,10 +40,51 @@ class RealWindowTest : public ::testing::Test {
         return {1 + (r.left + r.width / 2) / k, 1 + (r.top + r.height / 2) / k};
     }
 
+    // What the screen shows of the window now, in logical pixels of its inside: what
+    // was repainted, not what a fresh paint would give.
+    QImage shown() const {
+        const QRect frame = widget->frameGeometry();
+        QImage image = QGuiApplication::primaryScreen()
+                           ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
+        const qreal dpr = image.devicePixelRatio();
+        image = image.scaled(int(image.width() / dpr), int(image.height() / dpr));
+        return image.copy(1, 1, image.width() - 2, image.height() - 2);
+    }
+    // How many pixels of a control's rectangle satisfy `test`.
+    template <typename Test>
+    int countIn(const QImage& image, std::string_view control, Test test) const {
+        const platform::Rect r = window.model().rect(window.model().id(control));
+        constexpr int k = platform::kTwipsPerPixel;
+        int n = 0;
+        for (int y = r.top / k; y < r.bottom() / k; ++y) {
+            for (int x = r.left / k; x < r.right() / k; ++x) {
+                n += test(image.pixel(x, y)) ? 1 : 0;
+            }
+        }
+        return n;
+    }
+    // Moves the pointer as a person does, and lets the window repaint.
+    void moveTo(QPoint p) {
+        QTest::mouseMove(widget, p);
+        QTest::qWait(30);
+    }
+
     platform::qt::QtServices services;
     main_window::MainWindow window{services};
     QWidget* widget = nullptr;
 };
+
+bool isRed(QRgb c) {
+    return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
+}
+bool isLime(QRgb c) {
+    return qGreen(c) > 200 && qRed(c) < 80 && qBlue(c) < 80;
+}
+bool isDark(QRgb c) {
+    return qGray(c) < 80;
+}
 
 TEST_F(RealWindowTest, ShowsAFramelessFixedWindowCentredOnTheScreen) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -82,22 +123,53 @@ TEST_F(RealWindowTest, ACloudAndAWindShowTheForecastOnTheGreenPanel) {
     EXPECT_EQ(model.caption(model.id("respues1")), " Chubascos probables ");
     EXPECT_EQ(model.caption(model.id("respues2")), " Chubascos aislados ");
 
-    const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const auto inside = [&](int x, int y) {
-        return shown.pixel(int(x * shown.devicePixelRatio()) + 1,
-                           int(y * shown.devicePixelRatio()) + 1);
-    };
+    QTest::qWait(30);
+    const QImage image = shown();
     // The bare right end of the green panel, and the red caption of the chosen wind.
-    EXPECT_EQ(inside(470, 60), qRgb(0x00, 0x80, 0x00));
-    const platform::Rect este = model.rect(model.id("este"));
-    int red = 0;
-    for (int y = este.top / 15 + 1; y < este.bottom() / 15 - 1; ++y) {
-        for (int x = este.left / 15 + 1; x < este.right() / 15 - 1; ++x) {
-            const QRgb c = inside(x, y);
-            red += qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
-        }
-    }
-    EXPECT_GT(red, 10);
+    EXPECT_EQ(image.pixel(470, 60), qRgb(0x00, 0x80, 0x00));
+    EXPECT_GT(countIn(image, "este", isRed), 10);
+}
+
+TEST_F(RealWindowTest, ThePointerOverACloudShowsItsNameAndExplanation) {
+    moveTo(centreOf("cumus"));
+    const QImage over = shown();
+    const platform::Window& model = window.model();
+    EXPECT_EQ(model.caption(model.id("forma")), "Cúmulos");
+    // The green name with its dark shadow, and dark text on the grey panel.
+    EXPECT_GT(countIn(over, "forma", isLime), 40);
+    EXPECT_GT(countIn(over, "sombraforma", isDark), 40);
+    EXPECT_GT(countIn(over, "explica", isDark), 300);
+    EXPECT_GT(countIn(over, "explica", [](QRgb c) { return c == qRgb(0xE0, 0xE0, 0xE0); }), 3000);
+
+    moveTo(QPoint(20, 250));  // the background beside the map
+    const QImage after = shown();
+    EXPECT_LT(countIn(after, "forma", isLime), 5);
+    EXPECT_LT(countIn(after, "explica", [](QRgb c) { return c == qRgb(0xE0, 0xE0, 0xE0); }), 50);
+}
+
+TEST_F(RealWindowTest, TheHelpLinkTurnsRedWithItsHint) {
+    const auto paleYellow = [](QRgb c) { return c == qRgb(0xFF, 0xFF, 0xC0); };
+    EXPECT_EQ(countIn(shown(), "titulo", isRed), 0);
+    moveTo(centreOf("titulo"));
+    const QImage over = shown();
+    EXPECT_GT(countIn(over, "titulo", isRed), 40);
+    EXPECT_GT(countIn(over, "info", paleYellow), 100);
+    moveTo(QPoint(20, 250));
+    EXPECT_EQ(countIn(shown(), "titulo", isRed), 0);
+}
+
+TEST_F(RealWindowTest, TheDoorOpensUnderThePointerAndItsClickEndsTheProgram) {
+    const QImage closed = shown();
+    moveTo(centreOf("salida"));
+    const QImage open = shown();
+    const platform::Rect door = window.model().rect(window.model().id("salida"));
+    const QRect doorPixels(door.left / 15, door.top / 15, door.width / 15, door.height / 15);
+    EXPECT_NE(closed.copy(doorPixels), open.copy(doorPixels));
+    const auto paleYellow = [](QRgb c) { return c == qRgb(0xFF, 0xFF, 0xC0); };
+    EXPECT_GT(countIn(open, "cierra", paleYellow), 100);
+    EXPECT_FALSE(services.quitRequested());
+    QTest::mouseClick(widget, Qt::LeftButton, {}, centreOf("salida"));
+    EXPECT_TRUE(services.quitRequested());
 }
 
 }  // namespace
