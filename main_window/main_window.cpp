@@ -12,8 +12,7 @@ MainWindow::MainWindow(platform::Services& services)
       model_(mainWindowDesign(), services.textMetrics()),
       workflow_(model_, services),
       hover_(model_),
-      clickHandlers_(model_.controlCount()),
-      moveHandlers_(model_.controlCount()) {
+      router_(model_) {
     bindClicks();
     bindPointerMoves();
 }
@@ -21,19 +20,30 @@ MainWindow::MainWindow(platform::Services& services)
 void MainWindow::bindClicks() {
     // The corner screw and the open door end the program; the ajar door in front
     // of the open one has no click of its own.
-    onClick("salir", [this] { end(); });
-    onClick("salida1", [this] { end(); });
+    router_.onClick("salir", [this] { end(); });
+    router_.onClick("salida1", [this] { end(); });
 
     for (std::size_t i = 0; i < forecast::kClouds.size(); ++i) {
-        onClick(forecast::kClouds[i].photograph, [this, i] { workflow_.chooseCloud(i); });
+        router_.onClick(forecast::kClouds[i].photograph, [this, i] { workflow_.chooseCloud(i); });
     }
-    onClick("zonanorte", [this] { workflow_.chooseNorthZone(); });
-    onClick("zonasur", [this] { workflow_.chooseSouthZone(); });
+    router_.onClick("zonanorte", [this] { workflow_.chooseNorthZone(); });
+    router_.onClick("zonasur", [this] { workflow_.chooseSouthZone(); });
     for (std::size_t i = 0; i < forecast::kWindLabels.size(); ++i) {
-        onClick(forecast::kWindLabels[i], [this, i] { workflow_.chooseWind(i); });
+        router_.onClick(forecast::kWindLabels[i], [this, i] { workflow_.chooseWind(i); });
     }
-    onClick("limpiatodo", [this] { workflow_.clearScreen(); });
-    onClick("ponefoto", [this] { workflow_.showPhotographs(); });
+    router_.onClick("limpiatodo", [this] { workflow_.clearScreen(); });
+    router_.onClick("ponefoto", [this] { workflow_.showPhotographs(); });
+    router_.onClick("titulo", [this] { openHelp(); });
+}
+
+void MainWindow::openHelp() {
+    if (help_ && help_->isClosed()) {
+        help_.reset();
+    }
+    if (!help_) {
+        help_ = std::make_unique<help_window::HelpWindow>(services_);
+    }
+    help_->show();
 }
 
 void MainWindow::bindPointerMoves() {
@@ -41,22 +51,22 @@ void MainWindow::bindPointerMoves() {
     // part reaches the background picture beneath it and clears every hint, as
     // anywhere else on the backdrop. Only the black strips above and below the
     // backdrop belong to the window itself.
-    onPointerMove("imagenfondo", [this] { hover_.overBackground(); });
-    onPointerMoveOverWindow([this] { hover_.overWindow(); });
-    onPointerMove("titulo", [this] { hover_.overHelpLink(); });
-    onPointerMove("fecha1", [this] { hover_.overSeasonArrow(); });
-    onPointerMove("fecha2", [this] { hover_.overSeasonArrow(); });
-    onPointerMove("Label1", [this] { hover_.overProgramTitle(); });
-    onPointerMove("Label2", [this] { hover_.overVersion(); });
-    onPointerMove("salir", [this] { hover_.overCornerScrew(); });
-    onPointerMove("salida", [this] { hover_.overAjarDoor(); });
-    onPointerMove("salida1", [this] { hover_.overOpenDoor(); });
-    onPointerMove("limpiatodo", [this] { hover_.overClearScreen(); });
-    onPointerMove("ponefoto", [this] { hover_.overShowPhotographs(); });
-    onPointerMove("zonanorte", [this] { hover_.overNorthZone(); });
-    onPointerMove("zonasur", [this] { hover_.overSouthZone(); });
+    router_.onPointerMove("imagenfondo", [this] { hover_.overBackground(); });
+    router_.onPointerMoveOverWindow([this] { hover_.overWindow(); });
+    router_.onPointerMove("titulo", [this] { hover_.overHelpLink(); });
+    router_.onPointerMove("fecha1", [this] { hover_.overSeasonArrow(); });
+    router_.onPointerMove("fecha2", [this] { hover_.overSeasonArrow(); });
+    router_.onPointerMove("Label1", [this] { hover_.overProgramTitle(); });
+    router_.onPointerMove("Label2", [this] { hover_.overVersion(); });
+    router_.onPointerMove("salir", [this] { hover_.overCornerScrew(); });
+    router_.onPointerMove("salida", [this] { hover_.overAjarDoor(); });
+    router_.onPointerMove("salida1", [this] { hover_.overOpenDoor(); });
+    router_.onPointerMove("limpiatodo", [this] { hover_.overClearScreen(); });
+    router_.onPointerMove("ponefoto", [this] { hover_.overShowPhotographs(); });
+    router_.onPointerMove("zonanorte", [this] { hover_.overNorthZone(); });
+    router_.onPointerMove("zonasur", [this] { hover_.overSouthZone(); });
     for (std::size_t i = 0; i < forecast::kClouds.size(); ++i) {
-        onPointerMove(forecast::kClouds[i].photograph, [this, i] { hover_.overCloud(i); });
+        router_.onPointerMove(forecast::kClouds[i].photograph, [this, i] { hover_.overCloud(i); });
     }
 }
 
@@ -68,36 +78,16 @@ void MainWindow::start() {
     native_->show();
 }
 
-void MainWindow::onClick(std::string_view control, std::function<void()> handler) {
-    clickHandlers_[model_.id(control).index] = std::move(handler);
-}
-
-void MainWindow::onPointerMove(std::string_view control, std::function<void()> handler) {
-    moveHandlers_[model_.id(control).index] = std::move(handler);
-}
-
-void MainWindow::onPointerMoveOverWindow(std::function<void()> handler) {
-    windowMoveHandler_ = std::move(handler);
-}
-
-void MainWindow::dispatch(const std::vector<std::function<void()>>& handlers,
-                          const std::function<void()>& overWindow, platform::Point p) {
-    if (ended_) {
-        return;
-    }
-    const auto target = model_.hitTest(p);
-    const std::function<void()>& handler = target ? handlers[target->index] : overWindow;
-    if (handler) {
-        handler();
-    }
-}
-
 void MainWindow::pointerMoved(platform::Point p) {
-    dispatch(moveHandlers_, windowMoveHandler_, p);
+    if (!ended_) {
+        router_.pointerMoved(p);
+    }
 }
 
 void MainWindow::clicked(platform::Point p) {
-    dispatch(clickHandlers_, nullptr, p);
+    if (!ended_) {
+        router_.clicked(p);
+    }
 }
 
 void MainWindow::keyPressed(int code) {

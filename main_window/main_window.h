@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "forecast/selection_workflow.h"
+#include "help_window/help_window.h"
 #include "main_window/hover_feedback.h"
+#include "platform/event_router.h"
 #include "platform/services.h"
 #include "platform/window.h"
 
@@ -29,34 +31,37 @@ class MainWindow : public platform::WindowEvents {
     const platform::Window& model() const { return model_; }
     platform::NativeWindow* native() { return native_.get(); }
 
-    // Binds a handler to clicks (or pointer moves) over the named control. A
-    // control has at most one handler per event.
-    void onClick(std::string_view control, std::function<void()> handler);
-    void onPointerMove(std::string_view control, std::function<void()> handler);
-    // Binds a handler to pointer moves over the bare window.
-    void onPointerMoveOverWindow(std::function<void()> handler);
+    // The help window once a click on the help link has created it, else null.
+    help_window::HelpWindow* help() { return help_.get(); }
+    const help_window::HelpWindow* help() const { return help_.get(); }
+
+    // The handlers of clicks and pointer moves, by control name.
+    platform::EventRouter& events() { return router_; }
 
     void pointerMoved(platform::Point p) override;
     void clicked(platform::Point p) override;
     void keyPressed(int code) override;
+    // The desktop asked the window to close: the program ends as with Esc, since
+    // nothing is kept and a refusal would only make it look hung.
+    void closedByUser() override { end(); }
 
     // Ends the program; no handler runs after this.
     void end();
 
   private:
+    // Shows the help window, creating it on the first request and after its title
+    // bar has closed it; a visible one comes to the front.
+    void openHelp();
     void bindClicks();
     void bindPointerMoves();
-    void dispatch(const std::vector<std::function<void()>>& handlers,
-                  const std::function<void()>& overWindow, platform::Point p);
 
     platform::Services& services_;
     platform::Window model_;
     forecast::SelectionWorkflow workflow_;
     HoverFeedback hover_;
     std::unique_ptr<platform::NativeWindow> native_;
-    std::vector<std::function<void()>> clickHandlers_;
-    std::vector<std::function<void()>> moveHandlers_;
-    std::function<void()> windowMoveHandler_;
+    platform::EventRouter router_;
+    std::unique_ptr<help_window::HelpWindow> help_;
     bool ended_ = false;
 };
 

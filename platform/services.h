@@ -25,7 +25,8 @@ class WindowEvents {
     virtual void pointerMoved(Point p) = 0;
     virtual void clicked(Point p) = 0;
     virtual void keyPressed(int code) = 0;
-    // The user closed the window through its title bar; the window is gone.
+    // The window system closed the window: its title bar's close button, or the
+    // desktop's request to close it. The window is gone.
     virtual void closedByUser() {}
 };
 

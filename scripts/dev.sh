@@ -15,10 +15,11 @@ build_packages=(
     qt6-base-dev
     fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
 )
-# What the tests need besides: GoogleTest and an X server for the real window.
+# What the tests need besides: GoogleTest, and an X server for the real window with
+# the X client library its tests use to ask the window to close as a desktop does.
 test_packages=(
     libgtest-dev libgmock-dev
-    xvfb xauth
+    xvfb xauth libxcb1-dev
 )
 
 install_missing() {

@@ -40,7 +40,9 @@ class QtNativeWindow : public NativeWindow {
         if (!widget_) {
             return;
         }
-        widget_->showNormal();
+        // As it was left: a minimised window comes back, a maximised one stays so.
+        widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
+        widget_->show();
         widget_->raise();
         widget_->activateWindow();
     }

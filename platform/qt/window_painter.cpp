@@ -1,6 +1,8 @@
 #include "platform/qt/window_painter.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPalette>
 
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_pictures.h"
@@ -68,6 +70,17 @@ void paintShape(QPainter& painter, const ControlDesign& design, const QRectF& r)
 }  // namespace
 
 QColor toQColor(Colour colour) {
+    const QPalette palette = QGuiApplication::palette();
+    switch (colour.system) {
+        case SystemColour::WindowText:
+            return palette.color(QPalette::Active, QPalette::WindowText);
+        case SystemColour::ButtonText:
+            return palette.color(QPalette::Active, QPalette::ButtonText);
+        case SystemColour::ButtonFace:
+            return palette.color(QPalette::Active, QPalette::Button);
+        case SystemColour::None:
+            break;
+    }
     return QColor(colour.red, colour.green, colour.blue);
 }
 

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QResizeEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -35,8 +36,17 @@ WindowWidget::WindowWidget(Window& model, WindowEvents& events)
     setObjectName(QString::fromUtf8(design.name.data(), qsizetype(design.name.size())));
     setWindowTitle(QString::fromUtf8(design.caption.data(), qsizetype(design.caption.size())));
     setWindowIcon(iconOf(design.icon));
-    setFixedSize(design.inside.width / kTwipsPerPixel + 2 * border_,
-                 design.inside.height / kTwipsPerPixel + 2 * border_);
+    const QSize size(design.inside.width / kTwipsPerPixel + 2 * border_,
+                     design.inside.height / kTwipsPerPixel + 2 * border_);
+    if (design.titleBar) {
+        // A thin fixed border that still lets the window be maximised: no maximum
+        // size, which would take the maximise button away, and a size kept fixed
+        // otherwise (see resizeEvent).
+        setMinimumSize(size);
+        resize(size);
+    } else {
+        setFixedSize(size);
+    }
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -49,9 +59,9 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
         painter.fillRect(rect(), Qt::black);
         return;
     }
-    if (border_ > 0) {
-        painter.fillRect(rect(), kBorderColour);
-    }
+    // Around the inside: the painted border, or the window's own background where
+    // a maximised window is larger than its inside.
+    painter.fillRect(rect(), border_ > 0 ? kBorderColour : toQColor(model_.design().background));
     painter.translate(border_, border_);
     paintWindow(painter, model_, devicePixelRatioF(),
                 QRectF(event->rect()).translated(-border_, -border_));
@@ -153,17 +163,24 @@ void WindowWidget::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+void WindowWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // Only maximising changes the size of a window with a fixed border; a drag on
+    // its edges that the window system allowed is undone.
+    if (model_.design().titleBar &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+        event->size() != minimumSize()) {
+        resize(minimumSize());
+    }
+}
+
 void WindowWidget::closeEvent(QCloseEvent* event) {
     if (detached_ || !event->spontaneous()) {
         event->accept();  // the program's own closing
         return;
     }
-    if (!model_.design().titleBar) {
-        // A window without a title bar has its own ways out; the window system's
-        // requests to close it are refused.
-        event->ignore();
-        return;
-    }
+    // The close button of a title bar, or the desktop asking (a key of the window
+    // manager, a taskbar's menu, the end of the session): the window is gone.
     event->accept();
     events_.closedByUser();
 }

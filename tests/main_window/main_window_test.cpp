@@ -183,7 +183,7 @@ TEST_F(MainWindowTest, EscAndTheExitPicturesEndTheProgram) {
 
 TEST_F(MainWindowTest, NoHandlerRunsAfterTheEnd) {
     int moves = 0;
-    window.onPointerMove("imagenfondo", [&] { ++moves; });
+    window.events().onPointerMove("imagenfondo", [&] { ++moves; });
     window.pointerMoved(centreOf("imagenfondo"));
     window.end();
     window.pointerMoved(centreOf("imagenfondo"));
@@ -193,8 +193,8 @@ TEST_F(MainWindowTest, NoHandlerRunsAfterTheEnd) {
 }
 
 TEST_F(MainWindowTest, BindingAHandlerToAMissingControlFailsAtOnce) {
-    EXPECT_THROW(window.onClick("salida2", [] {}), std::invalid_argument);
-    EXPECT_THROW(window.onPointerMove("Imagenfondo", [] {}), std::invalid_argument);
+    EXPECT_THROW(window.events().onClick("salida2", [] {}), std::invalid_argument);
+    EXPECT_THROW(window.events().onPointerMove("Imagenfondo", [] {}), std::invalid_argument);
 }
 
 }  // namespace

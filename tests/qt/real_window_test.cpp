@@ -5,12 +5,55 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
+#include <cstring>
+#include <xcb/xcb.h>
 
+#include "help_window/help_window.h"
 #include "main_window/main_window.h"
 #include "platform/qt/qt_services.h"
 
 namespace nefelio {
 namespace {
+
+// Sends a window what a window manager sends when its title bar's close button is
+// pressed, or when the desktop asks it to close (WM_DELETE_WINDOW), and waits for
+// the window to go.
+void askToClose(const QWidget* window) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const auto atom = [c](const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : XCB_ATOM_NONE;
+        std::free(reply);
+        return a;
+    };
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(window->winId());
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    // The connection stays open until the message has been taken; a message sent
+    // just before the sender disconnects can be lost.
+    for (int attempt = 0; attempt < 20 && window->isVisible(); ++attempt) {
+        xcb_send_event(c, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&event));
+        xcb_flush(c);
+        QTest::qWaitFor([window] { return !window->isVisible(); }, 250);
+    }
+    xcb_disconnect(c);
+    EXPECT_FALSE(window->isVisible());
+}
+
+int visibleTopLevels() {
+    int n = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        n += widget->isVisible() ? 1 : 0;
+    }
+    return n;
+}
 
 QWidget* topLevelNamed(const QString& name) {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -66,9 +109,33 @@ class RealWindowTest : public ::testing::Test {
         return n;
     }
     // Moves the pointer as a person does, and lets the window repaint.
-    void moveTo(QPoint p) {
-        QTest::mouseMove(widget, p);
+    void moveTo(QPoint p, QWidget* over = nullptr) {
+        QTest::mouseMove(over ? over : widget, p);
         QTest::qWait(30);
+    }
+    // The help window's widget, once open, and the centre of one of its controls.
+    QWidget* help() const { return topLevelNamed(QStringLiteral("ayuda")); }
+    QPoint helpCentreOf(std::string_view control) const {
+        const platform::Window& model = window.help()->model();
+        const platform::Rect r = model.rect(model.id(control));
+        constexpr int k = platform::kTwipsPerPixel;
+        return {(r.left + r.width / 2) / k, (r.top + r.height / 2) / k};
+    }
+    QImage helpShown() const {
+        QWidget* w = help();
+        const QRect g = w->geometry();
+        QImage image = QGuiApplication::primaryScreen()
+                           ->grabWindow(0, g.x(), g.y(), g.width(), g.height())
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
+        const qreal dpr = image.devicePixelRatio();
+        return image.scaled(int(image.width() / dpr), int(image.height() / dpr));
+    }
+    void openHelp() {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, centreOf("titulo"));
+        QTest::qWait(30);
+        ASSERT_NE(help(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(help()));
     }
 
     platform::qt::QtServices services;
@@ -107,6 +174,13 @@ TEST_F(RealWindowTest, EscEndsTheProgram) {
     QTest::keyClick(widget, Qt::Key_Escape);
     EXPECT_TRUE(services.quitRequested());
     EXPECT_FALSE(widget->isVisible());
+}
+
+TEST_F(RealWindowTest, TheDesktopsRequestToCloseEndsTheProgram) {
+    openHelp();
+    askToClose(widget);
+    EXPECT_TRUE(services.quitRequested());
+    EXPECT_EQ(visibleTopLevels(), 0);
 }
 
 TEST_F(RealWindowTest, AClickOnTheCornerScrewEndsTheProgram) {
@@ -170,6 +244,71 @@ TEST_F(RealWindowTest, TheDoorOpensUnderThePointerAndItsClickEndsTheProgram) {
     EXPECT_FALSE(services.quitRequested());
     QTest::mouseClick(widget, Qt::LeftButton, {}, centreOf("salida"));
     EXPECT_TRUE(services.quitRequested());
+}
+
+TEST_F(RealWindowTest, TheHelpLinkOpensTheHelpWindowBesideTheMainWindow) {
+    openHelp();
+    QWidget* helpWidget = help();
+    EXPECT_EQ(helpWidget->windowTitle(), QStringLiteral("Un poco de Ayuda"));
+    EXPECT_EQ(helpWidget->size(), QSize(255, 436));
+    EXPECT_EQ(helpWidget->frameGeometry().topLeft(), QPoint(15, 40));
+    EXPECT_EQ(visibleTopLevels(), 2);
+
+    // The main window still answers clicks.
+    QTest::mouseClick(widget, Qt::LeftButton, {}, centreOf("cumus"));
+    EXPECT_EQ(window.model().caption(window.model().id("meteo")), "cumulus");
+
+    // The panels, with a hint over its caption while the pointer rests on an element.
+    moveTo(helpCentreOf("Image1"), helpWidget);
+    const QImage over = helpShown();
+    EXPECT_EQ(over.pixel(5, 400), qRgb(0xFF, 0xFF, 0xC0));  // the pale yellow window
+    EXPECT_EQ(over.pixel(236, 165), qRgb(0xC0, 0xC0, 0xC0));  // a bare part of a panel
+    const auto captionArea = [&](const QImage& image) {
+        return image.copy(QRect(helpCentreOf("Label1") - QPoint(60, 5), QSize(120, 10)));
+    };
+    moveTo(QPoint(3, 3), helpWidget);
+    const QImage without = helpShown();
+    EXPECT_NE(captionArea(over), captionArea(without));
+
+    // Open the door, hide with a click on the open door: it comes back as it was left.
+    moveTo(helpCentreOf("salida1"), helpWidget);
+    EXPECT_TRUE(window.help()->model().isVisible(window.help()->model().id("cierra")));
+    QTest::mouseClick(helpWidget, Qt::LeftButton, {}, helpCentreOf("salida2"));
+    QTest::qWait(30);
+    EXPECT_FALSE(helpWidget->isVisible());
+    openHelp();
+    EXPECT_EQ(help(), helpWidget);
+    EXPECT_FALSE(window.help()->model().isVisible(window.help()->model().id("salida1")));
+
+    // A click on the bare window hides it; Esc on it hides it too.
+    QTest::mouseClick(helpWidget, Qt::LeftButton, {}, QPoint(5, 400));
+    EXPECT_FALSE(helpWidget->isVisible());
+    openHelp();
+    QTest::keyClick(helpWidget, Qt::Key_Escape);
+    EXPECT_FALSE(helpWidget->isVisible());
+    EXPECT_FALSE(services.quitRequested());
+
+    // Esc on the main window ends everything.
+    openHelp();
+    QTest::keyClick(widget, Qt::Key_Escape);
+    EXPECT_TRUE(services.quitRequested());
+    EXPECT_EQ(visibleTopLevels(), 0);
+}
+
+TEST_F(RealWindowTest, TheHelpWindowsCloseButtonDiscardsIt) {
+    openHelp();
+    QWidget* first = help();
+    moveTo(helpCentreOf("norte"), first);
+    askToClose(first);
+    EXPECT_EQ(help(), nullptr);
+    EXPECT_FALSE(services.quitRequested());
+    EXPECT_TRUE(widget->isVisible());
+
+    openHelp();
+    const platform::Window& model = window.help()->model();
+    EXPECT_FALSE(model.isVisible(model.id("viento")));
+    EXPECT_EQ(help()->frameGeometry().topLeft(), QPoint(15, 40));
+    EXPECT_EQ(visibleTopLevels(), 2);
 }
 
 }  // namespace

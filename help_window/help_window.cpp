@@ -1,0 +1,80 @@
+#include "help_window/help_window.h"
+
+#include "help_window/help_window_layout.h"
+
+namespace nefelio::help_window {
+
+namespace colours = platform::colours;
+
+HelpWindow::HelpWindow(platform::Services& services)
+    : model_(helpWindowDesign(), services.textMetrics()), router_(model_) {
+    bindClicks();
+    bindPointerMoves();
+    native_ = services.createWindow(model_, *this);
+    // Not centred: its outer corner at the designer's place on the screen, each
+    // time the window is created.
+    const platform::Point place = model_.design().designPosition;
+    native_->moveTo({double(place.x), double(place.y)});
+}
+
+HelpWindow::~HelpWindow() = default;
+
+void HelpWindow::show() {
+    native_->show();
+}
+
+void HelpWindow::hide() {
+    native_->hide();
+}
+
+bool HelpWindow::isVisible() const {
+    return native_->isVisible();
+}
+
+void HelpWindow::keyPressed(int code) {
+    if (code == platform::kKeyEscape) {
+        hide();
+    }
+}
+
+void HelpWindow::bindClicks() {
+    // A click on the bare window or a bare part of a panel (shapes take no events),
+    // on the title, the instructions, a panel's caption or element, or the open
+    // door hides the window. The wind label, the season labels, the ajar door and
+    // the hints take their clicks and do nothing.
+    router_.onClickOverWindow([this] { hide(); });
+    for (const char* name : {"titulo", "descrpción", "Label1", "Label2", "Label3", "Label5",
+                             "Label6", "Image1", "Image2", "Image3", "salida2"}) {
+        router_.onClick(name, [this] { hide(); });
+    }
+}
+
+void HelpWindow::bindPointerMoves() {
+    const auto showing = [this](const char* hint) {
+        return [this, id = model_.id(hint)] { model_.show(id); };
+    };
+    router_.onPointerMove("Image1", showing("flecha"));
+    router_.onPointerMove("Image2", showing("mapa"));
+    router_.onPointerMove("Label4", showing("epoca"));
+    router_.onPointerMove("noviembre", showing("epoca"));
+    router_.onPointerMove("norte", [this] {
+        model_.show(model_.id("viento"));
+        model_.setTextColour(model_.id("norte"), colours::kRed);
+    });
+    // The door opens under the pointer, so that a click reaches the open door.
+    router_.onPointerMove("salida1", [this] {
+        model_.hide(model_.id("salida1"));
+        model_.show(model_.id("cierra"));
+    });
+    // Every element is surrounded by bare panel or window: leaving it clears all hints.
+    router_.onPointerMoveOverWindow([this] {
+        for (const char* hint : {"flecha", "mapa", "epoca", "viento"}) {
+            model_.hide(model_.id(hint));
+        }
+        model_.setTextColour(model_.id("norte"), colours::kBlue);
+        model_.show(model_.id("salida1"));
+        model_.hide(model_.id("cierra"));
+    });
+}
+
+}  // namespace nefelio::help_window
