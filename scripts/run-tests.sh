@@ -9,3 +9,5 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPT
 # The real-window tests start their own X server (xvfb-run) and the adapter tests
 # run on Qt's offscreen platform.
 ctest --test-dir "$build_dir" --output-on-failure --parallel 2 --no-tests=error --timeout 300
+# What the random-input soak covered: its seeds and event counts.
+grep -h '^soak:' "$build_dir/Testing/Temporary/LastTest.log" || true
