@@ -40,22 +40,26 @@ install_missing() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Builds with or without the tests (ON or OFF).
+# Builds a preset (default, or debug with AddressSanitizer and UBSan) with or
+# without the tests (ON or OFF).
 build() {
-    cmake --preset default -DNEFELIO_BUILD_TESTS="$1"
-    cmake --build --preset default --parallel "$(nproc)"
+    cmake --preset "$1" -DNEFELIO_BUILD_TESTS="$2"
+    cmake --build --preset "$1" --parallel "$(nproc)"
 }
 
 case "${1:-}" in
     run)
         install_missing "${build_packages[@]}"
-        build OFF
+        build default OFF
         exec ./build/app/nefelio
         ;;
     test)
         install_missing "${build_packages[@]}" "${test_packages[@]}"
-        build ON
-        exec ./scripts/run-tests.sh build
+        # Every test on the release build, then again on the sanitizer build.
+        build default ON
+        ./scripts/run-tests.sh build
+        build debug ON
+        exec ./scripts/run-tests.sh build-debug
         ;;
     *)
         echo "usage: $0 run|test" >&2

@@ -279,11 +279,10 @@ Outcome soak(std::uint64_t seed, std::uint64_t events) {
         main_window::MainWindow& main = *s.main;
         platform::testing::FakeNativeWindow* help = s.services.windowNamed("ayuda");
         const bool onHelp = help != nullptr && help->visible && random.chance(35);
-        const std::string before = forecastState(main.model());
-        bool hover = false;
-        std::string what;
-
+        // Pointer moves on the main window must leave the forecast state alone.
         const int kind = random.below(100);
+        const bool mainMove = !onHelp && kind < 70;
+        const std::string before = mainMove ? forecastState(main.model()) : std::string();
         if (onHelp) {
             const Window& w = help->model;
             if (kind < 60) {
@@ -297,8 +296,7 @@ Outcome soak(std::uint64_t seed, std::uint64_t events) {
                 help->events.closedByUser();
                 help->hide();  // the window system takes it away
             }
-        } else if (kind < 70) {
-            hover = true;
+        } else if (mainMove) {
             main.pointerMoved(randomPoint(random, main.model()));
         } else if (kind < 98) {
             const Point p = randomPoint(random, main.model());
@@ -307,7 +305,6 @@ Outcome soak(std::uint64_t seed, std::uint64_t events) {
                 target ? main.model().controlDesign(*target).name : std::string_view("menu");
             // Most clicks on the exit pictures become moves, so that runs grow long.
             if ((name == "salir" || name == "salida1") && random.chance(90)) {
-                hover = true;
                 main.pointerMoved(p);
             } else {
                 main.clicked(p);
@@ -337,11 +334,13 @@ Outcome soak(std::uint64_t seed, std::uint64_t events) {
             out.failure = "main window: " + *fault;
             return out;
         }
-        if (hover && forecastState(main.model()) != before) {
+        if (mainMove && forecastState(main.model()) != before) {
             out.failure = "a pointer move changed the forecast state";
             return out;
         }
         out.withForecast += visible(main.model(), "tapa") ? 1 : 0;
+        // The event may have created a new help window: look again.
+        help = s.services.windowNamed("ayuda");
         out.withHelp += help != nullptr && help->visible ? 1 : 0;
         int helpWindows = 0;
         for (const auto* w : s.services.windows) {
