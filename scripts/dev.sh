@@ -15,11 +15,14 @@ build_packages=(
     qt6-base-dev
     fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
 )
-# What the tests need besides: GoogleTest, and an X server for the real window with
-# the X client library its tests use to ask the window to close as a desktop does.
+# What the tests need besides: GoogleTest; an X server for the real window, with the
+# X client library its tests use to ask a window to close as a desktop does; and
+# what drives the program from outside: xdotool for the pointer and keys, faketime
+# for today's date.
 test_packages=(
     libgtest-dev libgmock-dev
     xvfb xauth libxcb1-dev
+    xdotool faketime
 )
 
 install_missing() {
