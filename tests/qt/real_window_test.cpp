@@ -6,45 +6,19 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
-#include <cstring>
-#include <xcb/xcb.h>
 
 #include "help_window/help_window.h"
 #include "main_window/main_window.h"
 #include "platform/qt/qt_services.h"
+#include "tests/e2e/desktop.h"
 
 namespace nefelio {
 namespace {
 
-// Sends a window what a window manager sends when its title bar's close button is
-// pressed, or when the desktop asks it to close (WM_DELETE_WINDOW), and waits for
-// the window to go.
+// Asks a window to close as a window manager does, and waits for it to go.
 void askToClose(const QWidget* window) {
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    const auto atom = [c](const char* name) {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t a = reply ? reply->atom : XCB_ATOM_NONE;
-        std::free(reply);
-        return a;
-    };
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = xcb_window_t(window->winId());
-    event.type = atom("WM_PROTOCOLS");
-    event.data.data32[0] = atom("WM_DELETE_WINDOW");
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    // The connection stays open until the message has been taken; a message sent
-    // just before the sender disconnects can be lost.
-    for (int attempt = 0; attempt < 20 && window->isVisible(); ++attempt) {
-        xcb_send_event(c, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
-                       reinterpret_cast<const char*>(&event));
-        xcb_flush(c);
-        QTest::qWaitFor([window] { return !window->isVisible(); }, 250);
-    }
-    xcb_disconnect(c);
-    EXPECT_FALSE(window->isVisible());
+    e2e::askToClose(window->winId());
+    EXPECT_TRUE(QTest::qWaitFor([window] { return !window->isVisible(); }, 10000));
 }
 
 int visibleTopLevels() {
