@@ -251,7 +251,7 @@ TEST(Program, EveryWayOutEndsItWithStatusZero) {
         {"Esc with the help window open",
          [](Program& p) {
              p.clickAt(p.onMain("titulo"));
-             QTest::qWaitFor([&] { return p.helpWindow().has_value(); }, 5000);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return p.helpWindow().has_value(); }, 5000));
              p.focus(p.mainWindow().id);
              p.key(QStringLiteral("Escape"));
          }},
@@ -334,7 +334,7 @@ TEST(Program, AStormOfMovesClicksAndKeysOverBothWindowsLeavesItRunning) {
     for (int batch = 0; batch < 20; ++batch) {
         QStringList commands;
         for (int i = 0; i < 40; ++i, ++actions) {
-            const unsigned what = random() % 100;
+            const auto what = unsigned(random() % 100);
             QPoint p = what % 5 == 0 ? pointIn(help)
                        : what % 7 == 0 ? program.onMain("titulo")
                                        : pointIn(main);
