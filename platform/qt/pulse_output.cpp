@@ -10,6 +10,7 @@ namespace nefelio::platform::qt {
 namespace {
 
 constexpr char kApplicationName[] = "Nefelio";
+constexpr pa_usec_t kBufferMicroseconds = 100'000;
 
 pa_sample_spec specOf(const Sound& sound) {
     pa_sample_spec spec{};
@@ -22,10 +23,18 @@ pa_sample_spec specOf(const Sound& sound) {
 void play(Playback& playback) {
     const Sound& sound = playback.sound();
     const pa_sample_spec spec = specOf(sound);
+    // A short buffer on the server: the sound starts at once, and draining waits
+    // little longer than the sound itself.
+    pa_buffer_attr buffer{};
+    buffer.maxlength = static_cast<std::uint32_t>(-1);
+    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kBufferMicroseconds, &spec));
+    buffer.prebuf = static_cast<std::uint32_t>(-1);
+    buffer.minreq = static_cast<std::uint32_t>(-1);
+    buffer.fragsize = static_cast<std::uint32_t>(-1);
     int error = 0;
     pa_simple* stream =
         pa_simple_new(nullptr, kApplicationName, PA_STREAM_PLAYBACK, nullptr,
-                      playback.name().c_str(), &spec, nullptr, nullptr, &error);
+                      playback.name().c_str(), &spec, nullptr, &buffer, &error);
     if (stream == nullptr) {
         return;
     }
