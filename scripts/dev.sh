@@ -9,16 +9,20 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# What building and running need.
+# What building and running need; the clear-screen sound is read by libsndfile and
+# played through PulseAudio's simple API, with the freedesktop theme's bell as fallback.
 build_packages=(
-    build-essential cmake ninja-build
+    build-essential cmake ninja-build pkgconf
     qt6-base-dev
+    libsndfile1-dev libpulse-dev sound-theme-freedesktop
     fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
 )
-# What the tests need besides: GoogleTest and an X server for the real window.
+# What the tests need besides: GoogleTest, an X server for the real window and input
+# sent through it, and a sound server of their own.
 test_packages=(
     libgtest-dev libgmock-dev
-    xvfb xauth
+    xvfb xauth xdotool
+    pulseaudio
 )
 
 install_missing() {
@@ -49,7 +53,9 @@ case "${1:-}" in
     run)
         install_missing "${build_packages[@]}"
         build OFF
-        exec ./build/app/nefelio
+        # The program plays llamadat.wav from the folder it is started in.
+        cd build/app
+        exec ./nefelio
         ;;
     test)
         install_missing "${build_packages[@]}" "${test_packages[@]}"
