@@ -54,6 +54,8 @@ PrivatePulseServer::PrivatePulseServer() {
     process_.setProcessChannelMode(QProcess::MergedChannels);
     // Should the test process die, the daemon goes with it.
     process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    qputenv("PULSE_COOKIE", dir_.filePath(QStringLiteral("client-cookie")).toUtf8());
+    qputenv("PULSE_SERVER", QByteArray::fromStdString(address()));
     process_.start(QStringLiteral("pulseaudio"),
                    {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
                     QStringLiteral("--system=no"), QStringLiteral("--use-pid-file=no"),
@@ -81,6 +83,8 @@ PrivatePulseServer::PrivatePulseServer() {
 
 PrivatePulseServer::~PrivatePulseServer() {
     keepBrisk_.reset();
+    qunsetenv("PULSE_SERVER");
+    qunsetenv("PULSE_COOKIE");
     if (process_.state() != QProcess::NotRunning) {
         process_.terminate();
         if (!process_.waitForFinished(3000)) {

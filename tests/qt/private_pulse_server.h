@@ -25,8 +25,10 @@ namespace nefelio::testing {
 class SinkRecording;
 
 // A PulseAudio daemon of the test's own, with the null sink "nul", reached through
-// a socket in a temporary folder. It is stopped when this object goes and killed
-// with the test process should that die first. Needs the `pulseaudio` program.
+// a socket in a temporary folder. While it lives it is the server of this process's
+// clients (PULSE_SERVER), which keep their cookie in its folder, not in the home
+// folder. It is stopped when this object goes and killed with the test process
+// should that die first. Needs the `pulseaudio` program.
 //
 // An idle null sink works two seconds ahead, so a stream that joins it is heard
 // only that much later. The server is ready once a recording of its monitor, which

@@ -247,7 +247,7 @@ TEST_F(PlaybackWaitTest, GivesUpOnAServerThatDoesNotAcceptTheStream) {
     auto playback = playbackOf(2000ms);
     const auto elapsed = timeWait(*playback, {300ms, 500ms}, [] {});
     EXPECT_GE(elapsed, 300ms);
-    EXPECT_LT(elapsed, 2000ms);
+    EXPECT_LT(elapsed, 1000ms);  // the connection's limit, not the sound's length
     EXPECT_EQ(playback->stage(), Playback::Stage::Connecting);
 }
 
@@ -269,7 +269,6 @@ class SoundPlayerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(server.ready()) << server.log();
-        qputenv("PULSE_SERVER", QByteArray::fromStdString(server.address()));
         qputenv("XDG_DATA_HOME", folder.filePath(QStringLiteral("data")).toUtf8());
         qputenv("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
         previousFolder = QDir::currentPath();

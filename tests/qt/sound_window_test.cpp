@@ -50,7 +50,6 @@ class ClearScreenSoundTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
         ASSERT_TRUE(server.ready()) << server.log();
-        qputenv("PULSE_SERVER", QByteArray::fromStdString(server.address()));
         // The program finds its sound in the folder it is started from.
         previousFolder = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(QStringLiteral(NEFELIO_PROGRAM_DIR)));
