@@ -14,7 +14,9 @@ struct Sound {
     int channels = 0;
     std::vector<float> samples;  // interleaved frames, full scale at -1 and 1
 
-    std::size_t frames() const { return samples.size() / static_cast<std::size_t>(channels); }
+    std::size_t frames() const {
+        return channels > 0 ? samples.size() / static_cast<std::size_t>(channels) : 0;
+    }
     std::chrono::milliseconds duration() const;
 };
 

@@ -16,8 +16,8 @@ std::string environment(const char* name) {
     return value ? value : "";
 }
 
-// The data folders in the order of the XDG base directory rules; relative entries
-// are not allowed there and are skipped.
+// The data folders in the order of the XDG base directory rules, which count
+// relative entries as not set.
 std::vector<fs::path> dataFolders() {
     std::vector<fs::path> folders;
     const auto add = [&](const fs::path& folder) {
@@ -25,7 +25,7 @@ std::vector<fs::path> dataFolders() {
             folders.push_back(folder);
         }
     };
-    if (const std::string home = environment("XDG_DATA_HOME"); !home.empty()) {
+    if (const fs::path home = environment("XDG_DATA_HOME"); home.is_absolute()) {
         add(home);
     } else if (const std::string user = environment("HOME"); !user.empty()) {
         add(fs::path(user) / ".local/share");

@@ -10,12 +10,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
 #include <thread>
 
+#include "assets/sound/chime.h"
 #include "main_window/main_window.h"
 #include "platform/qt/playback.h"
 #include "platform/qt/playback_wait.h"
@@ -163,6 +165,26 @@ TEST(SoundFile, RefusesFilesThatCannotBePlayed) {
     }
 }
 
+TEST(Chime, TheShippedFileIsTheProjectsOwnShortChimeStartingAndEndingInSilence) {
+    const std::optional<Sound> chime = readSoundFile(NEFELIO_CHIME_FILE);
+    ASSERT_TRUE(chime.has_value());
+    const std::vector<std::int16_t> synthesised = assets::synthesiseChime();
+    EXPECT_EQ(chime->sampleRate, assets::kChimeSampleRate);
+    EXPECT_EQ(chime->channels, 1);
+    ASSERT_EQ(chime->frames(), synthesised.size());
+    for (std::size_t i = 0; i < synthesised.size(); ++i) {
+        ASSERT_EQ(chime->samples[i], synthesised[i] / 32768.0f) << "sample " << i;
+    }
+    EXPECT_LE(chime->duration(), 1000ms);
+    EXPECT_GE(chime->duration(), 500ms);
+    // No click at either end, and no clipping.
+    EXPECT_EQ(synthesised.front(), 0);
+    EXPECT_EQ(synthesised.back(), 0);
+    const auto [low, high] = std::minmax_element(synthesised.begin(), synthesised.end());
+    EXPECT_LT(std::max(-int(*low), int(*high)), 32767 * 3 / 4);
+    EXPECT_GT(std::max(-int(*low), int(*high)), 32767 / 4);
+}
+
 TEST(SoundTheme, FindsTheBellInTheFirstXdgDataFolderThatHasIt) {
     QTemporaryDir root;
     const auto themeFile = [&](const char* folder, const char* file) {
@@ -178,6 +200,7 @@ TEST(SoundTheme, FindsTheBellInTheFirstXdgDataFolderThatHasIt) {
     const std::string second = root.filePath(QStringLiteral("second")).toStdString();
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString(home));
     qputenv("XDG_DATA_DIRS", QByteArray::fromStdString("relative/share:" + first + ":" + second));
+    qputenv("HOME", QByteArray::fromStdString(first));  // not used while XDG_DATA_HOME is set
 
     EXPECT_EQ(findThemeSound("bell"), std::nullopt);
     const std::string secondWav = themeFile("second", "bell.wav");
@@ -192,8 +215,9 @@ TEST(SoundTheme, FindsTheBellInTheFirstXdgDataFolderThatHasIt) {
     themeFile("home", "bell.disabled");
     EXPECT_EQ(findThemeSound("bell"), std::nullopt);  // the user switched it off
 
-    // Without the variables: ~/.local/share, then the system's folders.
-    qunsetenv("XDG_DATA_HOME");
+    // Without the variables (a relative one counts as none): ~/.local/share, then the
+    // system's folders.
+    qputenv("XDG_DATA_HOME", "relative/share");
     qunsetenv("XDG_DATA_DIRS");
     qputenv("HOME", QByteArray::fromStdString(home));
     const std::string local = themeFile("home/.local/share", "bell.oga");
@@ -306,8 +330,6 @@ class SoundPlayerTest : public ::testing::Test {
 
 TEST_F(SoundPlayerTest, PlaysTheFileOfTheCurrentFolderToItsEndBeforeReturning) {
     placeChime();
-    EXPECT_GE(chime.duration(), 500ms);
-    EXPECT_LE(chime.duration(), 1000ms);
     std::chrono::milliseconds took{};
     const std::vector<float> recorded = play(chime, &took);
     EXPECT_TRUE(heard(recorded, chime));
