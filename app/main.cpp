@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "main_window/main_window.h"
+#include "platform/qt/pulse_sound_player.h"
 #include "platform/qt/qt_pictures.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_startup.h"
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
 
     int status = 0;
     {
-        platform::qt::QtServices services;
+        platform::qt::QtServices services(std::make_unique<platform::qt::PulseSoundPlayer>());
         main_window::MainWindow mainWindow(services);
         mainWindow.start();
         status = QApplication::exec();

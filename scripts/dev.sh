@@ -9,20 +9,23 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# What building and running need.
+# What building and running need; the clear-screen sound is read by libsndfile and
+# played through PulseAudio's simple API, with the freedesktop theme's bell as fallback.
 build_packages=(
-    build-essential cmake ninja-build
+    build-essential cmake ninja-build pkgconf
     qt6-base-dev
+    libsndfile1-dev libpulse-dev sound-theme-freedesktop
     fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
 )
 # What the tests need besides: GoogleTest; an X server for the real window, with the
-# X client library its tests use to ask a window to close as a desktop does; and
-# what drives the program from outside: xdotool for the pointer and keys, faketime
-# for today's date.
+# X client library its tests use to ask a window to close as a desktop does; what
+# drives the program from outside: xdotool for the pointer and keys, faketime for
+# today's date; and a sound server of their own.
 test_packages=(
     libgtest-dev libgmock-dev
     xvfb xauth libxcb1-dev
     xdotool faketime
+    pulseaudio
 )
 
 install_missing() {
@@ -54,7 +57,9 @@ case "${1:-}" in
     run)
         install_missing "${build_packages[@]}"
         build default OFF
-        exec ./build/app/nefelio
+        # The program plays llamadat.wav from the folder it is started in.
+        cd build/app
+        exec ./nefelio
         ;;
     test)
         install_missing "${build_packages[@]}" "${test_packages[@]}"
