@@ -1,0 +1,84 @@
+// Altostratus at sunset: an even, faintly striated orange-brown veil through which
+// the sun shows as a dim disc, as through ground glass; below the veil, ragged
+// wisps catch the sun's light at the lower left.
+#include <array>
+#include <cmath>
+
+#include "assets/painter/noise.h"
+#include "assets/painter/photo_scenes.h"
+
+namespace nefelio::assets {
+namespace {
+
+using noise::fbm;
+
+constexpr double kSunX = 0.30;   // fraction of the width
+constexpr double kSunY = 0.40;   // fraction of the height
+constexpr double kSunRadius = 4.6;
+
+Rgb veil(double x, double y, PhotoSize size) {
+    const double u = x / size.w;
+    const double v = y / size.h;
+    Rgb c = mix(hexRgb(0xA8672E), hexRgb(0x3A2110),
+                smoothstep(0.2, 1.15, u * 0.75 + (1.0 - v) * 0.7));
+    // Faint striations along the veil and slow swells of thickness.
+    const double along = x + y * 0.12;
+    const double striae = fbm(along * 0.012, y * 0.32, 401, 3) - 0.5;
+    const double swells = fbm(x * 0.015, y * 0.035, 402, 3) - 0.5;
+    c = c * (1.0 + 0.16 * striae + 0.22 * swells);
+    // The sun's light spreads through the whole veil, strongest near it.
+    const double dx = (x - kSunX * size.w) / size.w;
+    const double dy = (y - kSunY * size.h) / size.h;
+    const double spread = std::exp(-(dx * dx * 4.0 + dy * dy * 2.2));
+    c = mix(c, hexRgb(0xD88A3C), 0.55 * spread);
+    // Close about the disc the veil is lit evenly from behind, as ground glass.
+    const double r = std::hypot(x - kSunX * size.w, y - kSunY * size.h);
+    return mix(c, hexRgb(0xEBAE5E), 0.45 * std::exp(-r * r / 120.0));
+}
+
+// The sun's disc, dimmed by the veil: a soft edge, no ring around it.
+double sunDisc(double x, double y, PhotoSize size) {
+    const double r = std::hypot(x - kSunX * size.w, y - kSunY * size.h);
+    const double thinning = 0.85 + 0.3 * (fbm(x * 0.06, y * 0.2, 403, 2) - 0.5);
+    return edgeCoverage(r - kSunRadius, 1.5) * thinning;
+}
+
+// Ragged wisps below the veil, drawn out along a slight slope, gathered at the
+// lower left.
+constexpr std::array<Streak, 6> kWisps{{
+    {-0.06, 0.70, -0.10, 0.46, 7.0, 0.0012, -0.004, 1.3, 0.22, 411},
+    {0.08, 0.86, -0.16, 0.44, 8.0, -0.0008, 0.006, 1.35, 0.18, 412},
+    {-0.04, 0.97, -0.05, 0.55, 6.0, 0.0006, -0.003, 1.0, 0.2, 413},
+    {0.24, 0.64, -0.22, 0.28, 3.5, 0.0020, -0.010, 0.8, 0.3, 414},
+    {0.30, 0.80, -0.12, 0.30, 4.0, -0.0015, 0.008, 0.85, 0.26, 415},
+    {0.02, 0.56, -0.08, 0.24, 3.0, 0.0010, 0.010, 0.6, 0.3, 416},
+}};
+
+double wisps(double x, double y, PhotoSize size) {
+    double clear = 1.0;
+    for (const Streak& s : kWisps) {
+        clear *= 1.0 - clamp01(streakDensity(s, x, y, size));
+    }
+    return 1.0 - clear;
+}
+
+}  // namespace
+
+Scene altostratusScene(PhotoSize size) {
+    return [size](double x, double y) {
+        Rgb c = veil(x, y, size);
+        c = mix(c, hexRgb(0xF9DC94), 0.7 * sunDisc(x, y, size));
+        const double w = wisps(x, y, size);
+        if (w <= 0.0) {
+            return c;
+        }
+        // Lit from the sun above them: bright where their upper side faces it,
+        // a warmer, duskier orange underneath.
+        const double above = wisps(x + 0.4, y - 1.0, size);
+        const double lit = clamp01(0.55 + (w - above) * 2.5);
+        const Rgb wisp = mix(hexRgb(0xD07A2A), hexRgb(0xFFE45E), lit);
+        return mix(c, wisp, clamp01(w * 1.3));
+    };
+}
+
+}  // namespace nefelio::assets

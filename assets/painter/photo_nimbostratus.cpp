@@ -1,0 +1,83 @@
+// Nimbostratus: a low, thick, dark purple-grey layer with ragged, wet scud under
+// it. Grey veils of rain hang from its base to the ground and its base swallows
+// the tops of the far hills; the sun is only a faint brightening left of the
+// centre. Dark hills and trees stand along the bottom.
+#include <cmath>
+
+#include "assets/painter/noise.h"
+#include "assets/painter/photo_scenes.h"
+
+namespace nefelio::assets {
+namespace {
+
+using noise::fbm;
+
+constexpr double kSunX = 0.36;  // fractions of the width and height
+constexpr double kSunY = 0.28;
+
+double cloudBase(double x, PhotoSize size) {
+    return size.h * 0.6 + 4.0 * (fbm(x * 0.05, 1.3, 801, 3) - 0.5);
+}
+
+Rgb overcast(double x, double y, PhotoSize size) {
+    const double v = y / size.h;
+    Rgb c = mix(hexRgb(0x5E5567), hexRgb(0x463E4E), smoothstep(0.0, 0.6, v));
+    // Slow, heavy swells in the layer.
+    const double wx = fbm(x * 0.02, y * 0.04, 802, 2) - 0.5;
+    const double swells = fbm(x * 0.016 + wx, y * 0.045, 803, 4) - 0.5;
+    c = c * (1.0 + 0.22 * swells);
+    // The sun, faintly, through the thinnest part.
+    const double dx = (x / size.w - kSunX) / 0.2;
+    const double dy = (y / size.h - kSunY) / 0.24;
+    const double thin = 0.8 + 0.4 * (fbm(x * 0.04, y * 0.06, 805, 3) - 0.5);
+    c = mix(c, hexRgb(0x9A90A2), 0.5 * std::exp(-(dx * dx + dy * dy)) * thin);
+    // Ragged, wet scud drifting low under the layer, torn into shreds, darkest
+    // where thickest; the base of it all hangs low over the hills.
+    const double tear = fbm(x * 0.05, y * 0.12, 806, 2) - 0.5;
+    const double scud = fbm(x * 0.022 + tear * 0.8, y * 0.07 + tear * 0.5, 804, 5);
+    const double low = smoothstep(0.15, 0.45, v);
+    const double shreds = smoothstep(0.42, 0.6, scud) * low;
+    c = mix(c, hexRgb(0x241E2A), shreds * 0.85);
+    // Under the base the air is thick with rain: a paler grey.
+    const double base = cloudBase(x, size);
+    return mix(c, hexRgb(0x4E4756), smoothstep(base - 6.0, base + 4.0, y) * 0.7);
+}
+
+// Rain: curtains hanging from the cloud base to the ground, slanting a little,
+// streaked.
+double rain(double x, double y, PhotoSize size) {
+    const double slant = x + (y - size.h * 0.6) * 0.3;
+    const double curtains = smoothstep(0.4, 0.6, fbm(slant * 0.035, 0.7, 807, 3));
+    const double streaks = 0.6 + 0.8 * (fbm(slant * 0.45, y * 0.04, 808, 2) - 0.5);
+    const double fromBase = smoothstep(cloudBase(x, size) - 16.0, cloudBase(x, size), y);
+    return curtains * streaks * fromBase;
+}
+
+}  // namespace
+
+Scene nimbostratusScene(PhotoSize size) {
+    const TreeRow trees{3.0, 2.0, 4.5, 0.6, 809};
+    return [size, trees](double x, double y) {
+        Rgb c = overcast(x, y, size);
+        // Far hills rise into the cloud base and vanish in it.
+        const double base = cloudBase(x, size);
+        const double far = hillLine(x, size.h * 0.66, 7.0, 26.0, 810) -
+                           6.0 * bell(x, size.w * 0.7, 14.0);
+        const double swallowed = smoothstep(base - 4.0, base + 9.0, y);
+        c = mix(c, hexRgb(0x352E3B), edgeCoverage(far - y) * swallowed);
+        // A nearer ridge, darker, half hidden by rain.
+        const double mid = hillLine(x, size.h * 0.8, 4.0, 22.0, 811);
+        c = mix(c, hexRgb(0x28222D), edgeCoverage(mid - y));
+        // Rain veils: grey, paler than the hills they hide.
+        c = mix(c, hexRgb(0x6A6372), 0.7 * rain(x, y, size));
+        // Near hills with a row of trees on their crest.
+        const double near =
+            hillLine(x, size.h * 0.88, 3.0, 35.0, 812) + 0.05 * (x - size.w * 0.5);
+        const double d = treeRowDistance(x, y, near, trees);
+        c = mix(c, hexRgb(0x17131A), edgeCoverage(d));
+        // A thin veil of rain before them too.
+        return mix(c, hexRgb(0x3F3946), 0.3 * rain(x + 40.0, y, size) * edgeCoverage(d));
+    };
+}
+
+}  // namespace nefelio::assets

@@ -1,0 +1,120 @@
+#include "assets/painter/photo_scenery.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "assets/painter/noise.h"
+
+namespace nefelio::assets {
+namespace {
+
+using noise::fbm;
+using noise::hash01;
+
+// A spire: a narrow cone from its tip at (0, 0) down, in uneven tiers of
+// branches that flare out and step back in, each side its own. (dx, dy) is the
+// point from the tip; `tree` varies the branches.
+double spireDistance(double dx, double dy, double height, double twigs, int tree,
+                     std::uint32_t seed) {
+    constexpr double kSlope = 0.3;
+    if (dy < 0.0) {
+        return std::hypot(dx, dy);
+    }
+    const double tierLength = std::max(1.2, height / (4.5 + 2.0 * hash01(tree, 4, seed)));
+    const double phase = dy / tierLength + hash01(tree, 5, seed);
+    const double tier = phase - std::floor(phase);
+    const double side = dx < 0.0 ? 0.0 : 17.0;
+    const double branches = noise::value(phase * 1.7 + side, tree * 3.1, seed + 2);
+    const double halfWidth =
+        dy * kSlope * (0.55 + 0.3 * tier + 0.35 * branches) + twigs;
+    return (std::abs(dx) - halfWidth) / std::sqrt(1.0 + kSlope * kSlope);
+}
+
+// A broadleaf crown of a few rounded clumps on a short trunk. (dx, dy) is the
+// point from the crown's centre; `radius` its size; `tree` varies the clumps.
+double crownDistance(double dx, double dy, double radius, double twigs, int tree,
+                     std::uint32_t seed) {
+    double d = std::hypot(dx, dy) - radius;
+    for (int k = 0; k < 4; ++k) {
+        const double angle = -3.0 + 3.0 * (k + hash01(tree, 10 + k, seed)) / 4.0;
+        const double reach = radius * (0.55 + 0.3 * hash01(tree, 20 + k, seed));
+        const double r = radius * (0.5 + 0.25 * hash01(tree, 30 + k, seed));
+        const double cx = std::cos(angle) * reach;
+        const double cy = std::sin(angle) * reach * 0.8;
+        d = smoothMin(d, std::hypot(dx - cx, dy - cy) - r, radius * 0.25);
+    }
+    const double trunk = std::max(std::abs(dx) - radius * 0.14, -dy);
+    return std::min(d + twigs * radius * 0.35, trunk);
+}
+
+}  // namespace
+
+double smoothMin(double a, double b, double k) {
+    const double t = clamp01(0.5 + 0.5 * (b - a) / k);
+    return b + (a - b) * t - k * t * (1.0 - t);
+}
+
+DeckPoint deckPoint(double x, double y, double centreX, double horizonY) {
+    const double shrink = std::max(1e-3, (horizonY - y) / horizonY);
+    return {(x - centreX) / shrink, horizonY / shrink, shrink};
+}
+
+double streakDensity(const Streak& s, double x, double y, PhotoSize size) {
+    const double ux = std::cos(s.angle);
+    const double uy = std::sin(s.angle);
+    const double px = x - s.x * size.w;
+    const double py = y - s.y * size.h;
+    const double length = s.length * size.w;
+    const double along = px * ux + py * uy;
+    if (along < -s.width * 2.0 || along > length * 1.1) {
+        return 0.0;
+    }
+    const double curl = std::max(0.0, along - length * 0.62);
+    double across = -px * uy + py * ux - s.bend * along * along - s.hook * curl * curl;
+    const double t = along / length;
+    // Frayed edges: the outline wanders, more so along the tail.
+    across += (1.5 + 2.5 * t) * (fbm(along * 0.09, across * 0.12, s.seed, 3) - 0.5);
+    // The tail spreads and thins; the head is a dense tuft.
+    const double halfWidth = s.width * (0.8 + 0.8 * t) * 0.5;
+    const double profile = std::exp(-std::pow(across / halfWidth, 2));
+    const double envelope = smoothstep(-0.1, 0.14, t) * (1.0 - smoothstep(0.45, 1.05, t));
+    const double head = 0.55 + 0.45 * std::exp(-std::pow((t - 0.12) / 0.18, 2));
+    // Fibres run along the streak: distinct where it is thin, merged where thick.
+    const double fibres = fbm(along * 0.03, across * s.fibres, s.seed + 1, 4);
+    const double strands = 0.5 + 0.8 * smoothstep(0.3, 0.7, fibres);
+    // Dense clumps and thinner stretches along it.
+    const double clumps = 0.45 + 0.9 * smoothstep(0.35, 0.65, fbm(along * 0.045, across * 0.06, s.seed + 2, 2));
+    return s.density * profile * envelope * head * strands * clumps;
+}
+
+double hillLine(double x, double baseY, double relief, double wavelength, std::uint32_t seed) {
+    return baseY - relief * 2.0 * (fbm(x / wavelength, 0.37, seed, 4) - 0.5);
+}
+
+double treeRowDistance(double x, double y, double groundY, const TreeRow& row) {
+    // Ragged foliage and twigs along every outline, drooping sideways.
+    const double twigs = 1.6 * (fbm(x * 0.45, y * 1.1, row.seed + 1, 4) - 0.5);
+    double d = groundY - y + twigs;
+    const double tallest = row.minHeight + row.extraHeight;
+    const int reach = static_cast<int>(std::ceil(tallest * 0.6 / row.spacing)) + 1;
+    const int slot = static_cast<int>(std::floor(x / row.spacing));
+    for (int i = slot - reach; i <= slot + reach; ++i) {
+        const double tx = (i + 0.5 + 0.8 * (hash01(i, 0, row.seed) - 0.5)) * row.spacing;
+        const double height =
+            row.minHeight + row.extraHeight * std::pow(hash01(i, 1, row.seed), 1.4);
+        const double dx = x - tx;
+        if (std::abs(dx) > height * 0.7) {
+            continue;
+        }
+        const double topY = groundY - height;
+        if (hash01(i, 2, row.seed) < row.conifers) {
+            d = std::min(d, spireDistance(dx, y - topY, height, twigs * 0.8, i, row.seed));
+        } else {
+            const double radius = height * (0.38 + 0.12 * hash01(i, 3, row.seed));
+            d = std::min(d, crownDistance(dx, y - (topY + radius), radius, twigs, i, row.seed));
+        }
+    }
+    return d;
+}
+
+}  // namespace nefelio::assets
