@@ -77,7 +77,7 @@ Scene altostratusScene(PhotoSize size) {
         const double above = wisps(x + 0.4, y - 1.0, size);
         const double lit = clamp01(0.55 + (w - above) * 2.5);
         const Rgb wisp = mix(hexRgb(0xD07A2A), hexRgb(0xFFE45E), lit);
-        return mix(c, wisp, clamp01(w * 1.3));
+        return mix(c, wisp, clamp01(w * 1.6));
     };
 }
 

@@ -30,7 +30,7 @@ Rgb overcast(double x, double y, PhotoSize size) {
     const double dx = (x / size.w - kSunX) / 0.2;
     const double dy = (y / size.h - kSunY) / 0.24;
     const double thin = 0.8 + 0.4 * (fbm(x * 0.04, y * 0.06, 805, 3) - 0.5);
-    c = mix(c, hexRgb(0x9A90A2), 0.5 * std::exp(-(dx * dx + dy * dy)) * thin);
+    c = mix(c, hexRgb(0x9A90A2), 0.38 * std::exp(-(dx * dx + dy * dy)) * thin);
     // Ragged, wet scud drifting low under the layer, torn into shreds, darkest
     // where thickest; the base of it all hangs low over the hills.
     const double tear = fbm(x * 0.05, y * 0.12, 806, 2) - 0.5;

@@ -72,7 +72,7 @@ Scene stratocumulusScene(PhotoSize size) {
         // The far row stands pale in the haze, the near row black.
         const double farGround = size.h - 4.0 + 1.5 * (fbm(x * 0.04, 0.4, 710, 2) - 0.5);
         c = mix(c, hexRgb(0xA3A5A7), edgeCoverage(treeRowDistance(x, y, farGround, far)));
-        c = mix(c, hexRgb(0x070707), edgeCoverage(treeRowDistance(x, y, size.h + 1.0, near)));
+        c = mix(c, hexRgb(0x070707), edgeCoverage(treeRowDistance(x, y, size.h - 1.5, near)));
         return c;
     };
 }
