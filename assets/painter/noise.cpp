@@ -124,7 +124,7 @@ double valueFbm(double x, double y, std::uint32_t seed, int octaves, double gain
 Cells worley(double x, double y, std::uint32_t seed, double jitter) {
     const int ix = static_cast<int>(std::floor(x));
     const int iy = static_cast<int>(std::floor(y));
-    Cells cells{1e9, 1e9, 0, 0.0, 0.0};
+    Cells cells{1e9, 1e9, 0};
     for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
             const int cx = ix + dx;
@@ -137,8 +137,6 @@ Cells worley(double x, double y, std::uint32_t seed, double jitter) {
                 cells.f2 = cells.f1;
                 cells.f1 = d;
                 cells.nearest = h;
-                cells.nearestX = px;
-                cells.nearestY = py;
             } else if (d < cells.f2) {
                 cells.f2 = d;
             }

@@ -28,13 +28,11 @@ double fbm(double x, double y, std::uint32_t seed, int octaves, double gain = 0.
 double valueFbm(double x, double y, std::uint32_t seed, int octaves, double gain = 0.5);
 
 // Distances to the nearest and second nearest of the jittered points, one per
-// lattice cell, a hash of the nearest point's cell and where that point lies.
+// lattice cell, and a hash of the nearest point's cell.
 struct Cells {
     double f1;
     double f2;
     std::uint32_t nearest;
-    double nearestX;
-    double nearestY;
 };
 Cells worley(double x, double y, std::uint32_t seed, double jitter = 0.9);
 

@@ -11,7 +11,6 @@ namespace nefelio::assets {
 namespace {
 
 using noise::fbm;
-using noise::hash01;
 
 struct Layout {
     double horizon;  // where the cloud layer meets the sky's edge, behind the ridge
@@ -28,7 +27,7 @@ double cloudlets(double across, double along) {
     // Sizes vary smoothly over the layer, so that cloudlets that meet merge
     // without a seam.
     const double size = 0.3 + 0.3 * fbm(cx * 0.9, cz * 0.9, 503, 2);
-    const double joined = c.f1 - 0.12 * std::log1p(std::exp(-(c.f2 - c.f1) / 0.12));
+    const double joined = mergedCells(c, 0.12);
     const double lumps = 0.12 * (fbm(cx * 3.0, cz * 3.0, 504, 3) - 0.5);
     const double cover = smoothstep(0.3, 0.55, fbm(across * 0.012, along * 0.02, 505, 3));
     const double edge = joined + lumps - size * (0.45 + 0.5 * cover);

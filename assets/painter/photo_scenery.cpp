@@ -54,6 +54,10 @@ double smoothMin(double a, double b, double k) {
     return b + (a - b) * t - k * t * (1.0 - t);
 }
 
+double mergedCells(const noise::Cells& cells, double roundness) {
+    return cells.f1 - roundness * std::log1p(std::exp(-(cells.f2 - cells.f1) / roundness));
+}
+
 DeckPoint deckPoint(double x, double y, double centreX, double horizonY) {
     const double shrink = std::max(1e-3, (horizonY - y) / horizonY);
     return {(x - centreX) / shrink, horizonY / shrink, shrink};

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "assets/painter/noise.h"
 #include "assets/painter/shading.h"
 
 namespace nefelio::assets {
@@ -31,6 +32,10 @@ inline double edgeCoverage(double signedDistance, double softness = 0.45) {
 
 // The smooth minimum of two distances: shapes joined with a rounded seam `k` wide.
 double smoothMin(double a, double b, double k);
+
+// The distance to the nearest point of `cells`, rounded off where two cells meet
+// over `roundness`, so that neighbours run together without a crease.
+double mergedCells(const noise::Cells& cells, double roundness);
 
 // A bell of height 1 at `centre`, `width` wide (one standard width to either side).
 inline double bell(double x, double centre, double width) {

@@ -22,7 +22,7 @@ double thicknessAt(double across, double along) {
     const noise::Cells c = noise::worley(wx, wz, 703, 0.7);
     // Neighbours along a row run together into rolls; sizes vary smoothly, so
     // that cells that meet merge without a seam.
-    const double joined = c.f1 - 0.18 * std::log1p(std::exp(-(c.f2 - c.f1) / 0.18));
+    const double joined = mergedCells(c, 0.18);
     const double size = 0.48 + 0.3 * fbm(cx * 0.7, cz * 0.7, 704, 2);
     const double ragged = 0.2 * (fbm(cx * 4.0, cz * 4.0, 705, 3) - 0.5) +
                           0.12 * (fbm(cx * 11.0, cz * 9.0, 709, 2) - 0.5);
