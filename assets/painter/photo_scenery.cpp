@@ -49,6 +49,34 @@ double crownDistance(double dx, double dy, double radius, double twigs, int tree
 
 }  // namespace
 
+SampledField::SampledField(PhotoSize size, double cellsPerPixel, double margin,
+                           const std::function<double(double, double)>& field)
+    : cellsPerPixel_(cellsPerPixel),
+      margin_(margin),
+      columns_(static_cast<int>(std::ceil((size.w + 2.0 * margin) * cellsPerPixel)) + 2),
+      rows_(static_cast<int>(std::ceil((size.h + 2.0 * margin) * cellsPerPixel)) + 2) {
+    values_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
+    for (int j = 0; j < rows_; ++j) {
+        for (int i = 0; i < columns_; ++i) {
+            values_[static_cast<std::size_t>(j) * columns_ + i] = static_cast<float>(
+                field(i / cellsPerPixel - margin, j / cellsPerPixel - margin));
+        }
+    }
+}
+
+double SampledField::operator()(double x, double y) const {
+    const double gx = std::clamp((x + margin_) * cellsPerPixel_, 0.0, columns_ - 1.001);
+    const double gy = std::clamp((y + margin_) * cellsPerPixel_, 0.0, rows_ - 1.001);
+    const int i = static_cast<int>(gx);
+    const int j = static_cast<int>(gy);
+    const double fx = gx - i;
+    const double fy = gy - j;
+    const float* row = &values_[static_cast<std::size_t>(j) * columns_ + i];
+    const double top = row[0] + (row[1] - row[0]) * fx;
+    const double bottom = row[columns_] + (row[columns_ + 1] - row[columns_]) * fx;
+    return top + (bottom - top) * fy;
+}
+
 double smoothMin(double a, double b, double k) {
     const double t = clamp01(0.5 + 0.5 * (b - a) / k);
     return b + (a - b) * t - k * t * (1.0 - t);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "assets/painter/noise.h"
 #include "assets/painter/shading.h"
@@ -22,6 +23,23 @@ struct PhotoSize {
 
 // A photograph's colour at a point.
 using Scene = std::function<Rgb(double x, double y)>;
+
+// A costly field computed once on a fine grid over the photograph (and `margin`
+// pixels beyond it) and read back with bilinear interpolation, for scenes that
+// read it many times per point: surface normals, shadows cast towards the sun.
+class SampledField {
+public:
+    SampledField(PhotoSize size, double cellsPerPixel, double margin,
+                 const std::function<double(double x, double y)>& field);
+    double operator()(double x, double y) const;
+
+private:
+    double cellsPerPixel_;
+    double margin_;
+    int columns_;
+    int rows_;
+    std::vector<float> values_;
+};
 
 // How much of a shape covers a point `signedDistance` from its outline (negative
 // inside): a soft step `softness` wide on either side, so that outlines stay
