@@ -12,39 +12,37 @@ using noise::fbm;
 using noise::hash01;
 
 // A spire: a narrow cone from its tip at (0, 0) down, in uneven tiers of
-// branches that flare out and step back in, each side its own. (dx, dy) is the
-// point from the tip; `tree` varies the branches.
-double spireDistance(double dx, double dy, double height, double twigs, int tree,
+// branches that droop and step back in, each side its own, some tiers missing.
+// (dx, dy) is the point from the tip; `girth` widens or slims the tree; `tree`
+// varies the branches.
+double spireDistance(double dx, double dy, double height, double girth, int tree,
                      std::uint32_t seed) {
-    constexpr double kSlope = 0.3;
+    const double slope = 0.26 * girth;
     if (dy < 0.0) {
         return std::hypot(dx, dy);
     }
-    const double tierLength = std::max(1.2, height / (4.5 + 2.0 * hash01(tree, 4, seed)));
-    const double phase = dy / tierLength + hash01(tree, 5, seed);
-    const double tier = phase - std::floor(phase);
+    const double tierLength = std::max(1.0, height / (4.0 + 4.0 * hash01(tree, 4, seed)));
     const double side = dx < 0.0 ? 0.0 : 17.0;
+    const double phase = dy / tierLength + hash01(tree, 5, seed) +
+                         0.6 * noise::value(dy * 0.3, side + tree * 3.1, seed + 3);
+    const double tier = phase - std::floor(phase);
     const double branches = noise::value(phase * 1.7 + side, tree * 3.1, seed + 2);
-    const double halfWidth =
-        dy * kSlope * (0.55 + 0.3 * tier + 0.35 * branches) + twigs;
-    return (std::abs(dx) - halfWidth) / std::sqrt(1.0 + kSlope * kSlope);
+    const double halfWidth = dy * slope * (0.45 + 0.45 * tier * tier + 0.5 * branches);
+    return (std::abs(dx) - halfWidth) / std::sqrt(1.0 + slope * slope);
 }
 
-// A broadleaf crown of a few rounded clumps on a short trunk. (dx, dy) is the
-// point from the crown's centre; `radius` its size; `tree` varies the clumps.
-double crownDistance(double dx, double dy, double radius, double twigs, int tree,
-                     std::uint32_t seed) {
-    double d = std::hypot(dx, dy) - radius;
-    for (int k = 0; k < 4; ++k) {
-        const double angle = -3.0 + 3.0 * (k + hash01(tree, 10 + k, seed)) / 4.0;
-        const double reach = radius * (0.55 + 0.3 * hash01(tree, 20 + k, seed));
-        const double r = radius * (0.5 + 0.25 * hash01(tree, 30 + k, seed));
-        const double cx = std::cos(angle) * reach;
-        const double cy = std::sin(angle) * reach * 0.8;
-        d = smoothMin(d, std::hypot(dx - cx, dy - cy) - r, radius * 0.25);
-    }
-    const double trunk = std::max(std::abs(dx) - radius * 0.14, -dy);
-    return std::min(d + twigs * radius * 0.35, trunk);
+// A broadleaf crown: an ellipse, round or tall or wide, whose outline swells into
+// lobes of its own, on a short trunk. (dx, dy) is the point from the crown's
+// centre; `radius` its height over two; `tree` varies its shape.
+double crownDistance(double dx, double dy, double radius, int tree, std::uint32_t seed) {
+    const double aspect = 0.75 + 0.8 * hash01(tree, 6, seed);
+    const double rx = radius * aspect;
+    const double r = std::hypot(dx / rx, dy / radius);
+    const double lobes =
+        fbm(dx / radius * 1.4 + tree * 5.3, dy / radius * 1.4, seed + 4, 3) - 0.5;
+    const double d = (r - 1.0 - 0.7 * lobes) * std::min(rx, radius);
+    const double trunk = std::max(std::abs(dx) - radius * 0.12, -dy);
+    return std::min(d, trunk);
 }
 
 }  // namespace
@@ -124,26 +122,31 @@ double hillLine(double x, double baseY, double relief, double wavelength, std::u
 }
 
 double treeRowDistance(double x, double y, double groundY, const TreeRow& row) {
-    // Ragged foliage and twigs along every outline, drooping sideways.
-    const double twigs = 1.6 * (fbm(x * 0.45, y * 1.1, row.seed + 1, 4) - 0.5);
-    double d = groundY - y + twigs;
+    // Leaves and twigs along every outline, down to single pixels, with the sky
+    // showing through between them.
+    const double leaves = 1.4 * (fbm(x * 0.35, y * 0.5, row.seed + 1, 3) - 0.5) +
+                          1.1 * (fbm(x * 1.4, y * 1.4, row.seed + 6, 3) - 0.5);
+    double d = groundY - y + leaves;
     const double tallest = row.minHeight + row.extraHeight;
-    const int reach = static_cast<int>(std::ceil(tallest * 0.6 / row.spacing)) + 1;
+    const int reach = static_cast<int>(std::ceil(tallest * 0.8 / row.spacing)) + 1;
     const int slot = static_cast<int>(std::floor(x / row.spacing));
     for (int i = slot - reach; i <= slot + reach; ++i) {
-        const double tx = (i + 0.5 + 0.8 * (hash01(i, 0, row.seed) - 0.5)) * row.spacing;
+        const double tx = (i + 0.5 + 0.9 * (hash01(i, 0, row.seed) - 0.5)) * row.spacing;
         const double height =
-            row.minHeight + row.extraHeight * std::pow(hash01(i, 1, row.seed), 1.4);
-        const double dx = x - tx;
-        if (std::abs(dx) > height * 0.7) {
+            row.minHeight + row.extraHeight * std::pow(hash01(i, 1, row.seed), 1.6);
+        // Trees lean a little, each its own way.
+        const double lean = 0.2 * (hash01(i, 7, row.seed) - 0.5);
+        const double dx = x - tx - lean * (groundY - y);
+        if (std::abs(dx) > height * 0.9) {
             continue;
         }
         const double topY = groundY - height;
         if (hash01(i, 2, row.seed) < row.conifers) {
-            d = std::min(d, spireDistance(dx, y - topY, height, twigs * 0.8, i, row.seed));
+            const double girth = 0.7 + 0.7 * hash01(i, 3, row.seed);
+            d = std::min(d, spireDistance(dx, y - topY, height, girth, i, row.seed) + leaves * 0.6);
         } else {
-            const double radius = height * (0.38 + 0.12 * hash01(i, 3, row.seed));
-            d = std::min(d, crownDistance(dx, y - (topY + radius), radius, twigs, i, row.seed));
+            const double radius = height * (0.3 + 0.16 * hash01(i, 3, row.seed));
+            d = std::min(d, crownDistance(dx, y - (topY + radius), radius, i, row.seed) + leaves);
         }
     }
     return d;

@@ -2,6 +2,7 @@
 // paler at their thin edges, in rows that shrink towards the horizon beyond the
 // trees; black tree tops rise from the bottom, a greyer row behind them in the haze.
 #include <cmath>
+#include <memory>
 
 #include "assets/painter/noise.h"
 #include "assets/painter/photo_scenes.h"
@@ -26,7 +27,11 @@ double thicknessAt(double across, double along) {
     const double size = 0.48 + 0.3 * fbm(cx * 0.7, cz * 0.7, 704, 2);
     const double ragged = 0.2 * (fbm(cx * 4.0, cz * 4.0, 705, 3) - 0.5) +
                           0.12 * (fbm(cx * 11.0, cz * 9.0, 709, 2) - 0.5);
-    return smoothstep(1.0, 0.45, (joined + ragged) / size);
+    // Each cell is a crowd of smaller lumps, which break its outline and its
+    // underside into knobs and hollows.
+    const noise::Cells small = noise::worley(wx * 3.2, wz * 3.6, 714, 0.8);
+    const double knobs = 0.22 * (mergedCells(small, 0.08) - 0.45);
+    return smoothstep(1.0, 0.45, (joined + ragged + knobs) / size);
 }
 
 struct Deck {
@@ -34,32 +39,47 @@ struct Deck {
     double centreX;
 };
 
+// The layer's thickness as seen at (x, y), with the frayed edges and the lumps
+// under the cells that the view shows at the scale of single pixels.
 double thicknessSeen(double x, double y, const Deck& deck) {
     const DeckPoint p = deckPoint(x, y, deck.centreX, deck.horizonY);
-    return thicknessAt(p.across, p.along);
+    const double fray = 0.35 * (fbm(x * 0.25, y * 0.45, 711, 3) - 0.5) +
+                        0.25 * (fbm(x * 1.1, y * 1.4, 712, 3) - 0.5);
+    return clamp01(thicknessAt(p.across, p.along) + fray * smoothstep(0.0, 0.3, p.shrink));
 }
 
-Rgb cloudDeck(double x, double y, PhotoSize size) {
-    const double v = y / size.h;
-    const Rgb clear = mix(hexRgb(0xD8DADB), hexRgb(0xF0F0ED), smoothstep(0.0, 0.9, v));
-    const Deck deck{size.h * 1.12, size.w * 0.5};
-    const double t = thicknessSeen(x, y, deck);
+Rgb clearSky(double y, PhotoSize size) {
+    return mix(hexRgb(0xD3D8DE), hexRgb(0xF3F0E8), smoothstep(0.0, 0.9, y / size.h));
+}
+
+Rgb cloudDeck(double x, double y, const SampledField& thickness, const Deck& deck,
+              PhotoSize size) {
+    const Rgb clear = clearSky(y, size);
+    const double t = thickness(x, y);
     if (t <= 0.0) {
         return clear;
     }
-    // Thick middles are dark, thin edges pale and silvery; each roll is darkest
-    // along its base, where more cloud lies above the point than below it.
+    // Light comes from above through the layer: a point is dark by the cloud
+    // above it along the light's path; thin edges are pale and catch a silvery
+    // glow, each cell its own way as its thickness and surroundings differ.
     const double shrink = (deck.horizonY - y) / deck.horizonY;
-    const double above = thicknessSeen(x, y - 3.0 * shrink, deck);
-    const double below = thicknessSeen(x, y + 3.0 * shrink, deck);
-    const double base = clamp01((above - below) * 1.5 + 0.3);
-    const double mottle = fbm(x * 0.12 / shrink, y * 0.2 / shrink, 706, 4) - 0.5;
-    const double dark = clamp01(smoothstep(0.1, 0.95, t) * (0.5 + 0.5 * base) + 0.3 * mottle);
-    Rgb cloud = mix(hexRgb(0xC8CACC), hexRgb(0x5C5F65), dark);
-    cloud = mix(cloud, hexRgb(0xF4F4F2), smoothstep(0.45, 0.0, t) * 0.7);
+    double above = 0.0;
+    for (double step : {1.0, 2.5, 4.5}) {
+        above += thickness(x - 0.6 * step * shrink, y - step * shrink) / 3.0;
+    }
+    const double below = thickness(x, y + 3.0 * shrink);
+    const double base = clamp01((above - below) * 1.2 + 0.35);
+    const double lumps = fbm(x * 0.16 / shrink, y * 0.3 / shrink, 706, 4) - 0.5;
+    const double fine = fbm(x * 0.7, y * 0.9, 713, 3) - 0.5;
+    const double dark =
+        clamp01(smoothstep(0.05, 0.95, t) * (0.45 + 0.55 * base) + 0.4 * lumps + 0.25 * fine);
+    // Shaded undersides take the cool light of the sky, lit parts a faint warmth.
+    Rgb cloud = mix(hexRgb(0xCFCCC5), hexRgb(0x535A66), dark);
+    const double silver = smoothstep(0.4, 0.05, t) * clamp01(1.0 - above * 1.5);
+    cloud = mix(cloud, hexRgb(0xF7F5EE), silver * 0.8);
     // Far rows fade into the haze over the horizon.
-    cloud = mix(cloud, clear, smoothstep(0.35, 0.08, shrink) * 0.6);
-    return mix(clear, cloud, smoothstep(0.0, 0.3, t));
+    cloud = mix(cloud, clear, smoothstep(0.35, 0.06, shrink) * 0.65);
+    return mix(clear, cloud, smoothstep(0.0, 0.25, t));
 }
 
 }  // namespace
@@ -67,8 +87,11 @@ Rgb cloudDeck(double x, double y, PhotoSize size) {
 Scene stratocumulusScene(PhotoSize size) {
     const TreeRow far{2.4, 2.5, 4.5, 0.4, 707};
     const TreeRow near{6.5, 6.0, 17.0, 0.55, 708};
-    return [size, far, near](double x, double y) {
-        Rgb c = cloudDeck(x, y, size);
+    const Deck deck{size.h * 1.12, size.w * 0.5};
+    auto thickness = std::make_shared<const SampledField>(
+        size, 3.0, 8.0, [deck](double x, double y) { return thicknessSeen(x, y, deck); });
+    return [size, far, near, deck, thickness](double x, double y) {
+        Rgb c = cloudDeck(x, y, *thickness, deck, size);
         // The far row stands pale in the haze, the near row black.
         const double farGround = size.h - 4.0 + 1.5 * (fbm(x * 0.04, 0.4, 710, 2) - 0.5);
         c = mix(c, hexRgb(0xA3A5A7), edgeCoverage(treeRowDistance(x, y, farGround, far)));
