@@ -21,7 +21,10 @@ double cloudBase(double x, PhotoSize size) {
 
 Rgb overcast(double x, double y, PhotoSize size) {
     const double v = y / size.h;
-    Rgb c = mix(hexRgb(0x5E5567), hexRgb(0x463E4E), smoothstep(0.0, 0.6, v));
+    Rgb c = mix(hexRgb(0x5C5862), hexRgb(0x45414C), smoothstep(0.0, 0.6, v));
+    // The overcast is not one tint: bluer and warmer greys drift through it.
+    const double hue = fbm(x * 0.012, y * 0.02, 815, 2) - 0.5;
+    c = c * Rgb{1.0 + 0.12 * hue, 1.0, 1.0 - 0.1 * hue};
     // Slow, heavy swells in the layer.
     const double wx = fbm(x * 0.02, y * 0.04, 802, 2) - 0.5;
     const double swells = fbm(x * 0.016 + wx, y * 0.045, 803, 4) - 0.5;
@@ -30,27 +33,33 @@ Rgb overcast(double x, double y, PhotoSize size) {
     const double dx = (x / size.w - kSunX) / 0.2;
     const double dy = (y / size.h - kSunY) / 0.24;
     const double thin = 0.8 + 0.4 * (fbm(x * 0.04, y * 0.06, 805, 3) - 0.5);
-    c = mix(c, hexRgb(0x9A90A2), 0.38 * std::exp(-(dx * dx + dy * dy)) * thin);
+    c = mix(c, hexRgb(0x9A95A0), 0.38 * std::exp(-(dx * dx + dy * dy)) * thin);
     // Ragged, wet scud drifting low under the layer, torn into shreds, darkest
     // where thickest; the base of it all hangs low over the hills.
     const double tear = fbm(x * 0.05, y * 0.12, 806, 2) - 0.5;
     const double scud = fbm(x * 0.022 + tear * 0.8, y * 0.07 + tear * 0.5, 804, 5);
     const double low = smoothstep(0.15, 0.45, v);
     const double shreds = smoothstep(0.42, 0.6, scud) * low;
-    c = mix(c, hexRgb(0x241E2A), shreds * 0.85);
+    const double wisp = 0.25 * (fbm(x * 0.5, y * 0.8, 816, 3) - 0.5);
+    c = mix(c, hexRgb(0x25222B), clamp01(shreds * 0.85 + wisp * shreds));
     // Under the base the air is thick with rain: a paler grey.
     const double base = cloudBase(x, size);
-    return mix(c, hexRgb(0x4E4756), smoothstep(base - 6.0, base + 4.0, y) * 0.7);
+    return mix(c, hexRgb(0x4D4954), smoothstep(base - 6.0, base + 4.0, y) * 0.7);
 }
 
-// Rain: curtains hanging from the cloud base to the ground, slanting a little,
-// streaked.
+// Rain: curtains hanging from the cloud base to the ground, blown aslant and
+// bowed by the wind, thick in some places and thin in others. Within them fine
+// streaks of uneven length and strength, a pixel or two wide.
 double rain(double x, double y, PhotoSize size) {
-    const double slant = x + (y - size.h * 0.6) * 0.3;
-    const double curtains = smoothstep(0.4, 0.6, fbm(slant * 0.035, 0.7, 807, 3));
-    const double streaks = 0.6 + 0.8 * (fbm(slant * 0.45, y * 0.04, 808, 2) - 0.5);
-    const double fromBase = smoothstep(cloudBase(x, size) - 16.0, cloudBase(x, size), y);
-    return curtains * streaks * fromBase;
+    const double drop = y - size.h * 0.4;
+    const double slant = x + drop * 0.28 + 0.004 * drop * drop + 3.0 * (fbm(y * 0.03, x * 0.01, 817, 2) - 0.5);
+    const double curtains =
+        smoothstep(0.38, 0.65, fbm(slant * 0.03, y * 0.012, 807, 3)) *
+        (0.6 + 0.8 * (fbm(slant * 0.09, y * 0.05, 818, 2) - 0.5));
+    const double streaks = smoothstep(0.45, 0.8, fbm(slant * 0.9, y * 0.06, 808, 3)) * 0.7 +
+                           0.5 * (fbm(slant * 0.3, y * 0.03, 819, 2) - 0.2);
+    const double fromBase = smoothstep(cloudBase(x, size) - 18.0, cloudBase(x, size) + 2.0, y);
+    return clamp01(curtains * (0.35 + streaks)) * fromBase;
 }
 
 }  // namespace
@@ -64,19 +73,19 @@ Scene nimbostratusScene(PhotoSize size) {
         const double far = hillLine(x, size.h * 0.66, 7.0, 26.0, 810) -
                            6.0 * bell(x, size.w * 0.7, 14.0);
         const double swallowed = smoothstep(base - 4.0, base + 9.0, y);
-        c = mix(c, hexRgb(0x352E3B), edgeCoverage(far - y) * swallowed);
+        c = mix(c, hexRgb(0x38353E), edgeCoverage(far - y + 0.8 * (fbm(x * 0.9, y, 820, 2) - 0.5)) * swallowed);
         // A nearer ridge, darker, half hidden by rain.
         const double mid = hillLine(x, size.h * 0.8, 4.0, 22.0, 811);
-        c = mix(c, hexRgb(0x28222D), edgeCoverage(mid - y));
+        c = mix(c, hexRgb(0x2A272F), edgeCoverage(mid - y + 0.8 * (fbm(x * 1.1, y, 821, 2) - 0.5)));
         // Rain veils: grey, paler than the hills they hide.
-        c = mix(c, hexRgb(0x6A6372), 0.7 * rain(x, y, size));
+        c = mix(c, hexRgb(0x6C6973), 0.75 * rain(x, y, size));
         // Near hills with a row of trees on their crest.
         const double near =
             hillLine(x, size.h * 0.88, 3.0, 35.0, 812) + 0.05 * (x - size.w * 0.5);
         const double d = treeRowDistance(x, y, near, trees);
-        c = mix(c, hexRgb(0x17131A), edgeCoverage(d));
+        c = mix(c, hexRgb(0x17151A), edgeCoverage(d));
         // A thin veil of rain before them too.
-        return mix(c, hexRgb(0x3F3946), 0.3 * rain(x + 40.0, y, size) * edgeCoverage(d));
+        return mix(c, hexRgb(0x3F3C45), 0.3 * rain(x + 40.0, y, size) * edgeCoverage(d));
     };
 }
 
