@@ -3,6 +3,7 @@
 // wisps catch the sun's light at the lower left.
 #include <array>
 #include <cmath>
+#include <memory>
 
 #include "assets/painter/noise.h"
 #include "assets/painter/photo_scenes.h"
@@ -19,13 +20,21 @@ constexpr double kSunRadius = 4.6;
 Rgb veil(double x, double y, PhotoSize size) {
     const double u = x / size.w;
     const double v = y / size.h;
-    Rgb c = mix(hexRgb(0xA8672E), hexRgb(0x3A2110),
-                smoothstep(0.2, 1.15, u * 0.75 + (1.0 - v) * 0.7));
-    // Faint striations along the veil and slow swells of thickness.
+    const double shade = smoothstep(0.2, 1.15, u * 0.75 + (1.0 - v) * 0.7);
+    Rgb c = mix(hexRgb(0xA8672E), hexRgb(0x3A2110), shade);
+    // The light is not one tint: where the veil is thicker it turns a greyer,
+    // duller brown, where thinner a redder orange.
+    const double tint = fbm(x * 0.02, y * 0.03, 404, 3) - 0.5;
+    c = c * Rgb{1.0 + 0.16 * tint, 1.0 - 0.04 * tint, 1.0 - 0.3 * tint};
+    c = mix(c, hexRgb(0x4E3A30), 0.45 * shade * smoothstep(0.0, 0.3, -tint));
+    // Faint striations along the veil, waves in it and slow swells of thickness,
+    // at every scale down to single pixels.
     const double along = x + y * 0.12;
-    const double striae = fbm(along * 0.012, y * 0.32, 401, 3) - 0.5;
+    const double striae = fbm(along * 0.012, y * 0.32, 401, 4) - 0.5;
     const double swells = fbm(x * 0.015, y * 0.035, 402, 3) - 0.5;
-    c = c * (1.0 + 0.16 * striae + 0.22 * swells);
+    const double waves = fbm(along * 0.06, y * 0.22 + 0.8 * swells, 405, 3) - 0.5;
+    const double fine = fbm(x * 0.6, y * 1.2, 406, 2) - 0.5;
+    c = c * (1.0 + 0.14 * striae + 0.22 * swells + 0.1 * waves + 0.04 * fine);
     // The sun's light spreads through the whole veil, strongest near it.
     const double dx = (x - kSunX * size.w) / size.w;
     const double dy = (y - kSunY * size.h) / size.h;
@@ -36,11 +45,13 @@ Rgb veil(double x, double y, PhotoSize size) {
     return mix(c, hexRgb(0xEBAE5E), 0.45 * std::exp(-r * r / 120.0));
 }
 
-// The sun's disc, dimmed by the veil: a soft edge, no ring around it.
+// The sun's disc, dimmed by the veil and unevenly so: brighter at its centre
+// than at its limb, a soft edge, no ring around it.
 double sunDisc(double x, double y, PhotoSize size) {
     const double r = std::hypot(x - kSunX * size.w, y - kSunY * size.h);
-    const double thinning = 0.85 + 0.3 * (fbm(x * 0.06, y * 0.2, 403, 2) - 0.5);
-    return edgeCoverage(r - kSunRadius, 1.5) * thinning;
+    const double thinning = 0.8 + 0.5 * (fbm(x * 0.15, y * 0.35, 403, 3) - 0.5);
+    const double limb = 0.75 + 0.25 * std::sqrt(clamp01(1.0 - (r / kSunRadius) * (r / kSunRadius)));
+    return edgeCoverage(r - kSunRadius, 1.3) * thinning * limb;
 }
 
 // Ragged wisps below the veil, drawn out along a slight slope, gathered at the
@@ -62,22 +73,33 @@ double wisps(double x, double y, PhotoSize size) {
     return 1.0 - clear;
 }
 
+// Distant trees along the very bottom edge, a pixel or two high.
+constexpr TreeRow kLand{1.6, 0.6, 2.2, 0.3, 417};
+
 }  // namespace
 
 Scene altostratusScene(PhotoSize size) {
-    return [size](double x, double y) {
+    auto wispField = std::make_shared<const SampledField>(
+        size, 3.0, 2.0, [size](double x, double y) { return wisps(x, y, size); });
+    return [size, wispField](double x, double y) {
         Rgb c = veil(x, y, size);
         c = mix(c, hexRgb(0xF9DC94), 0.7 * sunDisc(x, y, size));
-        const double w = wisps(x, y, size);
+        // Far below, the dark rim of the land, barely showing.
+        c = mix(c, hexRgb(0x24160C), edgeCoverage(treeRowDistance(x, y, size.h + 0.5, kLand)));
+        const double w = (*wispField)(x, y);
         if (w <= 0.0) {
             return c;
         }
-        // Lit from the sun above them: bright where their upper side faces it,
-        // a warmer, duskier orange underneath.
-        const double above = wisps(x + 0.4, y - 1.0, size);
-        const double lit = clamp01(0.55 + (w - above) * 2.5);
-        const Rgb wisp = mix(hexRgb(0xD07A2A), hexRgb(0xFFE45E), lit);
-        return mix(c, wisp, clamp01(w * 1.6));
+        // Lit from the sun above them: their upper edges, thin and facing it,
+        // glow yellow; their thicker bodies and undersides are a duskier orange,
+        // each wisp its own mix as its thickness varies.
+        const double above = (*wispField)(x + 0.6, y - 1.4);
+        const double edge = clamp01((w - above) * 3.0);
+        const double body = smoothstep(0.3, 1.0, w);
+        const double lit = clamp01(0.6 + edge * 0.9 - body * 0.3);
+        Rgb wisp = mix(hexRgb(0xB45E22), hexRgb(0xF6D25A), lit);
+        wisp = mix(wisp, hexRgb(0xFFEC9A), smoothstep(0.6, 1.0, edge) * 0.5);
+        return mix(c, wisp, clamp01(w * 2.6));
     };
 }
 

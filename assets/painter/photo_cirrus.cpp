@@ -2,6 +2,7 @@
 // deep-blue sky that pales towards the horizon.
 #include <array>
 #include <cmath>
+#include <memory>
 
 #include "assets/painter/noise.h"
 #include "assets/painter/photo_scenes.h"
@@ -51,16 +52,19 @@ Rgb sky(double x, double y, PhotoSize size) {
 }  // namespace
 
 Scene cirrusScene(PhotoSize size) {
-    return [size](double x, double y) {
-        const double d = cloudDensity(x, y, size);
+    auto density = std::make_shared<const SampledField>(
+        size, 3.0, 2.0, [size](double x, double y) { return cloudDensity(x, y, size); });
+    return [size, density](double x, double y) {
+        const double d = (*density)(x, y);
         // The sun, low on the upper left, lights the sides of thick patches that
         // face it; their far sides lie in their own faint shadow.
-        const double towardSun = cloudDensity(x - 1.2, y - 0.6, size) - d;
+        const double towardSun = (*density)(x - 1.2, y - 0.6) - d;
         const Rgb thin = hexRgb(0xB9CDF0);
         Rgb cloud = mix(thin, hexRgb(0xFBFCFF), smoothstep(0.25, 0.8, d));
         cloud = mix(cloud, hexRgb(0xB4BED2), clamp01(towardSun * 3.0) * smoothstep(0.4, 0.9, d));
         cloud = mix(cloud, hexRgb(0xFFFFFF), clamp01(-towardSun * 2.0));
-        return mix(sky(x, y, size), cloud, clamp01(d * 1.25));
+        // Ice cloud is never quite opaque: the sky shows through even the densest.
+        return mix(sky(x, y, size), cloud, 0.93 * clamp01(d * 1.45));
     };
 }
 

@@ -109,12 +109,17 @@ double streakDensity(const Streak& s, double x, double y, PhotoSize size) {
     const double profile = std::exp(-std::pow(across / halfWidth, 2));
     const double envelope = smoothstep(-0.1, 0.14, t) * (1.0 - smoothstep(0.45, 1.05, t));
     const double head = 0.55 + 0.45 * std::exp(-std::pow((t - 0.12) / 0.18, 2));
-    // Fibres run along the streak: distinct where it is thin, merged where thick.
-    const double fibres = fbm(along * 0.03, across * s.fibres, s.seed + 1, 4);
-    const double strands = 0.5 + 0.8 * smoothstep(0.3, 0.7, fibres);
-    // Dense clumps and thinner stretches along it.
-    const double clumps = 0.45 + 0.9 * smoothstep(0.35, 0.65, fbm(along * 0.045, across * 0.06, s.seed + 2, 2));
-    return s.density * profile * envelope * head * strands * clumps;
+    // Fibres run along the streak, wandering, splitting and merging: thin
+    // ridges of noise stretched along it, down to single pixels, that start and
+    // stop at random; distinct where the streak is thin, merged where thick.
+    const double wander = 2.5 * (fbm(along * 0.04, across * 0.08, s.seed + 3, 3) - 0.5);
+    const double ridge = 1.0 - std::abs(2.0 * fbm(along * 0.025, (across + wander) * s.fibres, s.seed + 1, 5) - 1.0);
+    const double broken = smoothstep(0.3, 0.6, fbm(along * 0.12, (across + wander) * 0.5, s.seed + 4, 3));
+    const double strands = 0.35 + 0.9 * ridge * ridge * (0.4 + 0.6 * broken);
+    // Dense clumps and thinner stretches along it, tufted inside.
+    const double clumps = 0.4 + 0.9 * smoothstep(0.35, 0.65, fbm(along * 0.045, across * 0.06, s.seed + 2, 2));
+    const double tufts = 0.7 + 0.6 * (fbm(px * 0.35, py * 0.35, s.seed + 5, 3) - 0.5);
+    return s.density * profile * envelope * head * strands * clumps * tufts;
 }
 
 double hillLine(double x, double baseY, double relief, double wavelength, std::uint32_t seed) {
