@@ -31,7 +31,10 @@ double cloudlets(double across, double along) {
     const double lumps = 0.12 * (fbm(cx * 3.0, cz * 3.0, 504, 3) - 0.5);
     const double cover = smoothstep(0.3, 0.55, fbm(across * 0.012, along * 0.02, 505, 3));
     const double edge = joined + lumps - size * (0.45 + 0.5 * cover);
-    return smoothstep(0.12, -0.14, edge) * smoothstep(0.1, 0.35, cover);
+    // Cloudlets differ in thickness: thin ones let the light through and glow all
+    // over, thick ones keep a dark heart.
+    const double thick = 0.4 + 0.6 * noise::hash01(static_cast<int>(c.nearest & 0xFFFF), 3, 511);
+    return smoothstep(0.12, -0.14, edge) * smoothstep(0.1, 0.35, cover) * thick;
 }
 
 double cloudletsSeen(double x, double y, double centreX, double horizonY) {
@@ -39,7 +42,10 @@ double cloudletsSeen(double x, double y, double centreX, double horizonY) {
         return 0.0;
     }
     const DeckPoint p = deckPoint(x, y, centreX, horizonY);
-    return cloudlets(p.across, p.along);
+    const double d = cloudlets(p.across, p.along);
+    // Their edges fray into wisps at the scale of single pixels.
+    const double fray = fbm(x * 0.7, y * 1.1, 512, 3) - 0.5;
+    return clamp01(d * (1.0 + 1.2 * fray));
 }
 
 Rgb sky(double x, double y, const Layout& l, PhotoSize size) {
@@ -66,15 +72,20 @@ Rgb cloudLayer(double x, double y, const Layout& l, PhotoSize size) {
     }
     const double lit = clamp01(1.0 - shadow);
     const double nearSun = bell(x, l.sunX, size.w * 0.5);
-    const double warmth = clamp01(0.2 + 0.3 * nearSun + 0.4 * (1.0 - shrink));
+    const double hue = fbm(x * 0.03, y * 0.05, 513, 2) - 0.5;
+    const double warmth = clamp01(0.2 + 0.3 * nearSun + 0.4 * (1.0 - shrink) + 0.6 * hue);
     const double lumps = fbm(x * 0.25 / shrink, y * 0.4 / shrink, 510, 2) - 0.5;
     Rgb cloud = mix(hexRgb(0x6E6470), hexRgb(0xB98466), warmth) * (1.0 + 0.25 * lumps);
-    cloud = mix(cloud, hexRgb(0xE8924A), smoothstep(0.0, 0.75, lit));
-    cloud = mix(cloud, hexRgb(0xFFDC7A), smoothstep(0.55, 1.0, lit) * (0.5 + 0.4 * nearSun));
+    const Rgb fire = mix(hexRgb(0xE0805A), hexRgb(0xF0A040), clamp01(0.5 + hue * 2.0));
+    cloud = mix(cloud, fire, smoothstep(0.0, 0.75, lit));
+    cloud = mix(cloud, hexRgb(0xFFDC7A), smoothstep(0.55, 1.0, lit) * (0.3 + 0.6 * nearSun));
     // Far cloudlets fade into the glowing haze.
     cloud = mix(cloud, clear, 0.65 * smoothstep(0.4, 0.06, shrink));
     return mix(clear, cloud, d * smoothstep(0.04, 0.22, shrink));
 }
+
+// Small, dense woods along the crest of the near ridge.
+constexpr TreeRow kCrestWoods{1.1, 0.6, 1.8, 0.4, 515};
 
 }  // namespace
 
@@ -85,13 +96,18 @@ Scene altocumulusScene(PhotoSize size) {
         // A far ridge, pale with haze, then the dark near ridge.
         const double far = hillLine(x, size.h * 0.78, 3.0, 30.0, 506) -
                            3.0 * bell(x, size.w * 0.25, 14.0);
-        c = mix(c, mix(hexRgb(0x8C6E48), hexRgb(0x6A5238), smoothstep(far, far + 6.0, y)),
-                edgeCoverage(far - y) * 0.9);
+        const double farFolds = fbm(x * 0.15, y * 0.3, 514, 4) - 0.5;
+        const Rgb farLand = mix(hexRgb(0x9A7A50), hexRgb(0x6A5238), smoothstep(far, far + 6.0, y));
+        c = mix(c, farLand * (1.0 + 0.2 * farFolds),
+                edgeCoverage(far - y + 0.6 * farFolds) * 0.9);
         const double nearTop = hillLine(x, size.h * 0.84, 4.5, 22.0, 507) -
                                5.0 * bell(x, size.w * 0.8, 16.0);
-        const double slope = fbm(x * 0.12, y * 0.12, 508, 3);
-        const Rgb ridge = hexRgb(0x1E150E) * (0.85 + 0.3 * slope);
-        c = mix(c, ridge, edgeCoverage(nearTop - y));
+        // Its slopes: gullies and spurs at every scale, the higher ground paler
+        // in the haze, woods along its crest.
+        const double slope = fbm(x * 0.12, y * 0.2, 508, 5);
+        Rgb ridge = hexRgb(0x1E150E) * (0.8 + 0.45 * slope);
+        ridge = mix(ridge, hexRgb(0x5A4230), 0.45 * smoothstep(nearTop + 6.0, nearTop, y));
+        c = mix(c, ridge, edgeCoverage(treeRowDistance(x, y, nearTop + 1.0, kCrestWoods)));
         // Sunlit haze rises out of the valley along the bottom, wisps of it
         // over the foot of the ridge.
         const double mist = smoothstep(size.h - 12.0, size.h - 1.0, y) *

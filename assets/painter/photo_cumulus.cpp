@@ -18,7 +18,7 @@ using noise::fbm;
 // How high the crown rises at `u` (a fraction of the width), as a fraction of the
 // height: a tall tower left of the centre between lower, uneven shoulders.
 double crownRise(double u) {
-    return 0.12 + 0.6 * bell(u, 0.42, 0.2) + 0.3 * bell(u, 0.74, 0.13) +
+    return 0.12 + 0.74 * bell(u, 0.42, 0.2) + 0.3 * bell(u, 0.74, 0.13) +
            0.22 * bell(u, 0.14, 0.13) + 0.08 * bell(u, 0.97, 0.08);
 }
 
@@ -157,10 +157,10 @@ Rgb shadeCloud(double x, double y, double t, const Heap& heap, PhotoSize size) {
     }
     const double hollow = clamp01(1.0 - 0.06 * std::max(0.0, around - z));
     // Lower down, the heap stands in its own shade and the sky's light is greyer.
-    const double low = smoothstep(size.h * 0.35, size.h * 1.05, y);
-    const Rgb skyFill = mix(hexRgb(0x97A5C4), hexRgb(0x687082), low);
+    const double low = smoothstep(size.h * 0.35, size.h * 0.95, y);
+    const Rgb skyFill = mix(hexRgb(0x97A5C4), hexRgb(0x5E6678), low);
     Rgb c = skyFill * ((0.66 + 0.25 * (0.5 - 0.5 * ny)) * hollow);
-    c = c + hexRgb(0xFFF4E2) * (0.68 * sun * (1.0 - 0.6 * low));
+    c = c + hexRgb(0xFFF4E2) * (0.68 * sun * (1.0 - 0.75 * low));
     // Thin edges: on the side of the sun they glow, silvery; elsewhere the sky
     // shows through them a little.
     const double thin = smoothstep(2.5, 0.0, t);
