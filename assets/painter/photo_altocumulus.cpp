@@ -51,7 +51,8 @@ double cloudletsSeen(double x, double y, double centreX, double horizonY) {
 Rgb sky(double x, double y, const Layout& l, PhotoSize size) {
     const double t = clamp01(y / l.horizon);
     Rgb c = mix(hexRgb(0x7F7C70), hexRgb(0xC3AE7C), std::pow(t, 1.6));
-    const double glow = std::exp(-(l.horizon - y) / 9.0) * (0.55 + 0.45 * bell(x, l.sunX, size.w * 0.35));
+    const double glow =
+        std::exp(-(l.horizon - y) / 9.0) * (0.55 + 0.45 * bell(x, l.sunX, size.w * 0.35));
     return mix(c, hexRgb(0xFFE58C), clamp01(glow));
 }
 
@@ -94,14 +95,13 @@ Scene altocumulusScene(PhotoSize size) {
     return [size, l](double x, double y) {
         Rgb c = cloudLayer(x, y, l, size);
         // A far ridge, pale with haze, then the dark near ridge.
-        const double far = hillLine(x, size.h * 0.78, 3.0, 30.0, 506) -
-                           3.0 * bell(x, size.w * 0.25, 14.0);
+        const double far =
+            hillLine(x, size.h * 0.78, 3.0, 30.0, 506) - 3.0 * bell(x, size.w * 0.25, 14.0);
         const double farFolds = fbm(x * 0.15, y * 0.3, 514, 4) - 0.5;
         const Rgb farLand = mix(hexRgb(0x9A7A50), hexRgb(0x6A5238), smoothstep(far, far + 6.0, y));
-        c = mix(c, farLand * (1.0 + 0.2 * farFolds),
-                edgeCoverage(far - y + 0.6 * farFolds) * 0.9);
-        const double nearTop = hillLine(x, size.h * 0.84, 4.5, 22.0, 507) -
-                               5.0 * bell(x, size.w * 0.8, 16.0);
+        c = mix(c, farLand * (1.0 + 0.2 * farFolds), edgeCoverage(far - y + 0.6 * farFolds) * 0.9);
+        const double nearTop =
+            hillLine(x, size.h * 0.84, 4.5, 22.0, 507) - 5.0 * bell(x, size.w * 0.8, 16.0);
         // Its slopes: gullies and spurs at every scale, the higher ground paler
         // in the haze, woods along its crest.
         const double slope = fbm(x * 0.12, y * 0.2, 508, 5);
@@ -112,7 +112,8 @@ Scene altocumulusScene(PhotoSize size) {
         // over the foot of the ridge.
         const double mist = smoothstep(size.h - 12.0, size.h - 1.0, y) *
                             (0.75 + 0.9 * (fbm(x * 0.06, y * 0.3, 509, 3) - 0.5));
-        const Rgb glow = mix(hexRgb(0xD09030), hexRgb(0xFCDC6A), smoothstep(size.h - 7.0, size.h, y));
+        const Rgb glow =
+            mix(hexRgb(0xD09030), hexRgb(0xFCDC6A), smoothstep(size.h - 7.0, size.h, y));
         return mix(c, glow, clamp01(mist));
     };
 }

@@ -13,8 +13,8 @@ namespace {
 
 using noise::fbm;
 
-constexpr double kSunX = 0.30;   // fraction of the width
-constexpr double kSunY = 0.40;   // fraction of the height
+constexpr double kSunX = 0.30;  // fraction of the width
+constexpr double kSunY = 0.40;  // fraction of the height
 constexpr double kSunRadius = 4.6;
 
 Rgb veil(double x, double y, PhotoSize size) {

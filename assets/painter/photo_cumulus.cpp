@@ -32,7 +32,8 @@ double billows(double x, double y) {
     for (int o = 0; o < 4; ++o) {
         const auto seed = static_cast<std::uint32_t>(620 + 3 * o);
         const double bx = x / cell + 0.9 * (fbm(x / cell * 0.6, y / cell * 0.6, seed, 2) - 0.5);
-        const double by = y / cell * 1.15 + 0.9 * (fbm(x / cell * 0.6, y / cell * 0.6, seed + 1, 2) - 0.5);
+        const double by =
+            y / cell * 1.15 + 0.9 * (fbm(x / cell * 0.6, y / cell * 0.6, seed + 1, 2) - 0.5);
         const noise::Cells c = noise::worley(bx, by, seed + 2, 0.85);
         const double dome = 1.0 - std::min(1.0, c.f1 * c.f1 * 1.5);
         sum += height * (dome - 0.4);
@@ -175,7 +176,7 @@ Scene cumulusScene(PhotoSize size) {
     constexpr double kCellsPerPixel = 3.0;
     constexpr double kMargin = 14.0;
     SampledField depth(size, kCellsPerPixel, kMargin,
-                   [size](double x, double y) { return thickness(x, y, size); });
+                       [size](double x, double y) { return thickness(x, y, size); });
     SampledField z(size, kCellsPerPixel, kMargin,
                    [&depth, size](double x, double y) { return surfaceHeight(x, y, depth, size); });
     auto heap = std::make_shared<const Heap>(Heap{std::move(depth), std::move(z)});
@@ -189,7 +190,8 @@ Scene cumulusScene(PhotoSize size) {
         // The air between the camera and the cloud: a faint blue haze, thicker
         // low down.
         const Rgb cloud = shadeCloud(x, y, t, *heap, size);
-        const Rgb hazed = mix(cloud, hexRgb(0x9CB8E0), 0.06 + 0.12 * smoothstep(size.h * 0.6, size.h, y));
+        const Rgb hazed =
+            mix(cloud, hexRgb(0x9CB8E0), 0.06 + 0.12 * smoothstep(size.h * 0.6, size.h, y));
         return mix(clear, hazed, cover);
     };
 }

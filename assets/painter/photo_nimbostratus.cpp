@@ -52,10 +52,10 @@ Rgb overcast(double x, double y, PhotoSize size) {
 // streaks of uneven length and strength, a pixel or two wide.
 double rain(double x, double y, PhotoSize size) {
     const double drop = y - size.h * 0.4;
-    const double slant = x + drop * 0.28 + 0.004 * drop * drop + 3.0 * (fbm(y * 0.03, x * 0.01, 817, 2) - 0.5);
-    const double curtains =
-        smoothstep(0.38, 0.65, fbm(slant * 0.03, y * 0.012, 807, 3)) *
-        (0.6 + 0.8 * (fbm(slant * 0.09, y * 0.05, 818, 2) - 0.5));
+    const double slant =
+        x + drop * 0.28 + 0.004 * drop * drop + 3.0 * (fbm(y * 0.03, x * 0.01, 817, 2) - 0.5);
+    const double curtains = smoothstep(0.38, 0.65, fbm(slant * 0.03, y * 0.012, 807, 3)) *
+                            (0.6 + 0.8 * (fbm(slant * 0.09, y * 0.05, 818, 2) - 0.5));
     const double streaks = smoothstep(0.45, 0.8, fbm(slant * 0.9, y * 0.06, 808, 3)) * 0.7 +
                            0.5 * (fbm(slant * 0.3, y * 0.03, 819, 2) - 0.2);
     const double fromBase = smoothstep(cloudBase(x, size) - 18.0, cloudBase(x, size) + 2.0, y);
@@ -70,18 +70,18 @@ Scene nimbostratusScene(PhotoSize size) {
         Rgb c = overcast(x, y, size);
         // Far hills rise into the cloud base and vanish in it.
         const double base = cloudBase(x, size);
-        const double far = hillLine(x, size.h * 0.66, 7.0, 26.0, 810) -
-                           6.0 * bell(x, size.w * 0.7, 14.0);
+        const double far =
+            hillLine(x, size.h * 0.66, 7.0, 26.0, 810) - 6.0 * bell(x, size.w * 0.7, 14.0);
         const double swallowed = smoothstep(base - 4.0, base + 9.0, y);
-        c = mix(c, hexRgb(0x38353E), edgeCoverage(far - y + 0.8 * (fbm(x * 0.9, y, 820, 2) - 0.5)) * swallowed);
+        c = mix(c, hexRgb(0x38353E),
+                edgeCoverage(far - y + 0.8 * (fbm(x * 0.9, y, 820, 2) - 0.5)) * swallowed);
         // A nearer ridge, darker, half hidden by rain.
         const double mid = hillLine(x, size.h * 0.8, 4.0, 22.0, 811);
         c = mix(c, hexRgb(0x2A272F), edgeCoverage(mid - y + 0.8 * (fbm(x * 1.1, y, 821, 2) - 0.5)));
         // Rain veils: grey, paler than the hills they hide.
         c = mix(c, hexRgb(0x6C6973), 0.75 * rain(x, y, size));
         // Near hills with a row of trees on their crest.
-        const double near =
-            hillLine(x, size.h * 0.88, 3.0, 35.0, 812) + 0.05 * (x - size.w * 0.5);
+        const double near = hillLine(x, size.h * 0.88, 3.0, 35.0, 812) + 0.05 * (x - size.w * 0.5);
         const double d = treeRowDistance(x, y, near, trees);
         c = mix(c, hexRgb(0x17151A), edgeCoverage(d));
         // A thin veil of rain before them too.

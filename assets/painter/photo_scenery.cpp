@@ -38,8 +38,7 @@ double crownDistance(double dx, double dy, double radius, int tree, std::uint32_
     const double aspect = 0.75 + 0.8 * hash01(tree, 6, seed);
     const double rx = radius * aspect;
     const double r = std::hypot(dx / rx, dy / radius);
-    const double lobes =
-        fbm(dx / radius * 1.4 + tree * 5.3, dy / radius * 1.4, seed + 4, 3) - 0.5;
+    const double lobes = fbm(dx / radius * 1.4 + tree * 5.3, dy / radius * 1.4, seed + 4, 3) - 0.5;
     const double d = (r - 1.0 - 0.7 * lobes) * std::min(rx, radius);
     const double trunk = std::max(std::abs(dx) - radius * 0.12, -dy);
     return std::min(d, trunk);
@@ -56,8 +55,8 @@ SampledField::SampledField(PhotoSize size, double cellsPerPixel, double margin,
     values_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
     for (int j = 0; j < rows_; ++j) {
         for (int i = 0; i < columns_; ++i) {
-            values_[static_cast<std::size_t>(j) * columns_ + i] = static_cast<float>(
-                field(i / cellsPerPixel - margin, j / cellsPerPixel - margin));
+            values_[static_cast<std::size_t>(j) * columns_ + i] =
+                static_cast<float>(field(i / cellsPerPixel - margin, j / cellsPerPixel - margin));
         }
     }
 }
@@ -73,11 +72,6 @@ double SampledField::operator()(double x, double y) const {
     const double top = row[0] + (row[1] - row[0]) * fx;
     const double bottom = row[columns_] + (row[columns_ + 1] - row[columns_]) * fx;
     return top + (bottom - top) * fy;
-}
-
-double smoothMin(double a, double b, double k) {
-    const double t = clamp01(0.5 + 0.5 * (b - a) / k);
-    return b + (a - b) * t - k * t * (1.0 - t);
 }
 
 double mergedCells(const noise::Cells& cells, double roundness) {
@@ -113,11 +107,14 @@ double streakDensity(const Streak& s, double x, double y, PhotoSize size) {
     // ridges of noise stretched along it, down to single pixels, that start and
     // stop at random; distinct where the streak is thin, merged where thick.
     const double wander = 2.5 * (fbm(along * 0.04, across * 0.08, s.seed + 3, 3) - 0.5);
-    const double ridge = 1.0 - std::abs(2.0 * fbm(along * 0.025, (across + wander) * s.fibres, s.seed + 1, 5) - 1.0);
-    const double broken = smoothstep(0.3, 0.6, fbm(along * 0.12, (across + wander) * 0.5, s.seed + 4, 3));
+    const double ridge =
+        1.0 - std::abs(2.0 * fbm(along * 0.025, (across + wander) * s.fibres, s.seed + 1, 5) - 1.0);
+    const double broken =
+        smoothstep(0.3, 0.6, fbm(along * 0.12, (across + wander) * 0.5, s.seed + 4, 3));
     const double strands = 0.35 + 0.9 * ridge * ridge * (0.4 + 0.6 * broken);
     // Dense clumps and thinner stretches along it, tufted inside.
-    const double clumps = 0.4 + 0.9 * smoothstep(0.35, 0.65, fbm(along * 0.045, across * 0.06, s.seed + 2, 2));
+    const double clumps =
+        0.4 + 0.9 * smoothstep(0.35, 0.65, fbm(along * 0.045, across * 0.06, s.seed + 2, 2));
     const double tufts = 0.7 + 0.6 * (fbm(px * 0.35, py * 0.35, s.seed + 5, 3) - 0.5);
     return s.density * profile * envelope * head * strands * clumps * tufts;
 }

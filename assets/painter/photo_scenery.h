@@ -28,12 +28,12 @@ using Scene = std::function<Rgb(double x, double y)>;
 // pixels beyond it) and read back with bilinear interpolation, for scenes that
 // read it many times per point: surface normals, shadows cast towards the sun.
 class SampledField {
-public:
+  public:
     SampledField(PhotoSize size, double cellsPerPixel, double margin,
                  const std::function<double(double x, double y)>& field);
     double operator()(double x, double y) const;
 
-private:
+  private:
     double cellsPerPixel_;
     double margin_;
     int columns_;
@@ -47,9 +47,6 @@ private:
 inline double edgeCoverage(double signedDistance, double softness = 0.45) {
     return smoothstep(softness, -softness, signedDistance);
 }
-
-// The smooth minimum of two distances: shapes joined with a rounded seam `k` wide.
-double smoothMin(double a, double b, double k);
 
 // The distance to the nearest point of `cells`, rounded off where two cells meet
 // over `roundness`, so that neighbours run together without a crease.

@@ -52,8 +52,7 @@ Rgb clearSky(double y, PhotoSize size) {
     return mix(hexRgb(0xD3D8DE), hexRgb(0xF3F0E8), smoothstep(0.0, 0.9, y / size.h));
 }
 
-Rgb cloudDeck(double x, double y, const SampledField& thickness, const Deck& deck,
-              PhotoSize size) {
+Rgb cloudDeck(double x, double y, const SampledField& thickness, const Deck& deck, PhotoSize size) {
     const Rgb clear = clearSky(y, size);
     const double t = thickness(x, y);
     if (t <= 0.0) {
