@@ -1,11 +1,18 @@
-// Cumulus: one heaped cloud rising from the bottom of a deep-blue sky that pales
-// towards the horizon. The heap is a height field: a dome over its whole outline
-// with billows on billows pressed into it at four scales, so that its cauliflower
-// surface, its outline and its creases all come from one field. The sun, high on
-// the upper left, lights it; billows cast their shadows on their neighbours, and
-// the lower body lies in the heap's own grey shade.
+// Cumulus: one heaped cloud standing on its flat, grey base a little above the
+// bottom edge, a thin band of hazy sky and a faint far horizon beneath it, in a
+// sky that is deep blue overhead and paler towards the horizon.
+//
+// The heap is built as a real one grows: a few large rounded heaps, smaller
+// knobs swelling out of their upper sides and still smaller ones on those, so
+// that the upper surface is a cauliflower at several scales while the lower body
+// stays broad and smooth. Each lobe is a sphere; their union is the surface,
+// lit by the sun high on the upper left, with the shadows that lobes cast on one
+// another, the cool light of the sky in the shade and the base in the heap's own
+// shadow.
+#include <array>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "assets/painter/noise.h"
 #include "assets/painter/photo_scenes.h"
@@ -14,185 +21,244 @@ namespace nefelio::assets {
 namespace {
 
 using noise::fbm;
+using noise::hash01;
 
-// How high the crown rises at `u` (a fraction of the width), as a fraction of the
-// height: a tall tower left of the centre between lower, uneven shoulders.
-double crownRise(double u) {
-    return 0.12 + 0.74 * bell(u, 0.42, 0.2) + 0.3 * bell(u, 0.74, 0.13) +
-           0.22 * bell(u, 0.14, 0.13) + 0.08 * bell(u, 0.97, 0.08);
-}
-
-// Billows on billows: domes over jittered cells at four scales, each half the size
-// of the one before and lower still, their grid bent by a slow warp so that no
-// row or circle shows. Where two domes meet they leave a crease. In pixels.
-double billows(double x, double y) {
-    double sum = 0.0;
-    double cell = 15.0;
-    double height = 8.0;
-    for (int o = 0; o < 4; ++o) {
-        const auto seed = static_cast<std::uint32_t>(620 + 3 * o);
-        const double bx = x / cell + 0.9 * (fbm(x / cell * 0.6, y / cell * 0.6, seed, 2) - 0.5);
-        const double by =
-            y / cell * 1.15 + 0.9 * (fbm(x / cell * 0.6, y / cell * 0.6, seed + 1, 2) - 0.5);
-        const noise::Cells c = noise::worley(bx, by, seed + 2, 0.85);
-        const double dome = 1.0 - std::min(1.0, c.f1 * c.f1 * 1.5);
-        sum += height * (dome - 0.4);
-        cell *= 0.5;
-        height *= 0.42;
-    }
-    return sum;
-}
-
-// The heap's shape without its billows: how far below its crown line (x, y)
-// lies, in pixels. A slow warp makes the lobes lean and bulge unevenly.
-struct Warped {
+// A rounded lobe of the heap, in pixels; `z` is how far its centre stands in
+// front of (positive) or behind the heap's middle.
+struct Lobe {
     double x;
     double y;
+    double r;
+    double z;
 };
-Warped warped(double x, double y) {
-    return {x + 8.0 * (fbm(x * 0.022, y * 0.022, 611, 3) - 0.5),
-            y + 5.0 * (fbm(x * 0.022 + 7.3, y * 0.022, 612, 3) - 0.5)};
+
+// The large heaps: a tall tower left of the middle between lower, broader
+// shoulders; fractions of the width and height for the centre, pixels for the
+// radius.
+struct Heap {
+    double u;
+    double v;
+    double r;
+    double z;
+};
+constexpr std::array<Heap, 18> kHeaps{{
+    {0.43, 0.30, 11.0, 2.0},  {0.37, 0.44, 13.0, 0.0},  {0.50, 0.47, 12.0, -2.0},
+    {0.42, 0.64, 17.0, 3.0},  {0.24, 0.64, 13.0, 0.0},  {0.12, 0.76, 11.0, -1.0},
+    {0.64, 0.58, 11.0, -1.0}, {0.75, 0.70, 12.0, 1.0},  {0.87, 0.79, 8.0, -2.0},
+    // The broad lower body, cut off flat by the base.
+    {0.05, 0.92, 10.0, -3.0}, {0.17, 0.92, 13.0, 2.0},  {0.31, 0.90, 14.0, 5.0},
+    {0.47, 0.90, 15.0, 4.0},  {0.61, 0.90, 14.0, 3.0},  {0.74, 0.92, 12.0, 0.0},
+    {0.84, 0.95, 9.0, -3.0},  {0.91, 0.98, 6.0, -4.0},  {0.57, 0.64, 10.0, -3.0},
+}};
+
+// Where the base lies: a few pixels above the bottom edge, nearly but not quite
+// level.
+double baseLine(double x, PhotoSize size) {
+    return size.h - 7.0 + 0.012 * (x - size.w * 0.5) + 0.7 * (fbm(x * 0.06, 2.7, 631, 2) - 0.5);
 }
-// The crown line is scalloped: rounded turrets of varied width side by side, each
-// as high as the crown rises where it stands, meeting in narrow clefts.
-double crownTop(double x, PhotoSize size) {
-    constexpr double kSpacing = 13.0;
-    const double base = size.h + 6.0;
-    const int slot = static_cast<int>(std::floor(x / kSpacing));
-    // Between turrets the body's own rounded line holds.
-    double top = base - crownRise(x / size.w) * (size.h + 2.0) + 4.0;
-    for (int i = slot - 2; i <= slot + 2; ++i) {
-        const double cx = (i + 0.5 + 0.6 * (noise::hash01(i, 0, 614) - 0.5)) * kSpacing;
-        const double r = kSpacing * (0.85 + 0.6 * noise::hash01(i, 1, 614));
-        const double dx = x - cx;
-        if (std::abs(dx) >= r) {
+
+// The surface of a lobe seen at (x, y): its height towards the viewer.
+double lobeHeight(const Lobe& l, double x, double y) {
+    const double d2 = (x - l.x) * (x - l.x) + (y - l.y) * (y - l.y);
+    return d2 >= l.r * l.r ? -1e9 : l.z + std::sqrt(l.r * l.r - d2);
+}
+
+// Knobs swell out of the upper side of `parent`: each a smaller lobe centred
+// near its outline, facing up or to a side, never down; each of them may carry
+// knobs of its own, `depth` levels down.
+void addKnobs(const Lobe& parent, int depth, std::uint32_t seed, std::vector<Lobe>& lobes) {
+    const int count = 4 + static_cast<int>(hash01(static_cast<int>(seed), 0, 640) * 4.0);
+    for (int k = 0; k < count; ++k) {
+        const auto key = static_cast<int>(seed * 7u + static_cast<std::uint32_t>(k));
+        // Angles from straight up, spread over the upper side.
+        const double angle = (hash01(key, 1, 641) - 0.5) * 3.0;
+        const double r = parent.r * (0.3 + 0.22 * hash01(key, 2, 642));
+        const double reach = parent.r - r * (0.45 + 0.45 * hash01(key, 3, 643));
+        Lobe knob{parent.x + std::sin(angle) * reach, parent.y - std::cos(angle) * reach, r, 0.0};
+        const double under = lobeHeight(parent, knob.x, knob.y);
+        knob.z = (under > -1e8 ? under : parent.z) - r * 0.55;
+        lobes.push_back(knob);
+        if (depth > 1 && r > 2.2) {
+            addKnobs(knob, depth - 1, seed * 31u + static_cast<std::uint32_t>(k) + 5u, lobes);
+        }
+    }
+}
+
+std::vector<Lobe> buildLobes(PhotoSize size) {
+    std::vector<Lobe> lobes;
+    std::uint32_t seed = 1;
+    for (const Heap& h : kHeaps) {
+        const Lobe heap{h.u * size.w, h.v * size.h, h.r, h.z};
+        lobes.push_back(heap);
+        // The lower heaps, half in the shade and smoothed by the rising air
+        // beneath, carry fewer and broader knobs.
+        if (h.v < 0.85) {
+            addKnobs(heap, h.v < 0.7 ? 2 : 1, seed, lobes);
+        }
+        ++seed;
+    }
+    return lobes;
+}
+
+// The heap's surface height at (x, y), and how far inside its outline the point
+// lies (negative outside), in pixels. The base cuts every lobe off flat.
+struct Surface {
+    double height;
+    double inside;
+};
+Surface surfaceAt(const std::vector<Lobe>& lobes, double px, double py, PhotoSize size) {
+    // No lobe is a true sphere: a slow warp makes each bulge and lean its own way.
+    const double x = px + 1.6 * (fbm(px * 0.09, py * 0.09, 636, 2) - 0.5);
+    const double y = py + 1.6 * (fbm(px * 0.09 + 5.1, py * 0.09, 637, 2) - 0.5);
+    // Where lobes meet, the surface runs from one into the other through a
+    // rounded crease rather than a sharp fold: a soft maximum of their heights.
+    constexpr double kCrease = 0.7;
+    double top = -1e9;
+    double inside = -1e9;
+    for (const Lobe& l : lobes) {
+        // A lobe farther off along either axis than the nearest yet is skipped.
+        if (l.r - std::max(std::abs(x - l.x), std::abs(y - l.y)) <= inside) {
             continue;
         }
-        const double lobeTop = base - crownRise(cx / size.w) * (size.h + 2.0) - 0.25 * r;
-        const double y = lobeTop + r - std::sqrt(r * r - dx * dx);
-        top = std::min(top, y);
+        const double d = std::hypot(x - l.x, y - l.y);
+        inside = std::max(inside, l.r - d);
+        if (d < l.r) {
+            top = std::max(top, l.z + std::sqrt(l.r * l.r - d * d));
+        }
     }
-    return top;
-}
-// Below the turrets the clefts between them close up into one body.
-double dome(Warped w, PhotoSize size) {
-    const double scalloped = w.y - crownTop(w.x, size);
-    const double body = w.y - (size.h + 6.0 - crownRise(w.x / size.w) * (size.h + 2.0));
-    const double closed = smoothstep(4.0, 16.0, scalloped);
-    return scalloped + (body - scalloped) * closed;
-}
-
-// How far inside the heap's outline (x, y) lies, in pixels; negative outside. The
-// outline bulges with the billows and frays at the scale of single pixels.
-double thickness(double x, double y, PhotoSize size) {
-    const Warped w = warped(x, y);
-    const double fuzz = 1.1 * (fbm(x * 0.8, y * 0.8, 613, 3) - 0.5);
-    return dome(w, size) + billows(w.x, w.y) + fuzz;
-}
-
-struct Heap {
-    SampledField thickness;
-    SampledField height;
-};
-
-// The heap's surface height towards the viewer: a dome that rises steeply from
-// the outline, with the billows (what the thickness holds beyond the plain dome)
-// raised on it; 0 outside.
-double surfaceHeight(double x, double y, const SampledField& thicknessField, PhotoSize size) {
-    const double t = thicknessField(x, y);
-    if (t <= 0.0) {
-        return 0.0;
+    double sum = 0.0;
+    for (const Lobe& l : lobes) {
+        if (std::abs(x - l.x) >= l.r || std::abs(y - l.y) >= l.r) {
+            continue;
+        }
+        const double d = std::hypot(x - l.x, y - l.y);
+        if (d < l.r) {
+            sum += std::exp((l.z + std::sqrt(l.r * l.r - d * d) - top) / kCrease);
+        }
     }
-    const double relief = t - dome(warped(x, y), size);
-    return std::sqrt(t * 14.0) + 0.8 * relief * smoothstep(0.0, 4.0, t);
+    double height = sum > 0.0 ? top + kCrease * std::log(sum) : -1e9;
+    // Fine, soft swellings on the surface, finer than the smallest knobs.
+    height += 0.35 * (fbm(x * 0.3, y * 0.3, 632, 2) - 0.5);
+    inside = std::min(inside, baseLine(px, size) - py);
+    return {std::max(height, 0.0), inside};
 }
 
 Rgb sky(double x, double y, PhotoSize size) {
     const double v = y / size.h;
-    // Deep at the top, paler and hazier towards the horizon, a little brighter
-    // towards the sun on the upper left.
-    Rgb c = mix(hexRgb(0x0B2C88), hexRgb(0x2E6AC6), std::pow(v, 1.1));
-    c = mix(c, hexRgb(0x9CBDE6), smoothstep(0.45, 1.1, v) * 0.85);
-    c = mix(c, hexRgb(0x3D78D0), 0.3 * bell(x / size.w, 0.0, 0.4) * bell(v, 0.0, 0.5));
-    return c * (1.0 + 0.05 * (fbm(x * 0.015, y * 0.03, 603, 3) - 0.5));
+    // Deep overhead, paler towards the horizon, palest in the haze just above it;
+    // a little brighter towards the sun on the upper left.
+    Rgb c = mix(hexRgb(0x0E2F8C), hexRgb(0x3872C8), std::pow(v, 1.2));
+    c = mix(c, hexRgb(0xA9C3E4), smoothstep(0.55, 1.0, v) * 0.8);
+    c = mix(c, hexRgb(0x2F68C2), 0.3 * bell(x / size.w, 0.0, 0.45) * bell(v, 0.0, 0.6));
+    return c * (1.0 + 0.03 * (fbm(x * 0.02, y * 0.03, 603, 2) - 0.5));
+}
+
+// The far horizon under the haze: low, blue-grey land a pixel or two high.
+double horizonCover(double x, double y, PhotoSize size) {
+    const double line = size.h - 1.6 + 0.9 * (fbm(x * 0.08, 0.5, 634, 3) - 0.5);
+    return edgeCoverage(line - y, 0.5);
 }
 
 // The sun, high on the upper left and a little in front of the cloud.
-constexpr double kLx = -0.6;
-constexpr double kLy = -0.55;
-constexpr double kLz = 0.58;
+constexpr double kLx = -0.78;
+constexpr double kLy = -0.5;
+constexpr double kLz = 0.38;
 
-// How much of the sun reaches the surface at (x, y): the surface is followed
-// towards the sun; billows that rise above the ray shade the point, softly.
-double sunlit(double x, double y, double z, const Heap& heap) {
+struct Fields {
+    SampledField height;
+    SampledField inside;
+};
+
+// How much sunlight reaches the surface at (x, y): followed towards the sun, the
+// ray passes under lobes that stand higher and shade it, softly.
+double sunlit(double x, double y, double z, const Fields& f) {
     const double flat = std::hypot(kLx, kLy);
     const double dx = kLx / flat;
     const double dy = kLy / flat;
     const double rise = kLz / flat;
     double shade = 0.0;
-    for (double t : {1.0, 2.2, 3.8, 6.0, 9.0, 13.0, 18.0}) {
-        const double above = heap.height(x + dx * t, y + dy * t) - (z + rise * t);
-        shade = std::max(shade, smoothstep(0.0, 2.5 + 0.15 * t, above));
+    for (double t : {0.8, 1.8, 3.2, 5.0, 7.5, 11.0, 16.0}) {
+        const double above = f.height(x + dx * t, y + dy * t) - (z + rise * t);
+        shade = std::max(shade, smoothstep(0.0, 2.0 + 0.2 * t, above));
     }
     return 1.0 - shade;
 }
 
-Rgb shadeCloud(double x, double y, double t, const Heap& heap, PhotoSize size) {
-    constexpr double kStep = 0.35;
-    const double z = heap.height(x, y);
-    double nx = -(heap.height(x + kStep, y) - heap.height(x - kStep, y)) / (2.0 * kStep);
-    double ny = -(heap.height(x, y + kStep) - heap.height(x, y - kStep)) / (2.0 * kStep);
-    double nz = 1.0;
-    const double len = std::sqrt(nx * nx + ny * ny + nz * nz);
+Rgb shadeCloud(double x, double y, double inside, const Fields& f, PhotoSize size) {
+    constexpr double kStep = 0.4;
+    const double z = f.height(x, y);
+    // Low down, the body is flatter and its lobes less distinct: the rising air
+    // beneath smooths it.
+    const double base = baseLine(x, size);
+    const double lower = smoothstep(size.h * 0.45, base, y);
+    const double relief = 1.0 - 0.75 * lower;
+    double nx = -relief * (f.height(x + kStep, y) - f.height(x - kStep, y)) / (2.0 * kStep);
+    double ny = -relief * (f.height(x, y + kStep) - f.height(x, y - kStep)) / (2.0 * kStep);
+    const double len = std::sqrt(nx * nx + ny * ny + 1.0);
     nx /= len;
     ny /= len;
-    nz /= len;
-    // Light scatters deep into a cloud, so even surfaces turned half away from the
-    // sun catch some of it.
-    const double lambert = clamp01((nx * kLx + ny * kLy + nz * kLz + 0.45) / 1.45);
-    const double sun = lambert * sunlit(x, y, z, heap);
-    // Creases and hollows between billows see less of the sky.
+    const double nz = 1.0 / len;
+    // Light scatters into a cloud, so surfaces turned a little away from the sun
+    // still catch some of it.
+    const double facing = nx * kLx + ny * kLy + nz * kLz;
+    const double sun = clamp01((facing + 0.25) / 1.25) * sunlit(x, y, z, f);
+    // Hollows between knobs see less of the sky.
     double around = 0.0;
-    for (auto [ox, oy] : {std::pair{3.0, 0.0}, {-3.0, 0.0}, {0.0, 3.0}, {0.0, -3.0}}) {
-        around += heap.height(x + ox, y + oy) / 4.0;
+    for (auto [ox, oy] : {std::pair{2.5, 0.0}, {-2.5, 0.0}, {0.0, 2.5}, {0.0, -2.5}}) {
+        around += f.height(x + ox, y + oy) / 4.0;
     }
-    const double hollow = clamp01(1.0 - 0.06 * std::max(0.0, around - z));
-    // Lower down, the heap stands in its own shade and the sky's light is greyer.
-    const double low = smoothstep(size.h * 0.35, size.h * 0.95, y);
-    const Rgb skyFill = mix(hexRgb(0x97A5C4), hexRgb(0x5E6678), low);
-    Rgb c = skyFill * ((0.66 + 0.25 * (0.5 - 0.5 * ny)) * hollow);
-    c = c + hexRgb(0xFFF4E2) * (0.68 * sun * (1.0 - 0.75 * low));
-    // Thin edges: on the side of the sun they glow, silvery; elsewhere the sky
-    // shows through them a little.
-    const double thin = smoothstep(2.5, 0.0, t);
-    const double facing = clamp01(-(nx * kLx + ny * kLy) * -1.0 + 0.2);
-    c = mix(c, hexRgb(0xFFFFFF), thin * facing * 0.6 * sunlit(x, y, z, heap));
-    return mix(c, sky(x, y, size), thin * 0.25);
+    const double hollow = clamp01(1.0 - 0.05 * relief * std::max(0.0, around - z));
+    // Deep in the heap's lower body the light has crossed the whole cloud: the
+    // lower body is greyer, and the base greyest.
+    const Rgb skyLight = mix(hexRgb(0x95A6CA), hexRgb(0x67718A), lower);
+    Rgb c = skyLight * ((0.58 + 0.25 * (0.5 - 0.5 * ny)) * hollow);
+    c = c + hexRgb(0xFFF6E8) * (1.0 * sun * (1.0 - 0.7 * lower));
+    // The flat base, seen almost edge-on: a band of even, darker grey with the
+    // light of the ground under it.
+    const double underside = smoothstep(base - 3.4, base - 2.0, y);
+    c = mix(c, mix(hexRgb(0x7F889E), hexRgb(0x687086), smoothstep(base - 2.0, base, y)), underside);
+    // Thin edges towards the sun glow silver; elsewhere the sky shows through.
+    const double thin = smoothstep(1.6, 0.0, inside);
+    const double toSun = clamp01(-(nx * kLx + ny * kLy) * -1.5);
+    c = mix(c, hexRgb(0xFFFFFF), thin * toSun * 0.5 * sunlit(x, y, z, f));
+    return mix(c, sky(x, y, size), thin * 0.18);
+}
+
+// A small, far cumulus low on the right, blue and faint with the air between.
+double farCloud(double x, double y, PhotoSize size) {
+    const double cx = size.w * 0.96;
+    const double baseY = size.h - 5.0;
+    const double dx = (x - cx) / 9.0;
+    const double top = baseY - 4.5 * std::exp(-dx * dx) - 1.2 * (fbm(x * 0.25, 4.1, 635, 2) - 0.5);
+    return edgeCoverage(std::max(top - y, y - baseY), 0.5) * smoothstep(1.4, 0.6, std::abs(dx));
 }
 
 }  // namespace
 
 Scene cumulusScene(PhotoSize size) {
     constexpr double kCellsPerPixel = 3.0;
-    constexpr double kMargin = 14.0;
-    SampledField depth(size, kCellsPerPixel, kMargin,
-                       [size](double x, double y) { return thickness(x, y, size); });
-    SampledField z(size, kCellsPerPixel, kMargin,
-                   [&depth, size](double x, double y) { return surfaceHeight(x, y, depth, size); });
-    auto heap = std::make_shared<const Heap>(Heap{std::move(depth), std::move(z)});
-    return [size, heap](double x, double y) {
-        const Rgb clear = sky(x, y, size);
-        const double t = heap->thickness(x, y);
-        const double cover = smoothstep(-0.3, 1.3, t);
+    constexpr double kMargin = 12.0;
+    const std::vector<Lobe> lobes = buildLobes(size);
+    auto fields = std::make_shared<const Fields>(Fields{
+        SampledField(size, kCellsPerPixel, kMargin,
+                     [&](double x, double y) { return surfaceAt(lobes, x, y, size).height; }),
+        SampledField(size, kCellsPerPixel, kMargin,
+                     [&](double x, double y) { return surfaceAt(lobes, x, y, size).inside; }),
+    });
+    return [size, fields](double x, double y) {
+        Rgb c = sky(x, y, size);
+        c = mix(c, hexRgb(0x7F93B4), 0.8 * horizonCover(x, y, size));
+        const double far = farCloud(x, y, size);
+        c = mix(c, mix(hexRgb(0xC9D6EA), hexRgb(0x9DADC8), smoothstep(size.h - 7.0, size.h - 5.0, y)),
+                0.75 * far);
+        const double inside = fields->inside(x, y);
+        const double cover = edgeCoverage(-inside, 0.4);
         if (cover <= 0.0) {
-            return clear;
+            return c;
         }
-        // The air between the camera and the cloud: a faint blue haze, thicker
-        // low down.
-        const Rgb cloud = shadeCloud(x, y, t, *heap, size);
-        const Rgb hazed =
-            mix(cloud, hexRgb(0x9CB8E0), 0.06 + 0.12 * smoothstep(size.h * 0.6, size.h, y));
-        return mix(clear, hazed, cover);
+        // The air between the camera and the cloud: a faint blue haze.
+        const Rgb cloud = mix(shadeCloud(x, y, inside, *fields, size), hexRgb(0xA8BEE0), 0.07);
+        return mix(c, cloud, cover);
     };
 }
 
