@@ -9,17 +9,16 @@
 namespace nefelio::assets {
 namespace {
 
-// Film grain: fine, uneven specks, a little stronger in the mid-tones, the same
-// look at both scales.
+// Sensor grain: faint and fine, well under a pixel at 2x, and stronger in the
+// shadows than in the highlights, where more light drowns it.
 Rgb addGrain(Rgb c, double x, double y, std::uint32_t seed, double amount) {
-    const double fine = noise::value(x * 2.3, y * 2.3, seed) - 0.5;
-    const double coarse = noise::value(x * 0.9, y * 0.9, seed + 1) - 0.5;
+    const double g = noise::value(x * 3.7, y * 3.7, seed) - 0.5;
     const double lum = (c.r + c.g + c.b) / 3.0;
-    const double g = (fine * 0.7 + coarse * 0.5) * amount * (0.6 + 1.6 * lum * (1.0 - lum));
-    return {c.r + g, c.g + g, c.b + g};
+    const double k = g * amount * (1.3 - lum);
+    return {c.r + k, c.g + k, c.b + k};
 }
 
-// Lens fall-off: the corners a little darker.
+// Lens fall-off: the corners barely darker.
 Rgb vignette(Rgb c, double x, double y, PhotoSize size, double amount) {
     const double dx = x / size.w - 0.5;
     const double dy = y / size.h - 0.5;
@@ -35,12 +34,12 @@ struct PhotoRecipe {
 };
 
 constexpr std::array<PhotoRecipe, 6> kRecipes{{
-    {PictureId::PhotoCirrus, cirrusScene, 101, 0.05, 0.22},
-    {PictureId::PhotoAltocumulus, altocumulusScene, 102, 0.06, 0.3},
-    {PictureId::PhotoAltostratus, altostratusScene, 103, 0.06, 0.3},
-    {PictureId::PhotoCumulus, cumulusScene, 104, 0.045, 0.18},
-    {PictureId::PhotoStratocumulus, stratocumulusScene, 105, 0.05, 0.2},
-    {PictureId::PhotoNimbostratus, nimbostratusScene, 106, 0.06, 0.3},
+    {PictureId::PhotoCirrus, cirrusScene, 101, 0.025, 0.06},
+    {PictureId::PhotoAltocumulus, altocumulusScene, 102, 0.03, 0.1},
+    {PictureId::PhotoAltostratus, altostratusScene, 103, 0.025, 0.06},
+    {PictureId::PhotoCumulus, cumulusScene, 104, 0.02, 0.05},
+    {PictureId::PhotoStratocumulus, stratocumulusScene, 105, 0.02, 0.06},
+    {PictureId::PhotoNimbostratus, nimbostratusScene, 106, 0.03, 0.08},
 }};
 
 const PhotoRecipe* recipeFor(PictureId id) {

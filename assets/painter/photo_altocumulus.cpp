@@ -86,7 +86,7 @@ Rgb cloudLayer(double x, double y, const Layout& l, PhotoSize size) {
 }
 
 // Small, dense woods along the crest of the near ridge.
-constexpr TreeRow kCrestWoods{1.1, 0.6, 1.8, 0.4, 515};
+constexpr Treeline kCrestWoods{2.2, 1.3, 0.6, 0.05, 515};
 
 }  // namespace
 
@@ -107,7 +107,7 @@ Scene altocumulusScene(PhotoSize size) {
         const double slope = fbm(x * 0.12, y * 0.2, 508, 5);
         Rgb ridge = hexRgb(0x1E150E) * (0.8 + 0.45 * slope);
         ridge = mix(ridge, hexRgb(0x5A4230), 0.45 * smoothstep(nearTop + 6.0, nearTop, y));
-        c = mix(c, ridge, edgeCoverage(treeRowDistance(x, y, nearTop + 1.0, kCrestWoods)));
+        c = mix(c, ridge, edgeCoverage(treelineDistance(x, y, nearTop + 1.0, kCrestWoods)));
         // Sunlit haze rises out of the valley along the bottom, wisps of it
         // over the foot of the ridge.
         const double mist = smoothstep(size.h - 12.0, size.h - 1.0, y) *

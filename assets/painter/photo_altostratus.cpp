@@ -15,7 +15,7 @@ using noise::fbm;
 
 constexpr double kSunX = 0.30;  // fraction of the width
 constexpr double kSunY = 0.40;  // fraction of the height
-constexpr double kSunRadius = 4.6;
+constexpr double kSunRadius = 2.6;
 
 Rgb veil(double x, double y, PhotoSize size) {
     const double u = x / size.w;
@@ -24,8 +24,8 @@ Rgb veil(double x, double y, PhotoSize size) {
     Rgb c = mix(hexRgb(0xA8672E), hexRgb(0x3A2110), shade);
     // The light is not one tint: where the veil is thicker it turns a greyer,
     // duller brown, where thinner a redder orange.
-    const double tint = fbm(x * 0.02, y * 0.03, 404, 3) - 0.5;
-    c = c * Rgb{1.0 + 0.16 * tint, 1.0 - 0.04 * tint, 1.0 - 0.3 * tint};
+    const double tint = fbm(x * 0.025, y * 0.04, 404, 3) - 0.5;
+    c = c * Rgb{1.0 + 0.3 * tint, 1.0 + 0.02 * tint, 1.0 - 0.45 * tint};
     c = mix(c, hexRgb(0x4E3A30), 0.45 * shade * smoothstep(0.0, 0.3, -tint));
     // Faint striations along the veil, waves in it and slow swells of thickness,
     // at every scale down to single pixels.
@@ -33,8 +33,7 @@ Rgb veil(double x, double y, PhotoSize size) {
     const double striae = fbm(along * 0.012, y * 0.32, 401, 4) - 0.5;
     const double swells = fbm(x * 0.015, y * 0.035, 402, 3) - 0.5;
     const double waves = fbm(along * 0.06, y * 0.22 + 0.8 * swells, 405, 3) - 0.5;
-    const double fine = fbm(x * 0.6, y * 1.2, 406, 2) - 0.5;
-    c = c * (1.0 + 0.14 * striae + 0.22 * swells + 0.1 * waves + 0.04 * fine);
+    c = c * (1.0 + 0.12 * striae + 0.3 * swells + 0.1 * waves);
     // The sun's light spreads through the whole veil, strongest near it.
     const double dx = (x - kSunX * size.w) / size.w;
     const double dy = (y - kSunY * size.h) / size.h;
@@ -45,13 +44,13 @@ Rgb veil(double x, double y, PhotoSize size) {
     return mix(c, hexRgb(0xEBAE5E), 0.45 * std::exp(-r * r / 120.0));
 }
 
-// The sun's disc, dimmed by the veil and unevenly so: brighter at its centre
-// than at its limb, a soft edge, no ring around it.
+// The sun's disc, dimmed by the veil and unevenly so: brightest at its centre,
+// fading to a soft edge that melts into the glow around it, no ring.
 double sunDisc(double x, double y, PhotoSize size) {
     const double r = std::hypot(x - kSunX * size.w, y - kSunY * size.h);
-    const double thinning = 0.8 + 0.5 * (fbm(x * 0.15, y * 0.35, 403, 3) - 0.5);
-    const double limb = 0.75 + 0.25 * std::sqrt(clamp01(1.0 - (r / kSunRadius) * (r / kSunRadius)));
-    return edgeCoverage(r - kSunRadius, 1.3) * thinning * limb;
+    const double thinning = 0.85 + 0.3 * (fbm(x * 0.15, y * 0.35, 403, 3) - 0.5);
+    const double core = std::exp(-(r * r) / (kSunRadius * kSunRadius * 0.5));
+    return clamp01((edgeCoverage(r - kSunRadius, 0.9) * 0.7 + 0.5 * core) * thinning);
 }
 
 // Ragged wisps below the veil, drawn out along a slight slope, gathered at the
@@ -74,7 +73,7 @@ double wisps(double x, double y, PhotoSize size) {
 }
 
 // Distant trees along the very bottom edge, a pixel or two high.
-constexpr TreeRow kLand{1.6, 0.6, 2.2, 0.3, 417};
+constexpr Treeline kLand{2.6, 1.2, 0.7, 0.08, 417};
 
 }  // namespace
 
@@ -83,9 +82,9 @@ Scene altostratusScene(PhotoSize size) {
         size, 3.0, 2.0, [size](double x, double y) { return wisps(x, y, size); });
     return [size, wispField](double x, double y) {
         Rgb c = veil(x, y, size);
-        c = mix(c, hexRgb(0xF9DC94), 0.7 * sunDisc(x, y, size));
+        c = mix(c, hexRgb(0xFFF0C0), 0.85 * sunDisc(x, y, size));
         // Far below, the dark rim of the land, barely showing.
-        c = mix(c, hexRgb(0x24160C), edgeCoverage(treeRowDistance(x, y, size.h + 0.5, kLand)));
+        c = mix(c, hexRgb(0x24160C), edgeCoverage(treelineDistance(x, y, size.h + 0.5, kLand)));
         const double w = (*wispField)(x, y);
         if (w <= 0.0) {
             return c;

@@ -41,31 +41,30 @@ Rgb overcast(double x, double y, PhotoSize size) {
     const double low = smoothstep(0.15, 0.45, v);
     const double shreds = smoothstep(0.42, 0.6, scud) * low;
     const double wisp = 0.25 * (fbm(x * 0.5, y * 0.8, 816, 3) - 0.5);
-    c = mix(c, hexRgb(0x25222B), clamp01(shreds * 0.85 + wisp * shreds));
+    c = mix(c, hexRgb(0x25222B), clamp01(shreds * 0.7 + wisp * shreds));
     // Under the base the air is thick with rain: a paler grey.
     const double base = cloudBase(x, size);
     return mix(c, hexRgb(0x4D4954), smoothstep(base - 6.0, base + 4.0, y) * 0.7);
 }
 
-// Rain: curtains hanging from the cloud base to the ground, blown aslant and
-// bowed by the wind, thick in some places and thin in others. Within them fine
-// streaks of uneven length and strength, a pixel or two wide.
+// Rain: broad, soft, translucent veils hanging from the cloud base, blown a
+// little aslant and bowed by the wind, denser in a few shafts, thinning out as
+// they fall. Within a veil the rain shows only as a faint grain along its fall.
 double rain(double x, double y, PhotoSize size) {
-    const double drop = y - size.h * 0.4;
+    const double drop = y - cloudBase(x, size);
     const double slant =
-        x + drop * 0.28 + 0.004 * drop * drop + 3.0 * (fbm(y * 0.03, x * 0.01, 817, 2) - 0.5);
-    const double curtains = smoothstep(0.38, 0.65, fbm(slant * 0.03, y * 0.012, 807, 3)) *
-                            (0.6 + 0.8 * (fbm(slant * 0.09, y * 0.05, 818, 2) - 0.5));
-    const double streaks = smoothstep(0.45, 0.8, fbm(slant * 0.9, y * 0.06, 808, 3)) * 0.7 +
-                           0.5 * (fbm(slant * 0.3, y * 0.03, 819, 2) - 0.2);
-    const double fromBase = smoothstep(cloudBase(x, size) - 18.0, cloudBase(x, size) + 2.0, y);
-    return clamp01(curtains * (0.35 + streaks)) * fromBase;
+        x + drop * 0.3 + 0.004 * drop * drop + 3.0 * (fbm(y * 0.03, x * 0.01, 817, 2) - 0.5);
+    const double shafts = smoothstep(0.36, 0.64, fbm(slant * 0.028, y * 0.006, 807, 3));
+    const double fall = 0.85 + 0.3 * (fbm(slant * 0.22, y * 0.015, 808, 2) - 0.5);
+    const double emerge = smoothstep(-10.0, 4.0, drop);
+    const double thinning = std::exp(-std::max(0.0, drop) / (size.h * 0.4));
+    return clamp01((0.25 + 0.75 * shafts) * fall * emerge * thinning);
 }
 
 }  // namespace
 
 Scene nimbostratusScene(PhotoSize size) {
-    const TreeRow trees{3.0, 2.0, 4.5, 0.6, 809};
+    const Treeline trees{4.5, 4.5, 0.8, 0.06, 809};
     return [size, trees](double x, double y) {
         Rgb c = overcast(x, y, size);
         // Far hills rise into the cloud base and vanish in it.
@@ -79,13 +78,13 @@ Scene nimbostratusScene(PhotoSize size) {
         const double mid = hillLine(x, size.h * 0.8, 4.0, 22.0, 811);
         c = mix(c, hexRgb(0x2A272F), edgeCoverage(mid - y + 0.8 * (fbm(x * 1.1, y, 821, 2) - 0.5)));
         // Rain veils: grey, paler than the hills they hide.
-        c = mix(c, hexRgb(0x6C6973), 0.75 * rain(x, y, size));
+        c = mix(c, hexRgb(0x68656F), 0.72 * rain(x, y, size));
         // Near hills with a row of trees on their crest.
         const double near = hillLine(x, size.h * 0.88, 3.0, 35.0, 812) + 0.05 * (x - size.w * 0.5);
-        const double d = treeRowDistance(x, y, near, trees);
+        const double d = treelineDistance(x, y, near, trees);
         c = mix(c, hexRgb(0x17151A), edgeCoverage(d));
         // A thin veil of rain before them too.
-        return mix(c, hexRgb(0x3F3C45), 0.3 * rain(x + 40.0, y, size) * edgeCoverage(d));
+        return mix(c, hexRgb(0x3F3C45), 0.25 * rain(x + 40.0, y, size) * edgeCoverage(d));
     };
 }
 

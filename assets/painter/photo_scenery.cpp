@@ -11,37 +11,24 @@ namespace {
 using noise::fbm;
 using noise::hash01;
 
-// A spire: a narrow cone from its tip at (0, 0) down, in uneven tiers of
-// branches that droop and step back in, each side its own, some tiers missing.
-// (dx, dy) is the point from the tip; `girth` widens or slims the tree; `tree`
-// varies the branches.
-double spireDistance(double dx, double dy, double height, double girth, int tree,
-                     std::uint32_t seed) {
-    const double slope = 0.26 * girth;
-    if (dy < 0.0) {
-        return std::hypot(dx, dy);
+// Signed distance from (dx, dy), measured from a crown's middle, to the crown:
+// a rounded mass, wider or taller, whose outline swells into lumps of foliage;
+// or, for a spire, a narrow point tapering from its base at dy = `radius`.
+double crownDistance(double dx, double dy, double radius, bool spire, int tree, std::uint32_t seed) {
+    const double lumps =
+        fbm(dx / radius * 1.3 + tree * 5.3, dy / radius * 1.3, seed + 4, 3) - 0.5;
+    if (spire) {
+        const double fromTip = dy + radius * 1.6;
+        if (fromTip < 0.0) {
+            return std::hypot(dx, fromTip);
+        }
+        const double halfWidth = std::min(radius * 0.75, fromTip * 0.3);
+        return (std::abs(dx) - halfWidth) * 0.95 + 0.5 * radius * lumps;
     }
-    const double tierLength = std::max(1.0, height / (4.0 + 4.0 * hash01(tree, 4, seed)));
-    const double side = dx < 0.0 ? 0.0 : 17.0;
-    const double phase = dy / tierLength + hash01(tree, 5, seed) +
-                         0.6 * noise::value(dy * 0.3, side + tree * 3.1, seed + 3);
-    const double tier = phase - std::floor(phase);
-    const double branches = noise::value(phase * 1.7 + side, tree * 3.1, seed + 2);
-    const double halfWidth = dy * slope * (0.45 + 0.45 * tier * tier + 0.5 * branches);
-    return (std::abs(dx) - halfWidth) / std::sqrt(1.0 + slope * slope);
-}
-
-// A broadleaf crown: an ellipse, round or tall or wide, whose outline swells into
-// lobes of its own, on a short trunk. (dx, dy) is the point from the crown's
-// centre; `radius` its height over two; `tree` varies its shape.
-double crownDistance(double dx, double dy, double radius, int tree, std::uint32_t seed) {
-    const double aspect = 0.75 + 0.8 * hash01(tree, 6, seed);
+    const double aspect = 0.8 + 0.6 * hash01(tree, 6, seed);
     const double rx = radius * aspect;
     const double r = std::hypot(dx / rx, dy / radius);
-    const double lobes = fbm(dx / radius * 1.4 + tree * 5.3, dy / radius * 1.4, seed + 4, 3) - 0.5;
-    const double d = (r - 1.0 - 0.7 * lobes) * std::min(rx, radius);
-    const double trunk = std::max(std::abs(dx) - radius * 0.12, -dy);
-    return std::min(d, trunk);
+    return (r - 1.0 - 0.7 * lumps) * std::min(rx, radius);
 }
 
 }  // namespace
@@ -98,24 +85,26 @@ double streakDensity(const Streak& s, double x, double y, PhotoSize size) {
     const double t = along / length;
     // Frayed edges: the outline wanders, more so along the tail.
     across += (1.5 + 2.5 * t) * (fbm(along * 0.09, across * 0.12, s.seed, 3) - 0.5);
-    // The tail spreads and thins; the head is a dense tuft.
-    const double halfWidth = s.width * (0.8 + 0.8 * t) * 0.5;
+    // The tail spreads and thins as its ice falls and drifts apart; the head is
+    // a dense tuft.
+    const double halfWidth = s.width * (0.8 + 1.5 * t) * 0.5;
     const double profile = std::exp(-std::pow(across / halfWidth, 2));
-    const double envelope = smoothstep(-0.1, 0.14, t) * (1.0 - smoothstep(0.45, 1.05, t));
-    const double head = 0.55 + 0.45 * std::exp(-std::pow((t - 0.12) / 0.18, 2));
-    // Fibres run along the streak, wandering, splitting and merging: thin
-    // ridges of noise stretched along it, down to single pixels, that start and
-    // stop at random; distinct where the streak is thin, merged where thick.
-    const double wander = 2.5 * (fbm(along * 0.04, across * 0.08, s.seed + 3, 3) - 0.5);
+    const double envelope = smoothstep(-0.1, 0.14, t) * (1.0 - smoothstep(0.4, 1.05, t));
+    const double head = 0.5 + 0.5 * std::exp(-std::pow((t - 0.12) / 0.2, 2));
+    // Faint fibres run along the streak, wandering, splitting and merging, and
+    // start and stop at random: soft ridges of noise drawn out along it, plainer
+    // in the dense head than in the thin tail.
+    const double wander = 3.0 * (fbm(along * 0.035, across * 0.06, s.seed + 3, 3) - 0.5);
     const double ridge =
-        1.0 - std::abs(2.0 * fbm(along * 0.025, (across + wander) * s.fibres, s.seed + 1, 5) - 1.0);
+        1.0 - std::abs(2.0 * fbm(along * 0.02, (across + wander) * s.fibres * 0.6, s.seed + 1, 4) - 1.0);
     const double broken =
-        smoothstep(0.3, 0.6, fbm(along * 0.12, (across + wander) * 0.5, s.seed + 4, 3));
-    const double strands = 0.35 + 0.9 * ridge * ridge * (0.4 + 0.6 * broken);
+        smoothstep(0.3, 0.6, fbm(along * 0.08, (across + wander) * 0.4, s.seed + 4, 3));
+    const double contrast = 0.25 + 0.35 * t;
+    const double strands = 1.0 - contrast + 2.0 * contrast * ridge * (0.4 + 0.6 * broken);
     // Dense clumps and thinner stretches along it, tufted inside.
     const double clumps =
-        0.4 + 0.9 * smoothstep(0.35, 0.65, fbm(along * 0.045, across * 0.06, s.seed + 2, 2));
-    const double tufts = 0.7 + 0.6 * (fbm(px * 0.35, py * 0.35, s.seed + 5, 3) - 0.5);
+        0.45 + 0.8 * smoothstep(0.35, 0.65, fbm(along * 0.04, across * 0.06, s.seed + 2, 2));
+    const double tufts = 0.8 + 0.4 * (fbm(px * 0.25, py * 0.25, s.seed + 5, 2) - 0.5);
     return s.density * profile * envelope * head * strands * clumps * tufts;
 }
 
@@ -123,35 +112,30 @@ double hillLine(double x, double baseY, double relief, double wavelength, std::u
     return baseY - relief * 2.0 * (fbm(x / wavelength, 0.37, seed, 4) - 0.5);
 }
 
-double treeRowDistance(double x, double y, double groundY, const TreeRow& row) {
-    // Leaves and twigs along every outline, down to single pixels, with the sky
-    // showing through between them.
-    const double leaves = 1.4 * (fbm(x * 0.35, y * 0.5, row.seed + 1, 3) - 0.5) +
-                          1.1 * (fbm(x * 1.4, y * 1.4, row.seed + 6, 3) - 0.5);
-    double d = groundY - y + leaves;
-    const double tallest = row.minHeight + row.extraHeight;
-    const int reach = static_cast<int>(std::ceil(tallest * 0.8 / row.spacing)) + 1;
-    const int slot = static_cast<int>(std::floor(x / row.spacing));
-    for (int i = slot - reach; i <= slot + reach; ++i) {
-        const double tx = (i + 0.5 + 0.9 * (hash01(i, 0, row.seed) - 0.5)) * row.spacing;
-        const double height =
-            row.minHeight + row.extraHeight * std::pow(hash01(i, 1, row.seed), 1.6);
-        // Trees lean a little, each its own way.
-        const double lean = 0.2 * (hash01(i, 7, row.seed) - 0.5);
-        const double dx = x - tx - lean * (groundY - y);
-        if (std::abs(dx) > height * 0.9) {
-            continue;
-        }
-        const double topY = groundY - height;
-        if (hash01(i, 2, row.seed) < row.conifers) {
-            const double girth = 0.7 + 0.7 * hash01(i, 3, row.seed);
-            d = std::min(d, spireDistance(dx, y - topY, height, girth, i, row.seed) + leaves * 0.6);
-        } else {
-            const double radius = height * (0.3 + 0.16 * hash01(i, 3, row.seed));
-            d = std::min(d, crownDistance(dx, y - (topY + radius), radius, i, row.seed) + leaves);
-        }
+double treelineDistance(double x, double y, double groundY, const Treeline& line) {
+    const double spacing = line.crown * 0.5;
+    const int slot = static_cast<int>(std::floor(x / spacing));
+    // Undergrowth and the lower crowns fill the foot of the line.
+    const double swellHere = 2.0 * (fbm(x / (line.crown * 5.0), 0.3, line.seed + 2, 3) - 0.5);
+    double d = groundY - line.height * std::max(0.1, 0.35 + 0.3 * swellHere) - y;
+    for (int i = slot - 3; i <= slot + 3; ++i) {
+        const double cx = (i + 0.5 + 0.9 * (hash01(i, 0, line.seed) - 0.5)) * spacing;
+        const double radius = line.crown * 0.5 * (0.6 + 0.8 * hash01(i, 1, line.seed));
+        // Groups of tall trees and low gaps along the line, each crown its own.
+        const double swell = 2.0 * (fbm(cx / (line.crown * 5.0), 0.3, line.seed + 2, 3) - 0.5);
+        const double height = line.height *
+                              std::max(0.15, 1.0 + line.relief * 1.5 * swell) *
+                              (0.6 + 0.7 * hash01(i, 2, line.seed));
+        const bool spire = hash01(i, 3, line.seed) < line.spires;
+        const double r = std::min(radius, height * 0.5);
+        const double cy = groundY - height + (spire ? r * 1.6 : r);
+        d = std::min(d, crownDistance(x - cx, y - cy, r, spire, i, line.seed));
+        // Below each crown, its trunk and the crowns behind it fill in.
+        d = std::min(d, std::max(std::abs(x - cx) - r * 0.7, cy - y));
     }
-    return d;
+    // Leaves and twigs along the outline, with sky between them.
+    const double leaves = 0.6 * (fbm(x * 1.1, y * 1.3, line.seed + 6, 2) - 0.5);
+    return d + leaves;
 }
 
 }  // namespace nefelio::assets

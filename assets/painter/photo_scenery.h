@@ -91,18 +91,19 @@ double streakDensity(const Streak& streak, double x, double y, PhotoSize size);
 // falling by up to about `relief`, with features some `wavelength` pixels apart.
 double hillLine(double x, double baseY, double relief, double wavelength, std::uint32_t seed);
 
-// A row of trees standing on a ground line: conifer spires and rounded broadleaf
-// crowns of varied height, irregularly spaced.
-struct TreeRow {
-    double spacing;      // mean distance between trees
-    double minHeight;    // shortest tree above the ground
-    double extraHeight;  // up to this much taller
-    double conifers;     // share of spires among the trees, 0 to 1
+// A treeline seen against the sky: crowns of varied width and height that
+// overlap into one irregular canopy mass, rising in groups and sinking in gaps,
+// with now and then a pointed top; its outline frays into leaves and twigs.
+struct Treeline {
+    double crown;   // mean crown width, pixels
+    double height;  // mean canopy height above the ground, pixels
+    double relief;  // how much the height swells and sinks along the line, 0 to 1
+    double spires;  // share of crowns with a pointed top, 0 to 1
     std::uint32_t seed;
 };
 
-// Signed distance (negative inside) from (x, y) to the trees of `row` and the
-// ground beneath them, whose height at x is `groundY`.
-double treeRowDistance(double x, double y, double groundY, const TreeRow& row);
+// Signed distance (negative inside, in pixels, measured upwards) from (x, y) to
+// the canopy of `line` and the ground beneath it, whose height at x is `groundY`.
+double treelineDistance(double x, double y, double groundY, const Treeline& line);
 
 }  // namespace nefelio::assets

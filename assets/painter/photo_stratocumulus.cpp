@@ -44,7 +44,7 @@ struct Deck {
 double thicknessSeen(double x, double y, const Deck& deck) {
     const DeckPoint p = deckPoint(x, y, deck.centreX, deck.horizonY);
     const double fray = 0.35 * (fbm(x * 0.25, y * 0.45, 711, 3) - 0.5) +
-                        0.25 * (fbm(x * 1.1, y * 1.4, 712, 3) - 0.5);
+                        0.08 * (fbm(x * 0.8, y * 1.0, 712, 2) - 0.5);
     return clamp01(thicknessAt(p.across, p.along) + fray * smoothstep(0.0, 0.3, p.shrink));
 }
 
@@ -68,12 +68,11 @@ Rgb cloudDeck(double x, double y, const SampledField& thickness, const Deck& dec
     }
     const double below = thickness(x, y + 3.0 * shrink);
     const double base = clamp01((above - below) * 1.2 + 0.35);
-    const double lumps = fbm(x * 0.16 / shrink, y * 0.3 / shrink, 706, 4) - 0.5;
-    const double fine = fbm(x * 0.7, y * 0.9, 713, 3) - 0.5;
-    const double dark =
-        clamp01(smoothstep(0.05, 0.95, t) * (0.45 + 0.55 * base) + 0.4 * lumps + 0.25 * fine);
+    // Lumps under the cells at their own scale, which shrinks with distance.
+    const double lumps = fbm(x * 0.12 / shrink, y * 0.24 / shrink, 706, 3) - 0.5;
+    const double dark = clamp01(smoothstep(0.05, 0.95, t) * (0.45 + 0.55 * base) + 0.35 * lumps);
     // Shaded undersides take the cool light of the sky, lit parts a faint warmth.
-    Rgb cloud = mix(hexRgb(0xCFCCC5), hexRgb(0x535A66), dark);
+    Rgb cloud = mix(hexRgb(0xD2CFC8), hexRgb(0x505865), dark);
     const double silver = smoothstep(0.4, 0.05, t) * clamp01(1.0 - above * 1.5);
     cloud = mix(cloud, hexRgb(0xF7F5EE), silver * 0.8);
     // Far rows fade into the haze over the horizon.
@@ -84,8 +83,8 @@ Rgb cloudDeck(double x, double y, const SampledField& thickness, const Deck& dec
 }  // namespace
 
 Scene stratocumulusScene(PhotoSize size) {
-    const TreeRow far{2.4, 2.5, 4.5, 0.4, 707};
-    const TreeRow near{6.5, 6.0, 17.0, 0.55, 708};
+    const Treeline far{3.5, 4.0, 0.5, 0.1, 707};
+    const Treeline near{8.0, 12.0, 0.7, 0.08, 708};
     const Deck deck{size.h * 1.12, size.w * 0.5};
     auto thickness = std::make_shared<const SampledField>(
         size, 3.0, 8.0, [deck](double x, double y) { return thicknessSeen(x, y, deck); });
@@ -93,8 +92,8 @@ Scene stratocumulusScene(PhotoSize size) {
         Rgb c = cloudDeck(x, y, *thickness, deck, size);
         // The far row stands pale in the haze, the near row black.
         const double farGround = size.h - 4.0 + 1.5 * (fbm(x * 0.04, 0.4, 710, 2) - 0.5);
-        c = mix(c, hexRgb(0xA3A5A7), edgeCoverage(treeRowDistance(x, y, farGround, far)));
-        c = mix(c, hexRgb(0x070707), edgeCoverage(treeRowDistance(x, y, size.h - 1.5, near)));
+        c = mix(c, hexRgb(0xA3A5A7), edgeCoverage(treelineDistance(x, y, farGround, far)));
+        c = mix(c, hexRgb(0x070707), edgeCoverage(treelineDistance(x, y, size.h - 1.5, near)));
         return c;
     };
 }
