@@ -46,9 +46,9 @@ constexpr std::array<Heap, 18> kHeaps{{
     {0.42, 0.64, 17.0, 3.0},  {0.24, 0.64, 13.0, 0.0},  {0.12, 0.76, 11.0, -1.0},
     {0.64, 0.58, 11.0, -1.0}, {0.75, 0.70, 12.0, 1.0},  {0.87, 0.79, 8.0, -2.0},
     // The broad lower body, cut off flat by the base.
-    {0.05, 0.92, 10.0, -3.0}, {0.17, 0.92, 13.0, 2.0},  {0.31, 0.90, 14.0, 5.0},
-    {0.47, 0.90, 15.0, 4.0},  {0.61, 0.90, 14.0, 3.0},  {0.74, 0.92, 12.0, 0.0},
-    {0.84, 0.95, 9.0, -3.0},  {0.91, 0.98, 6.0, -4.0},  {0.57, 0.64, 10.0, -3.0},
+    {0.05, 0.92, 10.0, -1.0}, {0.17, 0.92, 13.0, 1.0},  {0.31, 0.90, 14.0, 2.0},
+    {0.47, 0.90, 15.0, 2.0},  {0.61, 0.90, 14.0, 1.0},  {0.74, 0.92, 12.0, 0.0},
+    {0.84, 0.95, 9.0, -2.0},  {0.91, 0.98, 6.0, -3.0},  {0.57, 0.64, 10.0, -3.0},
 }};
 
 // Where the base lies: a few pixels above the bottom edge, nearly but not quite
@@ -212,7 +212,7 @@ Rgb shadeCloud(double x, double y, double inside, const Fields& f, PhotoSize siz
     // lower body is greyer, and the base greyest.
     const Rgb skyLight = mix(hexRgb(0x95A6CA), hexRgb(0x67718A), lower);
     Rgb c = skyLight * ((0.58 + 0.25 * (0.5 - 0.5 * ny)) * hollow);
-    c = c + hexRgb(0xFFF6E8) * (1.0 * sun * (1.0 - 0.7 * lower));
+    c = c + hexRgb(0xFFF6E8) * (1.15 * sun * (1.0 - 0.7 * lower));
     // The flat base, seen almost edge-on: a band of even, darker grey with the
     // light of the ground under it.
     const double underside = smoothstep(base - 3.4, base - 2.0, y);

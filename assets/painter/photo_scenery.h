@@ -1,6 +1,6 @@
 // What the six cloud photographs share: the colour-function type they are painted
 // with, soft (antialiased) edges, a cloud layer seen in perspective from below,
-// hill lines and rows of trees seen against the sky.
+// hill lines and treelines seen against the sky.
 //
 // Positions are in 1x pixels from the photograph's top-left corner inside the frame.
 #pragma once
