@@ -2,6 +2,7 @@
 // translation of toolkit events into the window's events.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
 #include <QFontInfo>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "assets/picture_catalogue.h"
+#include "help_window/help_window.h"
 #include "main_window/main_window.h"
 #include "main_window/main_window_layout.h"
 #include "platform/qt/qt_fonts.h"
@@ -338,6 +340,41 @@ TEST(WindowWidgetRepaint, AMoveRepaintsWhatItChangedAndNothingElse) {
     moveTo(QPointF(536.5, 6.5));  // the same control again: nothing changes
     moveTo(QPointF(200.5, 0.5));  // the black strip: nothing to hide
     EXPECT_EQ(recorder.paints, 0);
+}
+
+TEST(HelpWindowWidget, KeepsItsSizeButForMaximisingAndFillsTheRestWithItsBackground) {
+    QtServices services;
+    main_window::MainWindow window(services);
+    help_window::HelpWindow help(services);
+    help.show();
+    QWidget* found = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        found = w->objectName() == QStringLiteral("ayuda") && w->isVisible() ? w : found;
+    }
+    ASSERT_NE(found, nullptr);
+    QWidget& widget = *found;
+    EXPECT_FALSE(widget.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(widget.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(widget.size(), QSize(255, 436));
+    QCoreApplication::processEvents();
+
+    // A drag on the edges that the window system allowed is undone.
+    widget.resize(300, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(widget.size(), QSize(255, 436));
+
+    // Maximised, the content stays at its place on the pale yellow.
+    widget.showMaximized();
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+    }
+    ASSERT_GT(widget.width(), 600);
+    ASSERT_GT(widget.height(), 520);
+    const QImage shown = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.pixel(int(600 * shown.devicePixelRatio()), int(500 * shown.devicePixelRatio())),
+              qRgb(0xFF, 0xFF, 0xC0));
+    EXPECT_EQ(shown.pixel(int(236 * shown.devicePixelRatio()), int(165 * shown.devicePixelRatio())),
+              qRgb(0xC0, 0xC0, 0xC0));  // a bare part of the first panel
 }
 
 TEST(QtPictures, TheExitPointersHotSpotIsAtTheArrowsTipAtEveryScale) {
