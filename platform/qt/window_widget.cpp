@@ -35,7 +35,7 @@ WindowWidget::WindowWidget(Window& model, WindowEvents& events)
     const WindowDesign& design = model.design();
     setObjectName(QString::fromUtf8(design.name.data(), qsizetype(design.name.size())));
     setWindowTitle(QString::fromUtf8(design.caption.data(), qsizetype(design.caption.size())));
-    setWindowIcon(iconOf(design.icon));
+    setWindowIcon(iconOf(design.icon, devicePixelRatioF()));
     const QSize size(design.inside.width / kTwipsPerPixel + 2 * border_,
                      design.inside.height / kTwipsPerPixel + 2 * border_);
     if (design.titleBar) {

@@ -105,7 +105,7 @@ TEST_F(MainWindowPaintTest, PaintsTheWholeInsideWithPicturesInTheirPlaces) {
           Case{"limpiatodo", PictureId::ButtonClear}, Case{"salir", PictureId::ScrewExit},
           Case{"imagenfondo", PictureId::Background}}) {
         SCOPED_TRACE(c.control);
-        const QImage art = picture(c.picture, 1).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage art = picture(c.picture, 1).convertToFormat(QImage::Format_RGB32);
         const QRect r = pixelRect(c.control);
         for (QPoint p : {QPoint(0, 0), QPoint(art.width() / 2, art.height() / 2),
                          QPoint(art.width() - 1, art.height() - 1)}) {
@@ -162,7 +162,7 @@ TEST_F(MainWindowPaintTest, HighDensityScreensGetTheDoubleResolutionArt) {
     const QImage image = render(2);
     ASSERT_EQ(image.size(), QSize(1092, 806));
     const QImage art2x =
-        picture(PictureId::PhotoCirrus, 2).toImage().convertToFormat(QImage::Format_RGB32);
+        picture(PictureId::PhotoCirrus, 2).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(art2x.size(), QSize(260, 166));
     const QRect r = pixelRect("cirrosespe");
     for (QPoint p : {QPoint(1, 1), QPoint(131, 77), QPoint(258, 164)}) {
