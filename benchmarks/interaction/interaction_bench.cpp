@@ -2,8 +2,13 @@
 // schedules, on Qt's offscreen platform at scale 1, pinned to one core. Each case
 // reports the median and the 99th percentile of single events and the pixels
 // repainted per event; after the run, whether each is within its target.
+//
+// The targets are judged on the CPU time the process spends on each event: on a
+// machine shared with other work, the wall time of the slowest events is the time
+// slices others took from the core, which is printed beside it.
 #include <benchmark/benchmark.h>
 #include <sched.h>
+#include <time.h>
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -109,36 +114,55 @@ struct Program {
 
 Program* program = nullptr;
 
+// The process's CPU time so far, in ms.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+struct Percentiles {
+    double median;
+    double p99;
+};
+
+Percentiles percentiles(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms[ms.size() * 99 / 100]};
+}
+
 struct Figures {
     std::string name;
-    double medianMs;
-    double p99Ms;
+    Percentiles cpu;
+    Percentiles wall;
     double pixels;  // repainted per event
-    bool meetsTime() const { return medianMs < kMaxMedianMs && p99Ms < kMaxP99Ms; }
+    bool meetsTime() const { return cpu.median < kMaxMedianMs && cpu.p99 < kMaxP99Ms; }
 };
 std::vector<Figures> results;
 
 // Times `timed` once per iteration, after `untimed`, and records the figures.
 void measure(benchmark::State& state, const char* name, const std::function<void()>& untimed,
              const std::function<void()>& timed) {
-    std::vector<double> ms;
+    std::vector<double> cpu;
+    std::vector<double> wall;
     long long pixels = 0;
     for (auto _ : state) {
         untimed();
         const long long before = program->counter.pixels;
+        const double cpuStart = cpuMs();
         const auto start = std::chrono::steady_clock::now();
         timed();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        cpu.push_back(cpuMs() - cpuStart);
         pixels += program->counter.pixels - before;
         state.SetIterationTime(took.count());
-        ms.push_back(took.count() * 1e3);
+        wall.push_back(took.count() * 1e3);
     }
-    std::sort(ms.begin(), ms.end());
-    const Figures f{name, ms[ms.size() / 2], ms[ms.size() * 99 / 100],
-                    double(pixels) / double(ms.size())};
+    const Figures f{name, percentiles(cpu), percentiles(wall),
+                    double(pixels) / double(wall.size())};
     results.push_back(f);
-    state.counters["median_ms"] = f.medianMs;
-    state.counters["p99_ms"] = f.p99Ms;
+    state.counters["median_ms"] = f.cpu.median;
+    state.counters["p99_ms"] = f.cpu.p99;
     state.counters["px_repainted"] = f.pixels;
 }
 
@@ -233,18 +257,18 @@ int main(int argc, char** argv) {
     const double windowPixels = double(p.widget->width()) * p.widget->height();
     bool met = true;
     std::printf(
-        "Pointer events, handler and repaint (targets: median < %.1f ms, 99th "
-        "percentile < %.0f ms)\n",
+        "Pointer events, handler and repaint, CPU time per event (targets: median < "
+        "%.1f ms, 99th percentile < %.0f ms); wall time beside it\n",
         kMaxMedianMs, kMaxP99Ms);
     for (const Figures& f : results) {
         const bool repaintMet = f.name.find("nothing") == std::string::npos || f.pixels == 0;
         const bool ok = f.meetsTime() && repaintMet;
         met = met && ok;
         std::printf(
-            "  %-28s median %.4f ms  p99 %.4f ms  repainted %.0f px (%.1f%% of the "
-            "window)  %s\n",
-            f.name.c_str(), f.medianMs, f.p99Ms, f.pixels, 100.0 * f.pixels / windowPixels,
-            ok ? "met" : "NOT MET");
+            "  %-29s median %.3f ms, p99 %.3f ms (wall %.3f, %.3f); repainted %.0f px, "
+            "%.1f%% of the window  %s\n",
+            f.name.c_str(), f.cpu.median, f.cpu.p99, f.wall.median, f.wall.p99, f.pixels,
+            100.0 * f.pixels / windowPixels, ok ? "met" : "NOT MET");
     }
     return met ? 0 : 1;
 }

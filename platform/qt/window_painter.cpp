@@ -47,8 +47,8 @@ void paintLabel(QPainter& painter, const Window& model, ControlId id, const QRec
         drawSingleLineBorder(painter, r, toQColor(colours::kWindowText));
     }
     const QRectF text = design.border ? r.adjusted(1, 1, -1, -1) : r;
-    const QFont font = toQFont(design.font);
-    const QFontMetrics fm(font);
+    const QFont& font = toQFont(design.font);
+    const QFontMetrics& fm = metricsOf(design.font);
     painter.save();
     painter.setClipRect(text);
     painter.setFont(font);
