@@ -3,7 +3,8 @@
 #
 #   ./scripts/dev.sh run    install what is missing, build, start the program
 #   ./scripts/dev.sh test   install what is missing, build, run every test
-#   ./scripts/dev.sh bench  install what is missing, build, run every benchmark
+#   ./scripts/dev.sh bench  install what is missing, build, run every benchmark, and
+#                           check that two builds give the same executable bytes
 #
 # Run it as root or as a user who may use sudo: only the package installation
 # needs root, and it is skipped when nothing is missing.
@@ -76,7 +77,11 @@ case "${1:-}" in
         install_missing "${build_packages[@]}" "${bench_packages[@]}"
         cmake --preset default -DNEFELIO_BUILD_BENCHMARKS=ON
         cmake --build --preset default --parallel "$(nproc)"
-        exec ./scripts/run-benchmarks.sh build
+        status=0
+        ./scripts/run-benchmarks.sh build || status=1
+        echo
+        ./scripts/check-reproducible.sh || status=1
+        exit "$status"
         ;;
     *)
         echo "usage: $0 run|test|bench" >&2

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <vector>
 
+#include "assets/painter/picture_painter.h"
 #include "assets/picture_catalogue.h"
 #include "main_window/main_window.h"
 #include "main_window/main_window_layout.h"
@@ -338,6 +339,25 @@ TEST(WindowWidgetRepaint, AMoveRepaintsWhatItChangedAndNothingElse) {
     moveTo(QPointF(536.5, 6.5));  // the same control again: nothing changes
     moveTo(QPointF(200.5, 0.5));  // the black strip: nothing to hide
     EXPECT_EQ(recorder.paints, 0);
+}
+
+TEST(QtPictures, TheBuiltInPicturesAreThePaintedOnesAtTheirScales) {
+    // The first and last pictures of each kind: an offset or a size wrong anywhere
+    // in the block shifts every picture after it.
+    struct Case {
+        PictureId id;
+        int scale;
+    };
+    for (const Case& c : {Case{PictureId::Background, 1}, Case{PictureId::ScrewExit, 2},
+                          Case{PictureId::DoorAjar, 1}, Case{PictureId::IconHelp, 2}}) {
+        SCOPED_TRACE(std::string(assets::pictureInfo(c.id).name) + " at " +
+                     std::to_string(c.scale) + "x");
+        const QImage& built = picture(c.id, c.scale);
+        const QImage painted = assets::paintPicture(c.id, c.scale);
+        ASSERT_EQ(built.size(), painted.size());
+        EXPECT_EQ(built.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  painted.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
 }
 
 TEST(QtPictures, TheExitPointersHotSpotIsAtTheArrowsTipAtEveryScale) {
