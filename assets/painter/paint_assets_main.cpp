@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
     }
     const QDir out(*outDir);
     if (!out.mkpath(".")) {
-        return fail(*outDir) ? 0 : 1;
+        fail(*outDir);
+        return 1;
     }
     return writePixels(out.filePath("picture_pixels.bin")) && writeThemeIcons(out) ? 0 : 1;
 }

@@ -50,7 +50,8 @@ void paintLabel(QPainter& painter, const Window& model, ControlId id, const QRec
     const QFont& font = toQFont(design.font);
     const QFontMetrics& fm = metricsOf(design.font);
     painter.save();
-    painter.setClipRect(text);
+    // Within whatever clip the caller set: the window repaints one exposed rectangle at a time.
+    painter.setClipRect(text, Qt::IntersectClip);
     painter.setFont(font);
     painter.setPen(toQColor(model.textColour(id)));
     double baseline = text.top() + fm.ascent();

@@ -162,8 +162,7 @@ TEST_F(MainWindowPaintTest, DrawsCaptionsInTheirColours) {
 TEST_F(MainWindowPaintTest, HighDensityScreensGetTheDoubleResolutionArt) {
     const QImage image = render(2);
     ASSERT_EQ(image.size(), QSize(1092, 806));
-    const QImage art2x =
-        picture(PictureId::PhotoCirrus, 2).convertToFormat(QImage::Format_RGB32);
+    const QImage art2x = picture(PictureId::PhotoCirrus, 2).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(art2x.size(), QSize(260, 166));
     const QRect r = pixelRect("cirrosespe");
     for (QPoint p : {QPoint(1, 1), QPoint(131, 77), QPoint(258, 164)}) {
@@ -288,6 +287,25 @@ TEST_F(WindowWidgetTest, ThePointerTakesTheShapeOfTheControlUnderIt) {
     }
 }
 
+TEST_F(WindowWidgetTest, PaintsAnExposedRegionOfSeveralRectanglesAsAWholeRepaintWould) {
+    // The window repaints each rectangle of an exposed region on its own; a caption
+    // that crosses several of them must still be drawn once, not once per rectangle.
+    // The title's large caption has soft edges, where a second drawing would show.
+    QImage whole(widget.size(), QImage::Format_RGB32);
+    widget.render(&whole);
+    const Rect r = window.model().rect(window.model().id("titulo"));
+    const QRect label = QRect(r.left / kTwipsPerPixel, r.top / kTwipsPerPixel,
+                              r.width / kTwipsPerPixel, r.height / kTwipsPerPixel)
+                            .translated(widget.insideOffset(), widget.insideOffset());
+    // Two halves offset by a pixel, so that the region keeps several rectangles.
+    QRegion region(label.adjusted(0, 0, -label.width() / 2, 0));
+    region += label.adjusted(label.width() / 2, 1, 0, 1);
+    ASSERT_GT(region.rectCount(), 1);
+    QImage parts = whole.copy();
+    widget.render(&parts, region.boundingRect().topLeft(), region);
+    EXPECT_EQ(parts, whole);
+}
+
 // Collects the regions a widget is asked to paint.
 class PaintRecorder : public QObject {
   public:
@@ -327,11 +345,11 @@ TEST(WindowWidgetRepaint, AMoveRepaintsWhatItChangedAndNothingElse) {
     moveTo(QPointF(535.5, 5.5));  // over the corner screw: its hint shows
     ASSERT_TRUE(window.model().isVisible(window.model().id("sale")));
     EXPECT_GT(recorder.paints, 0);
-    const QRect margin = hint.translated(widget.insideOffset(), widget.insideOffset())
-                             .adjusted(-2, -2, 2, 2);
+    const QRect margin =
+        hint.translated(widget.insideOffset(), widget.insideOffset()).adjusted(-2, -2, 2, 2);
     EXPECT_TRUE(margin.contains(recorder.painted.boundingRect()))
-        << recorder.painted.boundingRect().x() << "," << recorder.painted.boundingRect().y()
-        << " " << recorder.painted.boundingRect().width() << "x"
+        << recorder.painted.boundingRect().x() << "," << recorder.painted.boundingRect().y() << " "
+        << recorder.painted.boundingRect().width() << "x"
         << recorder.painted.boundingRect().height();
 
     recorder.painted = {};
