@@ -16,9 +16,12 @@ Window::Window(const WindowDesign& design, const TextMetrics& metrics)
             throw std::invalid_argument("window " + std::string(design.name) +
                                         " has two controls named " + std::string(c.name));
         }
-        LiveState state{c.visible, std::string(c.caption), c.textColour, c.rect, {}};
-        layOutCaption(c, state);
-        controls_.push_back(std::move(state));
+        controls_.push_back({c.visible,
+                             std::string(c.caption),
+                             c.textColour,
+                             c.rect,
+                             {},
+                             c.kind != ControlKind::Label});
     }
 }
 
@@ -42,7 +45,7 @@ void Window::setVisible(ControlId id, bool visible) {
     LiveState& state = controls_[id.index];
     if (state.visible != visible) {
         state.visible = visible;
-        damage(state.rect);
+        damage(rect(id));
     }
 }
 
@@ -51,14 +54,17 @@ void Window::setCaption(ControlId id, std::string_view caption) {
     if (state.caption == caption) {
         return;
     }
-    const Rect before = state.rect;
+    if (!state.visible) {
+        state.caption = caption;
+        state.laidOut = false;  // laid out again once needed
+        return;
+    }
+    const Rect before = rect(id);
     state.caption = caption;
-    layOutCaption(controlDesign(id), state);
-    if (state.visible) {
-        damage(before);
-        if (!(state.rect == before)) {
-            damage(state.rect);
-        }
+    state.laidOut = false;
+    damage(before);
+    if (!(rect(id) == before)) {
+        damage(rect(id));
     }
 }
 
@@ -67,7 +73,7 @@ void Window::setTextColour(ControlId id, Colour colour) {
     if (state.textColour != colour) {
         state.textColour = colour;
         if (state.visible) {
-            damage(state.rect);
+            damage(rect(id));
         }
     }
 }
@@ -87,7 +93,16 @@ std::vector<Rect> Window::takeDamage() {
     return std::exchange(damage_, {});
 }
 
-void Window::layOutCaption(const ControlDesign& design, LiveState& state) const {
+const Window::LiveState& Window::laidOut(std::size_t index) const {
+    const LiveState& state = controls_[index];
+    if (!state.laidOut) {
+        layOutCaption(design_.controls[index], state);
+        state.laidOut = true;
+    }
+    return state;
+}
+
+void Window::layOutCaption(const ControlDesign& design, const LiveState& state) const {
     if (design.kind != ControlKind::Label) {
         return;
     }
@@ -107,7 +122,7 @@ std::optional<ControlId> Window::hitTest(Point p) const {
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         const LiveState& state = controls_[i];
         if (state.visible && design_.controls[i].kind != ControlKind::Shape &&
-            state.rect.contains(p)) {
+            laidOut(i).rect.contains(p)) {
             return ControlId{i};
         }
     }

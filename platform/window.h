@@ -27,7 +27,8 @@ struct ControlId {
 class Window {
   public:
     // Creates every control in its designed state; auto-sized labels take the size of
-    // their captions. `metrics` must outlive the window.
+    // their captions. `metrics` must outlive the window. Captions are laid out when
+    // first needed, so that a label not yet shown measures no text.
     Window(const WindowDesign& design, const TextMetrics& metrics);
 
     const WindowDesign& design() const { return design_; }
@@ -57,16 +58,16 @@ class Window {
     std::vector<Rect> takeDamage();
 
     // The control's rectangle now: auto-sized labels follow their captions.
-    Rect rect(ControlId id) const { return controls_[id.index].rect; }
+    Rect rect(ControlId id) const { return laidOut(id.index).rect; }
 
     // The front-most visible label or image whose rectangle contains `p`; none when
     // the point belongs to the window itself. Shapes and hidden controls take no events.
     std::optional<ControlId> hitTest(Point p) const;
 
     // The lines a label shows: one for an auto-sized label, the wrapped lines that
-    // reach into its rectangle otherwise. Laid out when the caption is set.
+    // reach into its rectangle otherwise.
     const std::vector<std::string>& captionLines(ControlId id) const {
-        return controls_[id.index].lines;
+        return laidOut(id.index).lines;
     }
 
     const TextMetrics& metrics() const { return metrics_; }
@@ -76,12 +77,16 @@ class Window {
         bool visible = false;
         std::string caption;
         Colour textColour;
-        Rect rect;
-        std::vector<std::string> lines;  // labels only
+        // What the caption's layout gives: an auto-sized label's size, a label's lines.
+        mutable Rect rect;
+        mutable std::vector<std::string> lines;  // labels only
+        mutable bool laidOut = false;
     };
 
+    // The control's state with its caption laid out.
+    const LiveState& laidOut(std::size_t index) const;
     // Sizes an auto-sized label to its caption and lays out the lines any label shows.
-    void layOutCaption(const ControlDesign& design, LiveState& state) const;
+    void layOutCaption(const ControlDesign& design, const LiveState& state) const;
     void damage(const Rect& r);
 
     const WindowDesign& design_;

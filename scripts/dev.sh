@@ -3,6 +3,8 @@
 #
 #   ./scripts/dev.sh run    install what is missing, build, start the program
 #   ./scripts/dev.sh test   install what is missing, build, run every test
+#   ./scripts/dev.sh bench  install what is missing, build, run every benchmark, and
+#                           check that two builds give the same executable bytes
 #
 # Run it as root or as a user who may use sudo: only the package installation
 # needs root, and it is skipped when nothing is missing.
@@ -26,6 +28,13 @@ test_packages=(
     xvfb xauth libxcb1-dev
     xdotool faketime
     pulseaudio
+)
+
+# What the benchmarks need besides: Google Benchmark; an X server and the X client
+# libraries that watch the program's window for its first painted frame.
+bench_packages=(
+    libbenchmark-dev
+    xvfb libxcb1-dev libxcb-damage0-dev pkg-config
 )
 
 install_missing() {
@@ -69,8 +78,18 @@ case "${1:-}" in
         build debug ON
         exec ./scripts/run-tests.sh build-debug
         ;;
+    bench)
+        install_missing "${build_packages[@]}" "${bench_packages[@]}"
+        cmake --preset default -DNEFELIO_BUILD_BENCHMARKS=ON
+        cmake --build --preset default --parallel "$(nproc)"
+        status=0
+        ./scripts/run-benchmarks.sh build || status=1
+        echo
+        ./scripts/check-reproducible.sh || status=1
+        exit "$status"
+        ;;
     *)
-        echo "usage: $0 run|test" >&2
+        echo "usage: $0 run|test|bench" >&2
         exit 2
         ;;
 esac

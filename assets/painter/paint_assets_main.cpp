@@ -1,36 +1,60 @@
-// Build tool: paints every picture into a folder and writes the resource
-// collection that builds them into the program.
+// Build tool: paints every picture into a folder.
 //
 //   nefelio_paint_assets OUT_DIR
 //
-// Writes OUT_DIR/pictures/NAME.png (1x) and NAME@2x.png (2x), the program icon
-// at the theme sizes as OUT_DIR/icons/SIZE/nefelio.png, and OUT_DIR/pictures.qrc
-// that collects them all.
+// Writes OUT_DIR/picture_pixels.bin, the block of pixels that the program carries
+// (laid out as assets/picture_pixels.h says), and the program icon at the theme
+// sizes as OUT_DIR/icons/SIZE/nefelio.png for installation.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QTextStream>
 #include <cstdio>
 
 #include "assets/painter/painting_tool.h"
 #include "assets/painter/picture_painter.h"
+#include "assets/picture_pixels.h"
 
 using namespace nefelio::assets;
 
 namespace {
 
-bool save(const QImage& image, const QString& path) {
-    // No metadata that could change between runs: the output is byte for byte reproducible.
-    if (!image.save(path, "PNG")) {
-        std::fprintf(stderr, "nefelio_paint_assets: cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
+bool fail(const QString& what) {
+    std::fprintf(stderr, "nefelio_paint_assets: cannot write %s\n", qPrintable(what));
+    return false;
 }
 
-QString fileName(const PictureInfo& info, int scale) {
-    const QString base = nameOf(info);
-    return scale == 1 ? base + ".png" : base + QStringLiteral("@%1x.png").arg(scale);
+// Every picture at every scale, in the program's layout.
+bool writePixels(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return fail(path);
+    }
+    for (const PictureInfo& info : kPictures) {
+        for (int scale : kPictureScales) {
+            const QImage image =
+                paintPicture(info.id, scale).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const qint64 rowBytes = qint64(image.width()) * qint64(kBytesPerPixel);
+            for (int y = 0; y < image.height(); ++y) {
+                if (file.write(reinterpret_cast<const char*>(image.constScanLine(y)), rowBytes) !=
+                    rowBytes) {
+                    return fail(path);
+                }
+            }
+        }
+    }
+    return file.size() == qint64(picturePixelsBytes()) || fail(path);
+}
+
+bool writeThemeIcons(const QDir& out) {
+    for (int size : kThemeIconSizes) {
+        const QString dir = QStringLiteral("icons/%1").arg(size);
+        const QString path = out.filePath(dir + "/nefelio.png");
+        // No metadata that could change between runs: the output is byte for byte reproducible.
+        if (!out.mkpath(dir) || !paintProgramIcon(size).save(path, "PNG")) {
+            return fail(path);
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -44,38 +68,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir out(*outDir);
-    if (!out.mkpath("pictures") || !out.mkpath("icons")) {
-        std::fprintf(stderr, "nefelio_paint_assets: cannot create %s\n", argv[1]);
+    if (!out.mkpath(".")) {
+        fail(*outDir);
         return 1;
     }
-
-    QString qrc;
-    QTextStream qrcText(&qrc);
-    qrcText << "<RCC>\n  <qresource prefix=\"/pictures\">\n";
-    for (const PictureInfo& info : kPictures) {
-        for (int scale : kPictureScales) {
-            const QString name = fileName(info, scale);
-            if (!save(paintPicture(info.id, scale), out.filePath("pictures/" + name))) {
-                return 1;
-            }
-            qrcText << "    <file alias=\"" << name << "\">pictures/" << name << "</file>\n";
-        }
-    }
-    for (int size : kThemeIconSizes) {
-        const QString dir = QStringLiteral("icons/%1").arg(size);
-        if (!out.mkpath(dir) || !save(paintProgramIcon(size), out.filePath(dir + "/nefelio.png"))) {
-            return 1;
-        }
-        qrcText << "    <file alias=\"program_icon_" << size << ".png\">" << dir
-                << "/nefelio.png</file>\n";
-    }
-    qrcText << "  </qresource>\n</RCC>\n";
-
-    QFile qrcFile(out.filePath("pictures.qrc"));
-    if (!qrcFile.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        qrcFile.write(qrc.toUtf8()) < 0) {
-        std::fprintf(stderr, "nefelio_paint_assets: cannot write pictures.qrc\n");
-        return 1;
-    }
-    return 0;
+    return writePixels(out.filePath("picture_pixels.bin")) && writeThemeIcons(out) ? 0 : 1;
 }

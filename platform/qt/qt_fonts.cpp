@@ -1,6 +1,7 @@
 #include "platform/qt/qt_fonts.h"
 
 #include <cmath>
+#include <deque>
 
 #include "platform/geometry.h"
 
@@ -19,7 +20,9 @@ QString familyFor(FontFace face) {
     return QStringLiteral("Liberation Sans");
 }
 
-QFont toQFont(const Font& font) {
+namespace {
+
+QFont makeQFont(const Font& font) {
     QFont f(familyFor(font.face));
     // Point size x 20 is twips, and 15 twips make a pixel at 96 dpi.
     f.setPixelSize(static_cast<int>(std::lround(font.sizeTwips / double(kTwipsPerPixel))));
@@ -34,6 +37,34 @@ QFont toQFont(const Font& font) {
                        ? QFont::Serif
                        : QFont::SansSerif);
     return f;
+}
+
+struct Resolved {
+    Font font;
+    QFont qFont;
+    QFontMetrics metrics;
+};
+
+// The few fonts of the windows, each resolved on first use; a deque keeps them in place.
+const Resolved& resolve(const Font& font) {
+    static std::deque<Resolved> fonts;
+    for (const Resolved& r : fonts) {
+        if (r.font == font) {
+            return r;
+        }
+    }
+    const QFont qFont = makeQFont(font);
+    return fonts.emplace_back(Resolved{font, qFont, QFontMetrics(qFont)});
+}
+
+}  // namespace
+
+const QFont& toQFont(const Font& font) {
+    return resolve(font).qFont;
+}
+
+const QFontMetrics& metricsOf(const Font& font) {
+    return resolve(font).metrics;
 }
 
 }  // namespace nefelio::platform::qt

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 
 #include "platform/font.h"
 
@@ -11,7 +12,10 @@ namespace nefelio::platform::qt {
 QString familyFor(FontFace face);
 
 // A font at the pixel size the point size has at 96 dpi, so that layout does not
-// move with the screen's logical dpi.
-QFont toQFont(const Font& font);
+// move with the screen's logical dpi. Each font is resolved once and then shared.
+const QFont& toQFont(const Font& font);
+
+// The metrics of `toQFont(font)`, shared likewise.
+const QFontMetrics& metricsOf(const Font& font);
 
 }  // namespace nefelio::platform::qt

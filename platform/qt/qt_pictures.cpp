@@ -1,89 +1,68 @@
 #include "platform/qt/qt_pictures.h"
 
-#include <QFile>
+#include <QGuiApplication>
+#include <QPixmap>
 #include <array>
-#include <cmath>
-#include <map>
 
-// Resources must be initialised from outside any namespace.
-static void initPictureResources() {
-    Q_INIT_RESOURCE(pictures);
-}
+#include "assets/embedded_pixels.h"
+#include "assets/picture_pixels.h"
 
 namespace nefelio::platform::qt {
 namespace {
 
 using assets::PictureId;
+using assets::PictureInfo;
 
-void initResources() {
-    static const bool done = [] {
-        initPictureResources();
-        return true;
-    }();
-    (void)done;
-}
-
-QString resourcePath(PictureId id, int scale) {
-    const auto name = assets::pictureInfo(id).name;
-    const QString base =
-        QStringLiteral(":/pictures/") + QString::fromLatin1(name.data(), qsizetype(name.size()));
-    return scale == 1 ? base + ".png" : base + QStringLiteral("@%1x.png").arg(scale);
-}
-
-int scaleFor(qreal devicePixelRatio) {
-    return devicePixelRatio >= 1.5 ? 2 : 1;
+QImage wrapEmbedded(const PictureInfo& info, int scale) {
+    const int width = info.width * scale;
+    const int height = info.height * scale;
+    const QImage::Format format = info.kind == assets::PictureKind::Bitmap
+                                      ? QImage::Format_RGB32
+                                      : QImage::Format_ARGB32_Premultiplied;
+    if (assets::embeddedPixelsBytes() != assets::picturePixelsBytes()) {
+        // Cannot happen with a complete build; draw nothing rather than fail.
+        QImage blank(width, height, QImage::Format_ARGB32_Premultiplied);
+        blank.fill(Qt::transparent);
+        return blank;
+    }
+    // A read-only image over the program's data: no copy, no decoding.
+    return QImage(assets::embeddedPixels() + assets::pictureOffset(info.id, scale), width, height,
+                  qsizetype(width * assets::kBytesPerPixel), format);
 }
 
 }  // namespace
 
-const QPixmap& picture(PictureId id, qreal devicePixelRatio) {
-    initResources();
-    static std::map<std::pair<PictureId, int>, QPixmap> cache;
-    const int scale = scaleFor(devicePixelRatio);
-    auto [it, inserted] = cache.try_emplace({id, scale});
-    if (inserted) {
-        QPixmap pixmap(resourcePath(id, scale));
-        if (pixmap.isNull()) {
-            // Cannot happen with a complete build; draw nothing rather than fail.
-            const auto& info = assets::pictureInfo(id);
-            pixmap = QPixmap(info.width * scale, info.height * scale);
-            pixmap.fill(Qt::transparent);
-        }
-        pixmap.setDevicePixelRatio(scale);
-        it->second = pixmap;
-    }
-    return it->second;
+int pictureScale(qreal devicePixelRatio) {
+    return devicePixelRatio >= 1.5 ? 2 : 1;
 }
 
-QIcon iconOf(PictureId id) {
-    QIcon icon;
-    for (int scale : assets::kPictureScales) {
-        QPixmap pixmap = picture(id, scale);
-        pixmap.setDevicePixelRatio(1);  // an icon's sizes are in device pixels
-        icon.addPixmap(pixmap);
+const QImage& picture(PictureId id, qreal devicePixelRatio) {
+    static std::array<std::array<QImage, assets::kPictureScales.size()>, assets::kPictures.size()>
+        images;
+    const int scale = pictureScale(devicePixelRatio);
+    QImage& image = images[static_cast<std::size_t>(id)][std::size_t(scale - 1)];
+    if (image.isNull()) {
+        image = wrapEmbedded(assets::pictureInfo(id), scale);
     }
-    return icon;
+    return image;
+}
+
+QIcon iconOf(PictureId id, qreal devicePixelRatio) {
+    // An icon's sizes are in device pixels.
+    return QIcon(QPixmap::fromImage(picture(id, devicePixelRatio)));
 }
 
 QIcon programIcon() {
-    initResources();
-    QIcon icon = iconOf(PictureId::IconMain);
-    for (int size : assets::kThemeIconSizes) {
-        const QString path = QStringLiteral(":/pictures/program_icon_%1.png").arg(size);
-        if (QFile::exists(path)) {
-            icon.addFile(path, QSize(size, size));
-        }
-    }
-    return icon;
+    return iconOf(PictureId::IconMain, qApp ? qApp->devicePixelRatio() : 1.0);
 }
 
 QCursor exitPointer(qreal devicePixelRatio) {
-    const QPixmap& pixmap = picture(PictureId::PointerExit, devicePixelRatio);
-    // The hot spot is counted in the pixmap's own pixels, and high-density screens
-    // get the 2x art.
-    const qreal scale = pixmap.devicePixelRatio();
-    return QCursor(pixmap, qRound(assets::kPointerExitHotSpotX * scale),
-                   qRound(assets::kPointerExitHotSpotY * scale));
+    const int scale = pictureScale(devicePixelRatio);
+    QPixmap pixmap = QPixmap::fromImage(picture(PictureId::PointerExit, devicePixelRatio));
+    pixmap.setDevicePixelRatio(scale);
+    // The hot spot is counted in the pixmap's own pixels.
+    return QCursor(pixmap, assets::kPointerExitHotSpotX * scale,
+                   assets::kPointerExitHotSpotY * scale);
 }
 
 }  // namespace nefelio::platform::qt

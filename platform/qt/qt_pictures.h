@@ -1,22 +1,26 @@
-// The painted pictures built into the program, as pixmaps for the screen.
+// The painted pictures built into the program, ready to draw.
 #pragma once
 
 #include <QCursor>
 #include <QIcon>
-#include <QPixmap>
+#include <QImage>
 
 #include "assets/picture_catalogue.h"
 
 namespace nefelio::platform::qt {
 
-// The picture painted for screens of `devicePixelRatio` (2x art from 1.5 up), with
-// that ratio set, so that it is drawn at its logical size. Loaded once, shared.
-const QPixmap& picture(assets::PictureId id, qreal devicePixelRatio);
+// The scale of the art for screens of `devicePixelRatio`: 2 from 1.5 up, else 1.
+int pictureScale(qreal devicePixelRatio);
 
-// A window icon with every painted size of the picture.
-QIcon iconOf(assets::PictureId id);
+// The picture painted for screens of `devicePixelRatio`, at that scale's size in
+// pixels: draw it into its catalogue size in logical pixels. It reads the pixels
+// where the program holds them: nothing is decoded or copied.
+const QImage& picture(assets::PictureId id, qreal devicePixelRatio);
 
-// The program's icon at all its theme sizes.
+// A window icon of the picture at the one scale the screen needs.
+QIcon iconOf(assets::PictureId id, qreal devicePixelRatio);
+
+// The program's icon, `icon_main`, for the screens at hand.
 QIcon programIcon();
 
 // The custom pointer made of `pointer_exit`, hot spot at its arrow's tip.

@@ -26,13 +26,13 @@ void drawSingleLineBorder(QPainter& painter, const QRectF& r, const QColor& colo
 
 void paintImage(QPainter& painter, const ControlDesign& design, const QRectF& r, qreal dpr) {
     const QRectF inside = design.border ? r.adjusted(1, 1, -1, -1) : r;
-    const QPixmap& pixmap = picture(design.picture, dpr);
-    if (design.stretched) {
-        // Without smoothing, so that the frame lines of a photograph keep their colours.
-        painter.drawPixmap(inside, pixmap, QRectF(QPointF(0, 0), pixmap.size()));
-    } else {
-        painter.drawPixmap(inside.topLeft(), pixmap);
-    }
+    const QImage& image = picture(design.picture, dpr);
+    const assets::PictureInfo& info = assets::pictureInfo(design.picture);
+    // The picture's pixels into its logical size, or stretched across the control;
+    // without smoothing, so that the frame lines of a photograph keep their colours.
+    const QRectF target =
+        design.stretched ? inside : QRectF(inside.topLeft(), QSizeF(info.width, info.height));
+    painter.drawImage(target, image, QRectF(image.rect()));
     if (design.border) {
         drawSingleLineBorder(painter, r, toQColor(colours::kWindowText));
     }
@@ -47,10 +47,11 @@ void paintLabel(QPainter& painter, const Window& model, ControlId id, const QRec
         drawSingleLineBorder(painter, r, toQColor(colours::kWindowText));
     }
     const QRectF text = design.border ? r.adjusted(1, 1, -1, -1) : r;
-    const QFont font = toQFont(design.font);
-    const QFontMetrics fm(font);
+    const QFont& font = toQFont(design.font);
+    const QFontMetrics& fm = metricsOf(design.font);
     painter.save();
-    painter.setClipRect(text);
+    // Within whatever clip the caller set: the window repaints one exposed rectangle at a time.
+    painter.setClipRect(text, Qt::IntersectClip);
     painter.setFont(font);
     painter.setPen(toQColor(model.textColour(id)));
     double baseline = text.top() + fm.ascent();

@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QResizeEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <cmath>
 
 #include "platform/qt/qt_pictures.h"
@@ -35,7 +35,7 @@ WindowWidget::WindowWidget(Window& model, WindowEvents& events)
     const WindowDesign& design = model.design();
     setObjectName(QString::fromUtf8(design.name.data(), qsizetype(design.name.size())));
     setWindowTitle(QString::fromUtf8(design.caption.data(), qsizetype(design.caption.size())));
-    setWindowIcon(iconOf(design.icon));
+    setWindowIcon(iconOf(design.icon, devicePixelRatioF()));
     const QSize size(design.inside.width / kTwipsPerPixel + 2 * border_,
                      design.inside.height / kTwipsPerPixel + 2 * border_);
     if (design.titleBar) {
@@ -61,10 +61,17 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
     }
     // Around the inside: the painted border, or the window's own background where
     // a maximised window is larger than its inside.
-    painter.fillRect(rect(), border_ > 0 ? kBorderColour : toQColor(model_.design().background));
-    painter.translate(border_, border_);
-    paintWindow(painter, model_, devicePixelRatioF(),
-                QRectF(event->rect()).translated(-border_, -border_));
+    const QColor around = border_ > 0 ? kBorderColour : toQColor(model_.design().background);
+    // Each exposed rectangle on its own: a clip of one rectangle keeps the toolkit's
+    // drawing of pictures, fills and text on its direct paths.
+    for (const QRect& exposed : event->region()) {
+        painter.setClipRect(exposed);
+        painter.fillRect(exposed, around);
+        painter.translate(border_, border_);
+        paintWindow(painter, model_, devicePixelRatioF(),
+                    QRectF(exposed).translated(-border_, -border_));
+        painter.resetTransform();
+    }
 }
 
 Point WindowWidget::toTwips(QPointF pos) const {

@@ -40,6 +40,7 @@ class OwnedFakeWindow : public FakeNativeWindow {
 std::unique_ptr<NativeWindow> FakeServices::createWindow(Window& model, WindowEvents& events) {
     auto window = std::make_unique<OwnedFakeWindow>(model, events, windows);
     windows.push_back(window.get());
+    ++windowsCreated;
     return window;
 }
 

@@ -62,6 +62,7 @@ class FakeServices : public Services {
     std::function<void()> whilePlaying;  // runs inside playSound, before it returns
     int quitCount = 0;
     std::vector<FakeNativeWindow*> windows;  // owned by their creators
+    int windowsCreated = 0;                  // ever, including those gone since
 };
 
 // Border width that fake windows add on each side, and the height of a title bar.

@@ -180,10 +180,11 @@ TEST(HelpWindow, ItsTitleBarsCloseButtonDiscardsItAndItsState) {
     Session s;
     s.openHelp();
     s.run("move norte");
-    FakeNativeWindow* first = s.native();
-    first->events.closedByUser();
+    const int created = s.services.windowsCreated;
+    s.native()->events.closedByUser();
     s.openHelp();
-    EXPECT_NE(s.native(), first);
+    // A new window: the old one's memory may well hold it, so count rather than compare.
+    EXPECT_EQ(s.services.windowsCreated, created + 1);
     EXPECT_EQ(s.helpWindowsAlive(), 1);
     EXPECT_EQ(s.native()->position, (platform::Position{225, 600}));
     EXPECT_EQ(s.state(), "salida1");

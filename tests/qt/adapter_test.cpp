@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <vector>
 
+#include "assets/painter/picture_painter.h"
 #include "assets/picture_catalogue.h"
 #include "help_window/help_window.h"
 #include "main_window/main_window.h"
@@ -107,7 +108,7 @@ TEST_F(MainWindowPaintTest, PaintsTheWholeInsideWithPicturesInTheirPlaces) {
           Case{"limpiatodo", PictureId::ButtonClear}, Case{"salir", PictureId::ScrewExit},
           Case{"imagenfondo", PictureId::Background}}) {
         SCOPED_TRACE(c.control);
-        const QImage art = picture(c.picture, 1).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage art = picture(c.picture, 1).convertToFormat(QImage::Format_RGB32);
         const QRect r = pixelRect(c.control);
         for (QPoint p : {QPoint(0, 0), QPoint(art.width() / 2, art.height() / 2),
                          QPoint(art.width() - 1, art.height() - 1)}) {
@@ -163,8 +164,7 @@ TEST_F(MainWindowPaintTest, DrawsCaptionsInTheirColours) {
 TEST_F(MainWindowPaintTest, HighDensityScreensGetTheDoubleResolutionArt) {
     const QImage image = render(2);
     ASSERT_EQ(image.size(), QSize(1092, 806));
-    const QImage art2x =
-        picture(PictureId::PhotoCirrus, 2).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage art2x = picture(PictureId::PhotoCirrus, 2).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(art2x.size(), QSize(260, 166));
     const QRect r = pixelRect("cirrosespe");
     for (QPoint p : {QPoint(1, 1), QPoint(131, 77), QPoint(258, 164)}) {
@@ -289,6 +289,25 @@ TEST_F(WindowWidgetTest, ThePointerTakesTheShapeOfTheControlUnderIt) {
     }
 }
 
+TEST_F(WindowWidgetTest, PaintsAnExposedRegionOfSeveralRectanglesAsAWholeRepaintWould) {
+    // The window repaints each rectangle of an exposed region on its own; a caption
+    // that crosses several of them must still be drawn once, not once per rectangle.
+    // The title's large caption has soft edges, where a second drawing would show.
+    QImage whole(widget.size(), QImage::Format_RGB32);
+    widget.render(&whole);
+    const Rect r = window.model().rect(window.model().id("titulo"));
+    const QRect label = QRect(r.left / kTwipsPerPixel, r.top / kTwipsPerPixel,
+                              r.width / kTwipsPerPixel, r.height / kTwipsPerPixel)
+                            .translated(widget.insideOffset(), widget.insideOffset());
+    // Two halves offset by a pixel, so that the region keeps several rectangles.
+    QRegion region(label.adjusted(0, 0, -label.width() / 2, 0));
+    region += label.adjusted(label.width() / 2, 1, 0, 1);
+    ASSERT_GT(region.rectCount(), 1);
+    QImage parts = whole.copy();
+    widget.render(&parts, region.boundingRect().topLeft(), region);
+    EXPECT_EQ(parts, whole);
+}
+
 // Collects the regions a widget is asked to paint.
 class PaintRecorder : public QObject {
   public:
@@ -328,11 +347,11 @@ TEST(WindowWidgetRepaint, AMoveRepaintsWhatItChangedAndNothingElse) {
     moveTo(QPointF(535.5, 5.5));  // over the corner screw: its hint shows
     ASSERT_TRUE(window.model().isVisible(window.model().id("sale")));
     EXPECT_GT(recorder.paints, 0);
-    const QRect margin = hint.translated(widget.insideOffset(), widget.insideOffset())
-                             .adjusted(-2, -2, 2, 2);
+    const QRect margin =
+        hint.translated(widget.insideOffset(), widget.insideOffset()).adjusted(-2, -2, 2, 2);
     EXPECT_TRUE(margin.contains(recorder.painted.boundingRect()))
-        << recorder.painted.boundingRect().x() << "," << recorder.painted.boundingRect().y()
-        << " " << recorder.painted.boundingRect().width() << "x"
+        << recorder.painted.boundingRect().x() << "," << recorder.painted.boundingRect().y() << " "
+        << recorder.painted.boundingRect().width() << "x"
         << recorder.painted.boundingRect().height();
 
     recorder.painted = {};
@@ -375,6 +394,25 @@ TEST(HelpWindowWidget, KeepsItsSizeButForMaximisingAndFillsTheRestWithItsBackgro
               qRgb(0xFF, 0xFF, 0xC0));
     EXPECT_EQ(shown.pixel(int(236 * shown.devicePixelRatio()), int(165 * shown.devicePixelRatio())),
               qRgb(0xC0, 0xC0, 0xC0));  // a bare part of the first panel
+}
+
+TEST(QtPictures, TheBuiltInPicturesAreThePaintedOnesAtTheirScales) {
+    // The first and last pictures of each kind: an offset or a size wrong anywhere
+    // in the block shifts every picture after it.
+    struct Case {
+        PictureId id;
+        int scale;
+    };
+    for (const Case& c : {Case{PictureId::Background, 1}, Case{PictureId::ScrewExit, 2},
+                          Case{PictureId::DoorAjar, 1}, Case{PictureId::IconHelp, 2}}) {
+        SCOPED_TRACE(std::string(assets::pictureInfo(c.id).name) + " at " +
+                     std::to_string(c.scale) + "x");
+        const QImage& built = picture(c.id, c.scale);
+        const QImage painted = assets::paintPicture(c.id, c.scale);
+        ASSERT_EQ(built.size(), painted.size());
+        EXPECT_EQ(built.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  painted.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
 }
 
 TEST(QtPictures, TheExitPointersHotSpotIsAtTheArrowsTipAtEveryScale) {
