@@ -27,8 +27,8 @@ desktop_value() {
     sed -n "/^\[Desktop Entry\]/,/^\[/s/^$2=//p" "$1"
 }
 
-# An installation in ROOT (a folder the package is unpacked into, or / for the
-# machine) under PREFIX: both validators accept its menu entry and AppStream file,
+# An installation under PREFIX inside ROOT (the folder the package is unpacked into;
+# empty for an installation in place): both validators accept its menu entry and AppStream file,
 # the entry's icon is installed, and the entry's working folder holds the chime.
 check_installed() {
     local root=$1 prefix=$2
@@ -51,7 +51,7 @@ cpack --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 
 debs=("$work"/out/nefelio_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single nefelio_*.deb: ${debs[*]}"
 deb=${debs[0]}
-echo "$(basename "$deb")"
+basename "$deb"
 
 echo "== its control fields"
 dpkg-deb -I "$deb"
