@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     platform::qt::displayOpened();
     QApplication::setApplicationName(QStringLiteral("nefelio"));
     QApplication::setApplicationDisplayName(QStringLiteral("Nefelio"));
-    QApplication::setDesktopFileName(QStringLiteral("nefelio"));
+    QApplication::setDesktopFileName(QStringLiteral("org.nefelio.Nefelio"));
     QApplication::setWindowIcon(platform::qt::programIcon());
 
     int status = 0;

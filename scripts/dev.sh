@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Sets up, builds and starts Nefelio, or runs its tests, on Debian 12.
 #
-#   ./scripts/dev.sh run    install what is missing, build, start the program
-#   ./scripts/dev.sh test   install what is missing, build, run every test
-#   ./scripts/dev.sh bench  install what is missing, build, run every benchmark, and
-#                           check that two builds give the same executable bytes
+#   ./scripts/dev.sh run          install what is missing, build, start the program
+#   ./scripts/dev.sh test         install what is missing, build, run every test
+#   ./scripts/dev.sh bench        install what is missing, build, run every benchmark, and
+#                                 check that two builds give the same executable bytes
+#   ./scripts/dev.sh package      install what is missing, build a release, make the
+#                                 Debian package and print its path
+#   ./scripts/dev.sh screenshots  install what is missing, build, take the README's
+#                                 screenshots into docs/screenshots
 #
 # Run it as root or as a user who may use sudo: only the package installation
 # needs root, and it is skipped when nothing is missing.
@@ -19,16 +23,23 @@ build_packages=(
     libsndfile1-dev libpulse-dev sound-theme-freedesktop
     fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
 )
+# What making the Debian package needs besides: dpkg-shlibdeps finds the packages of
+# the libraries the program links.
+package_packages=(dpkg-dev)
 # What the tests need besides: GoogleTest; an X server for the real window, with the
 # X client library its tests use to ask a window to close as a desktop does; what
 # drives the program from outside: xdotool for the pointer and keys, faketime for
-# today's date; and a sound server of their own.
+# today's date; a sound server of their own; and, to check the Debian package, what
+# makes it and the desktop's validators of menu entries and AppStream files.
 test_packages=(
     libgtest-dev libgmock-dev
     xvfb xauth libxcb1-dev
     xdotool faketime
     pulseaudio
+    "${package_packages[@]}" desktop-file-utils appstream
 )
+# The screenshots: an X server, xdotool to drive the program, ImageMagick to capture.
+screenshot_packages=(xvfb xauth xdotool imagemagick)
 
 # What the benchmarks need besides: Google Benchmark; an X server and the X client
 # libraries that watch the program's window for its first painted frame.
@@ -88,8 +99,20 @@ case "${1:-}" in
         ./scripts/check-reproducible.sh || status=1
         exit "$status"
         ;;
+    package)
+        install_missing "${build_packages[@]}" "${package_packages[@]}"
+        build package OFF
+        rm -rf build-package/dist
+        cpack --config build-package/CPackConfig.cmake -B build-package/dist >/dev/null
+        echo "$PWD/$(ls build-package/dist/nefelio_*.deb)"
+        ;;
+    screenshots)
+        install_missing "${build_packages[@]}" "${screenshot_packages[@]}"
+        build default OFF
+        exec ./scripts/screenshots.sh build
+        ;;
     *)
-        echo "usage: $0 run|test|bench" >&2
+        echo "usage: $0 run|test|bench|package|screenshots" >&2
         exit 2
         ;;
 esac

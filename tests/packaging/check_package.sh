@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Makes the Debian package of a built folder and checks it as a fresh machine would
+# see it, without installing anything here: its control fields and files, its menu
+# entry and AppStream file through the desktop's validators, and the program started
+# as its menu entry starts it, from a folder the package is unpacked into. Also
+# installs the build under another prefix, whose menu entry must follow it.
+#
+#   check_package.sh BUILD_DIR     (on an X display: the program is started)
+set -euo pipefail
+build_dir=$(realpath "$1")
+app_id=org.nefelio.Nefelio
+work=$(mktemp -d)
+program=
+cleanup() {
+    if [ -n "$program" ]; then kill "$program" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# The value of a key of the menu entry's [Desktop Entry] group.
+desktop_value() {
+    sed -n "/^\[Desktop Entry\]/,/^\[/s/^$2=//p" "$1"
+}
+
+# An installation under PREFIX inside ROOT (the folder the package is unpacked into;
+# empty for an installation in place): both validators accept its menu entry and AppStream file,
+# the entry's icon is installed, and the entry's working folder holds the chime.
+check_installed() {
+    local root=$1 prefix=$2
+    local share=$root$prefix/share
+    local entry=$share/applications/$app_id.desktop
+    desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
+    appstreamcli validate --no-net "$share/metainfo/$app_id.metainfo.xml" ||
+        fail "appstreamcli rejects the AppStream file"
+    local icon path
+    icon=$(desktop_value "$entry" Icon)
+    [ -f "$share/icons/hicolor/48x48/apps/$icon.png" ] || fail "no icon named $icon"
+    path=$(desktop_value "$entry" Path)
+    [ "$path" = "$prefix/share/nefelio" ] || fail "Path=$path is not the chime's folder"
+    [ -f "$root$path/llamadat.wav" ] || fail "no llamadat.wav in $root$path"
+}
+
+echo "== making the package"
+cpack --config "$build_dir/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" ||
+    { cat "$work/cpack.log"; fail "cpack"; }
+debs=("$work"/out/nefelio_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single nefelio_*.deb: ${debs[*]}"
+deb=${debs[0]}
+basename "$deb"
+
+echo "== its control fields"
+dpkg-deb -I "$deb"
+[ "$(dpkg-deb -f "$deb" Package)" = nefelio ] || fail "package name"
+depends=$(dpkg-deb -f "$deb" Depends)
+# The libraries found by dpkg-shlibdeps, and what the program needs besides.
+for needed in libqt6widgets6 libqt6gui6 libsndfile1 libpulse0 qt6-qpa-plugins \
+              fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra sound-theme-freedesktop; do
+    grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+
+echo "== its files"
+dpkg-deb -c "$deb" | awk '{print $NF}' >"$work/files"
+cat "$work/files"
+icons=()
+for size in 16 24 32 48 64 128 256; do
+    icons+=("./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+done
+for file in ./usr/bin/nefelio ./usr/share/nefelio/llamadat.wav \
+            "./usr/share/applications/$app_id.desktop" \
+            "./usr/share/metainfo/$app_id.metainfo.xml" "${icons[@]}"; do
+    grep -qx "$file" "$work/files" || fail "the package lacks $file"
+done
+grep -v -e '^\./$' -e '^\./usr/' "$work/files" && fail "files outside /usr"
+
+echo "== unpacked, as installed"
+root=$work/root
+dpkg -x "$deb" "$root"
+check_installed "$root" /usr
+entry=$root/usr/share/applications/$app_id.desktop
+path=$(desktop_value "$entry" Path)
+
+echo "== started from its menu entry"
+# Exec= without field codes, its program found on the unpacked root's PATH, run in
+# the folder Path= names; then Esc on its window ends it with status 0.
+read -r -a command <<<"$(desktop_value "$entry" Exec | sed 's/ %[a-zA-Z]//g')"
+(cd "$root$path" &&
+    PATH="$root/usr/bin:$PATH" QT_QPA_PLATFORM=xcb exec timeout 60 "${command[@]}") &
+program=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --class '^nefelio$' | head -n 1) ||
+    fail "the program showed no window"
+xdotool windowfocus --sync "$window" key Escape
+status=0
+wait "$program" || status=$?
+program=
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+
+echo "== installed by cmake --install under another prefix"
+prefix=$work/prefix
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+check_installed "" "$prefix"
+echo "package checked"
