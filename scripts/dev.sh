@@ -20,12 +20,15 @@ build_packages=(
 # What the tests need besides: GoogleTest; an X server for the real window, with the
 # X client library its tests use to ask a window to close as a desktop does; what
 # drives the program from outside: xdotool for the pointer and keys, faketime for
-# today's date; and a sound server of their own.
+# today's date; a sound server of their own; and what reads the program as a screen
+# reader does: a private D-Bus session, the accessibility bus and its registry, and
+# the AT-SPI client library for Python.
 test_packages=(
     libgtest-dev libgmock-dev
     xvfb xauth libxcb1-dev
     xdotool faketime
     pulseaudio
+    dbus-daemon dbus-bin dbus-session-bus-common at-spi2-core python3-pyatspi
 )
 
 install_missing() {
