@@ -53,11 +53,6 @@ TEST_F(HelpWindowAccessibilityTest, IsNamedByItsTitleAndItsControlsByWhatTheySho
         SCOPED_TRACE(c.control);
         EXPECT_EQ(describe(c.control), c.spoken);
     }
-    for (std::size_t i = 0; i < window.model().controlCount(); ++i) {
-        if (window.model().controlDesign({i}).kind != platform::ControlKind::Shape) {
-            EXPECT_NE(accessibility.describe({i}).name, "") << window.model().controlDesign({i}).name;
-        }
-    }
 }
 
 TEST_F(HelpWindowAccessibilityTest, PressingTheOpenDoorHidesTheWindowAsItsClickDoes) {

@@ -68,11 +68,21 @@ TEST_F(MainWindowAccessibilityTest, TheWindowAndWhatItShowsAtStartAreNamed) {
     EXPECT_EQ(accessibility.exposed().size(), 15u);
 }
 
-TEST_F(MainWindowAccessibilityTest, EveryControlThatCanShowHasAName) {
-    for (std::size_t i = 0; i < model.controlCount(); ++i) {
-        const platform::ControlDesign& design = model.controlDesign({i});
-        if (design.kind != platform::ControlKind::Shape) {
-            EXPECT_NE(accessibility.describe({i}).name, "") << design.name;
+TEST_F(MainWindowAccessibilityTest, EveryControlThatCanShowInEitherWindowHasAName) {
+    press("titulo");
+    ASSERT_NE(window.help(), nullptr);
+    struct Named {
+        const platform::WindowAccessibility& words;
+        const platform::Window& model;
+    };
+    for (const Named& w : {Named{accessibility, model},
+                           Named{*window.help()->accessibility(), window.help()->model()}}) {
+        SCOPED_TRACE(w.words.name());
+        for (std::size_t i = 0; i < w.model.controlCount(); ++i) {
+            const platform::ControlDesign& design = w.model.controlDesign({i});
+            if (design.kind != platform::ControlKind::Shape) {
+                EXPECT_NE(w.words.describe({i}).name, "") << design.name;
+            }
         }
     }
 }
