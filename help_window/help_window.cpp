@@ -1,5 +1,6 @@
 #include "help_window/help_window.h"
 
+#include "help_window/help_window_accessibility.h"
 #include "help_window/help_window_layout.h"
 
 namespace nefelio::help_window {
@@ -7,7 +8,9 @@ namespace nefelio::help_window {
 namespace colours = platform::colours;
 
 HelpWindow::HelpWindow(platform::Services& services)
-    : model_(helpWindowDesign(), services.textMetrics()), router_(model_) {
+    : model_(helpWindowDesign(), services.textMetrics()),
+      router_(model_),
+      accessibility_(model_, router_, helpWindowNaming()) {
     bindClicks();
     bindPointerMoves();
     native_ = services.createWindow(model_, *this);

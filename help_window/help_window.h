@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "platform/accessibility.h"
 #include "platform/event_router.h"
 #include "platform/services.h"
 #include "platform/window.h"
@@ -32,6 +33,10 @@ class HelpWindow : public platform::WindowEvents {
 
     void pointerMoved(platform::Point p) override { router_.pointerMoved(p); }
     void clicked(platform::Point p) override { router_.clicked(p); }
+    void pressed(platform::ControlId control) override { router_.pressed(control); }
+    const platform::WindowAccessibility* accessibility() const override {
+        return &accessibility_;
+    }
     void keyPressed(int code) override;
     void closedByUser() override { closed_ = true; }
 
@@ -41,6 +46,7 @@ class HelpWindow : public platform::WindowEvents {
 
     platform::Window model_;
     platform::EventRouter router_;
+    platform::WindowAccessibility accessibility_;
     std::unique_ptr<platform::NativeWindow> native_;
     bool closed_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "forecast/cloud_catalogue.h"
 #include "forecast/forecast_table.h"
+#include "main_window/main_window_accessibility.h"
 #include "main_window/main_window_layout.h"
 #include "main_window/placement.h"
 
@@ -12,7 +13,8 @@ MainWindow::MainWindow(platform::Services& services)
       model_(mainWindowDesign(), services.textMetrics()),
       workflow_(model_, services),
       hover_(model_),
-      router_(model_) {
+      router_(model_),
+      accessibility_(model_, router_, mainWindowNaming()) {
     bindClicks();
     bindPointerMoves();
 }
@@ -87,6 +89,12 @@ void MainWindow::pointerMoved(platform::Point p) {
 void MainWindow::clicked(platform::Point p) {
     if (!ended_) {
         router_.clicked(p);
+    }
+}
+
+void MainWindow::pressed(platform::ControlId control) {
+    if (!ended_) {
+        router_.pressed(control);
     }
 }
 

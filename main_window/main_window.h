@@ -11,6 +11,7 @@
 #include "forecast/selection_workflow.h"
 #include "help_window/help_window.h"
 #include "main_window/hover_feedback.h"
+#include "platform/accessibility.h"
 #include "platform/event_router.h"
 #include "platform/services.h"
 #include "platform/window.h"
@@ -41,6 +42,10 @@ class MainWindow : public platform::WindowEvents {
     void pointerMoved(platform::Point p) override;
     void clicked(platform::Point p) override;
     void keyPressed(int code) override;
+    void pressed(platform::ControlId control) override;
+    const platform::WindowAccessibility* accessibility() const override {
+        return &accessibility_;
+    }
     // The desktop asked the window to close: the program ends as with Esc, since
     // nothing is kept and a refusal would only make it look hung.
     void closedByUser() override { end(); }
@@ -61,6 +66,7 @@ class MainWindow : public platform::WindowEvents {
     HoverFeedback hover_;
     std::unique_ptr<platform::NativeWindow> native_;
     platform::EventRouter router_;
+    platform::WindowAccessibility accessibility_;
     std::unique_ptr<help_window::HelpWindow> help_;
     bool ended_ = false;
 };

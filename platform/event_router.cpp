@@ -13,6 +13,13 @@ void EventRouter::onPointerMove(std::string_view control, Handler handler) {
     moves_[window_.id(control).index] = std::move(handler);
 }
 
+void EventRouter::pressed(ControlId control) const {
+    const Handler& handler = clicks_[control.index];
+    if (handler && window_.isVisible(control)) {
+        handler();
+    }
+}
+
 void EventRouter::dispatch(const std::vector<Handler>& handlers, const Handler& overWindow,
                            Point p) const {
     const auto target = window_.hitTest(p);

@@ -31,6 +31,14 @@ class EventRouter {
     void clicked(Point p) const { dispatch(clicks_, windowClick_, p); }
     void pointerMoved(Point p) const { dispatch(moves_, windowMove_, p); }
 
+    // Whether clicks over the control run a handler of its own.
+    bool takesClicks(ControlId control) const { return bool(clicks_[control.index]); }
+    // Runs the handler a click over the control runs, wherever the control lies: for
+    // assistive technology, which presses a control it names rather than a place
+    // (the open exit door lies wholly under the ajar one, and no point reaches it).
+    // A hidden control takes no events, so pressing one does nothing.
+    void pressed(ControlId control) const;
+
   private:
     void dispatch(const std::vector<Handler>& handlers, const Handler& overWindow, Point p) const;
 

@@ -13,6 +13,8 @@
 namespace nefelio::platform {
 
 class Window;
+class WindowAccessibility;
+struct ControlId;
 
 // Key code of the Esc key.
 inline constexpr int kKeyEscape = 27;
@@ -28,6 +30,14 @@ class WindowEvents {
     // The window system closed the window: its title bar's close button, or the
     // desktop's request to close it. The window is gone.
     virtual void closedByUser() {}
+
+    // Assistive technology pressed a control: runs what a click on that control runs,
+    // through the same handlers. A press names a control rather than a place, so it
+    // also reaches a control that others cover.
+    virtual void pressed(ControlId control) = 0;
+    // What assistive technology learns of the window's controls; null: nothing but
+    // the window itself. Consulted only while assistive technology is running.
+    virtual const WindowAccessibility* accessibility() const { return nullptr; }
 };
 
 // A top-level window on the screen that shows one Window model.

@@ -29,13 +29,16 @@ package_packages=(dpkg-dev)
 # What the tests need besides: GoogleTest; an X server for the real window, with the
 # X client library its tests use to ask a window to close as a desktop does; what
 # drives the program from outside: xdotool for the pointer and keys, faketime for
-# today's date; a sound server of their own; and, to check the Debian package, what
-# makes it and the desktop's validators of menu entries and AppStream files.
+# today's date; a sound server of their own; to check the Debian package, what
+# makes it and the desktop's validators of menu entries and AppStream files; and
+# what reads the program as a screen reader does: a private D-Bus session, the
+# accessibility bus and its registry, and the AT-SPI client library for Python.
 test_packages=(
     libgtest-dev libgmock-dev
     xvfb xauth libxcb1-dev
     xdotool faketime
     pulseaudio
+    dbus-daemon dbus-bin dbus-session-bus-common at-spi2-core python3-pyatspi
     "${package_packages[@]}" desktop-file-utils appstream
 )
 # The screenshots: an X server, xdotool to drive the program, ImageMagick to capture.

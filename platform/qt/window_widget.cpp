@@ -1,6 +1,8 @@
 #include "platform/qt/window_widget.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -9,6 +11,7 @@
 #include <cmath>
 
 #include "platform/qt/qt_pictures.h"
+#include "platform/qt/window_accessible.h"
 #include "platform/qt/window_painter.h"
 
 namespace nefelio::platform::qt {
@@ -32,6 +35,7 @@ WindowWidget::WindowWidget(Window& model, WindowEvents& events)
       model_(model),
       events_(events),
       border_(model.design().titleBar ? 0 : 1) {
+    installWindowAccessibleFactory();
     const WindowDesign& design = model.design();
     setObjectName(QString::fromUtf8(design.name.data(), qsizetype(design.name.size())));
     setWindowTitle(QString::fromUtf8(design.caption.data(), qsizetype(design.caption.size())));
@@ -51,6 +55,14 @@ WindowWidget::WindowWidget(Window& model, WindowEvents& events)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::ArrowCursor);
+}
+
+WindowWidget::~WindowWidget() {
+    // The accessible interfaces read this widget: they go before it does, so that
+    // nothing the toolkit asks while tearing the widget down reaches them.
+    if (accessible_) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(accessible_));
+    }
 }
 
 void WindowWidget::paintEvent(QPaintEvent* event) {
@@ -79,12 +91,36 @@ Point WindowWidget::toTwips(QPointF pos) const {
                  static_cast<int>(std::floor((pos.y() - border_) * kTwipsPerPixel))};
 }
 
-std::optional<ControlId> WindowWidget::targetAt(QPointF pos) const {
+std::optional<ControlId> WindowWidget::controlAt(QPointF pos) const {
     return model_.hitTest(toTwips(pos));
 }
 
+template <typename Event>
+void WindowWidget::deliver(Event&& event) {
+    // Nothing is compared, or built, unless assistive technology is running.
+    const WindowAccessibility* accessibility = QAccessible::isActive() ? this->accessibility()
+                                                                       : nullptr;
+    WindowAccessibility::Snapshot before;
+    if (accessibility) {
+        before = accessibility->snapshot();
+    }
+    event();
+    // A handler may have ended the program or let the window go.
+    if (accessibility && !detached_) {
+        announce(*this, WindowAccessibility::changes(before, accessibility->snapshot()));
+    }
+}
+
+void WindowWidget::press(ControlId control) {
+    if (detached_) {
+        return;
+    }
+    deliver([&] { events_.pressed(control); });
+    afterEvent(mapFromGlobal(QCursor::pos()));
+}
+
 void WindowWidget::updateCursor(QPointF pos) {
-    const std::optional<ControlId> target = targetAt(pos);
+    const std::optional<ControlId> target = controlAt(pos);
     const Pointer pointer = target ? model_.controlDesign(*target).pointer : Pointer::Arrow;
     switch (pointer) {
         case Pointer::Arrow:
@@ -123,14 +159,14 @@ void WindowWidget::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     const QPointF pos = event->position();
-    events_.pointerMoved(toTwips(pos));
+    deliver([&] { events_.pointerMoved(toTwips(pos)); });
     afterEvent(pos);
 }
 
 void WindowWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         pressed_ = true;
-        pressedTarget_ = targetAt(event->position());
+        pressedTarget_ = controlAt(event->position());
     }
 }
 
@@ -147,10 +183,10 @@ void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
     }
     const QPointF pos = event->position();
     // A click is a press and a release over the same control (or both over the window).
-    const bool sameTarget = pressedTarget_ == targetAt(pos);
+    const bool sameTarget = pressedTarget_ == controlAt(pos);
     pressed_ = false;
     if (sameTarget) {
-        events_.clicked(toTwips(pos));
+        deliver([&] { events_.clicked(toTwips(pos)); });
         afterEvent(pos);
     }
 }
@@ -163,7 +199,7 @@ void WindowWidget::keyPressEvent(QKeyEvent* event) {
         code = event->text().front().unicode();
     }
     if (code != 0 && !detached_) {
-        events_.keyPressed(code);
+        deliver([&] { events_.keyPressed(code); });
         if (!detached_) {
             repaintDamage();
         }

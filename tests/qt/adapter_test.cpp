@@ -196,6 +196,7 @@ struct RecordedEvents : WindowEvents {
     void pointerMoved(Point p) override { moves.push_back(p); }
     void clicked(Point p) override { clicks.push_back(p); }
     void keyPressed(int code) override { keys.push_back(code); }
+    void pressed(ControlId) override {}
 };
 
 class WindowWidgetTest : public ::testing::Test {
