@@ -95,7 +95,7 @@ void askToClose(unsigned long window, const QString& display) {
     const auto atom = [c](const char* name) {
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
             c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t a = reply ? reply->atom : XCB_ATOM_NONE;
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
         std::free(reply);
         return a;
     };
@@ -118,19 +118,32 @@ void askToClose(unsigned long window, const QString& display) {
 namespace nefelio::e2e {
 
 XServer::XServer(QSize screen) : process_(new QProcess) {
-    // The server picks a free display number and writes it to the given descriptor.
-    process_->start(QStringLiteral("Xvfb"),
-                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                     QStringLiteral("0"),
-                     QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
-                     QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    process_->waitForStarted(10000);
-    QByteArray number;
-    while (!number.contains('\n') && process_->waitForReadyRead(10000)) {
-        number += process_->readAllStandardOutput();
+    // The server picks a free display number and writes it to the given descriptor
+    // once it takes connections. Another server starting at the same moment can
+    // take the same number, and then one of them gives up: try again.
+    for (int attempt = 0; attempt < 5 && display_.isEmpty(); ++attempt) {
+        process_->start(QStringLiteral("Xvfb"),
+                        {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                         QStringLiteral("-screen"), QStringLiteral("0"),
+                         QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
+                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        process_->waitForStarted(10000);
+        QByteArray number;
+        while (!number.contains('\n') && process_->waitForReadyRead(10000)) {
+            number += process_->readAllStandardOutput();
+        }
+        const QString candidate = QStringLiteral(":") + QString::fromUtf8(number.trimmed());
+        xcb_connection_t* c = xcb_connect(candidate.toUtf8().constData(), nullptr);
+        const bool answers = !number.trimmed().isEmpty() && xcb_connection_has_error(c) == 0;
+        xcb_disconnect(c);
+        if (answers && process_->state() == QProcess::Running) {
+            display_ = candidate;
+        } else {
+            process_->kill();
+            process_->waitForFinished(5000);
+        }
     }
-    display_ = QStringLiteral(":") + QString::fromUtf8(number.trimmed());
-    EXPECT_TRUE(number.trimmed().size() > 0) << "Xvfb did not start";
+    EXPECT_FALSE(display_.isEmpty()) << "Xvfb did not start";
 }
 
 XServer::~XServer() {
