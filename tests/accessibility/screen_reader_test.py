@@ -13,6 +13,10 @@ import argparse
 import datetime
 import sys
 
+# The test leaves nothing in the source tree.
+sys.dont_write_bytecode = True
+
+# pylint: disable-next=wrong-import-position
 from accessibility_bus import accessibility_bus, program_on_bus, wait_for
 
 CLOUDS = ["Cirros espesos", "Alto-cúmulos", "Alto-estratos", "Cúmulos", "Estrato-cúmulos",
