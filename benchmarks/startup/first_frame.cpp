@@ -11,7 +11,6 @@
 #include <xcb/xcb.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -117,17 +116,18 @@ struct FirstFrameWatch::Impl {
     }
 };
 
-FirstFrameWatch::FirstFrameWatch(const std::string& display) : impl_(new Impl) {
+FirstFrameWatch::FirstFrameWatch(const std::string& display) : impl_(std::make_unique<Impl>()) {
     impl_->display = display;
     int screenNumber = 0;
     impl_->connection = xcb_connect(display.c_str(), &screenNumber);
     if (xcb_connection_has_error(impl_->connection)) {
-        delete impl_;
+        xcb_disconnect(impl_->connection);
         throw std::runtime_error("cannot open display " + display);
     }
     const xcb_query_extension_reply_t* damage =
         xcb_get_extension_data(impl_->connection, &xcb_damage_id);
     if (!damage || !damage->present) {
+        xcb_disconnect(impl_->connection);
         throw std::runtime_error("the X server lacks the Damage extension");
     }
     impl_->damageEvent = damage->first_event + XCB_DAMAGE_NOTIFY;
@@ -141,7 +141,6 @@ FirstFrameWatch::FirstFrameWatch(const std::string& display) : impl_(new Impl) {
 
 FirstFrameWatch::~FirstFrameWatch() {
     xcb_disconnect(impl_->connection);
-    delete impl_;
 }
 
 StartupRun FirstFrameWatch::run(const std::string& program, double idleSeconds) {

@@ -3,6 +3,7 @@
 // root window to the program's own colour. Nothing in the program is changed for it.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace nefelio::bench {
@@ -31,7 +32,7 @@ class FirstFrameWatch {
 
   private:
     struct Impl;
-    Impl* impl_;
+    std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace nefelio::bench
