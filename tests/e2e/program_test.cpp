@@ -165,6 +165,13 @@ class Program {
     TopLevel main_;
 };
 
+// Waits until what the program shows satisfies `seen`: the program draws in its own
+// time, slower on a sanitizer build.
+template <typename Seen>
+bool showsSoon(Seen seen) {
+    return QTest::qWaitFor(seen, 10000);
+}
+
 int countIn(const QImage& image, const QRect& area, bool (*test)(QRgb)) {
     int n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -178,14 +185,16 @@ int countIn(const QImage& image, const QRect& area, bool (*test)(QRgb)) {
 TEST(Program, ThePointerOverACloudShowsItsNameAndExplanationUntilTheBackground) {
     Program program;
     program.moveTo(program.onMain("cumus"));
+    EXPECT_TRUE(showsSoon(
+        [&] { return countIn(program.mainShown(), layout().mainRect("forma"), isLime) > 40; }));
     const QImage over = program.mainShown();
-    EXPECT_GT(countIn(over, layout().mainRect("forma"), isLime), 40);
     EXPECT_GT(countIn(over, layout().mainRect("explica"), isDark), 300);
     EXPECT_GT(countIn(over, layout().mainRect("explica"), isPanelGrey), 3000);
 
     program.moveTo(program.mainWindow().geometry.topLeft() + QPoint(21, 251));  // the backdrop
+    EXPECT_TRUE(showsSoon(
+        [&] { return countIn(program.mainShown(), layout().mainRect("forma"), isLime) < 5; }));
     const QImage after = program.mainShown();
-    EXPECT_LT(countIn(after, layout().mainRect("forma"), isLime), 5);
     EXPECT_LT(countIn(after, layout().mainRect("explica"), isPanelGrey), 50);
     EXPECT_TRUE(program.running());
 }
@@ -193,7 +202,8 @@ TEST(Program, ThePointerOverACloudShowsItsNameAndExplanationUntilTheBackground) 
 TEST(Program, TheHelpLinkTurnsRedAndOpensTheHelpWindowWithItsHints) {
     Program program;
     program.moveTo(program.onMain("titulo"));
-    EXPECT_GT(countIn(program.mainShown(), layout().mainRect("titulo"), isRed), 40);
+    EXPECT_TRUE(showsSoon(
+        [&] { return countIn(program.mainShown(), layout().mainRect("titulo"), isRed) > 40; }));
     EXPECT_FALSE(program.helpWindow());
 
     program.clickAt(program.onMain("titulo"));
@@ -203,10 +213,11 @@ TEST(Program, TheHelpLinkTurnsRedAndOpensTheHelpWindowWithItsHints) {
 
     // The hint of the arrow covers its caption while the pointer rests on the arrow.
     const QRect caption = layout().helpRect("Label1");
+    EXPECT_TRUE(showsSoon([&] { return !screenAt(help.geometry).copy(caption).isNull(); }));
+    QTest::qWait(300);  // the first frame of the new window
     const QImage before = screenAt(help.geometry).copy(caption);
     program.moveTo(help.geometry.topLeft() + layout().helpRect("Image1").center());
-    const QImage hinted = screenAt(help.geometry).copy(caption);
-    EXPECT_NE(before, hinted);
+    EXPECT_TRUE(showsSoon([&] { return screenAt(help.geometry).copy(caption) != before; }));
 
     // The open door hides the window; the help link brings it back as it was left.
     program.moveTo(help.geometry.topLeft() + layout().helpRect("salida1").center());
@@ -296,6 +307,9 @@ TEST(Program, TheSeasonArrowFollowsTodaysDateWhateverTheLocale) {
         Program program(env);
         program.clickAt(program.onMain("cumus"));
         program.clickAt(program.onMain("este"));
+        EXPECT_TRUE(showsSoon([&] {
+            return countIn(program.mainShown(), layout().mainRect(c.shown), isRed) > 20;
+        }));
         const QImage shown = program.mainShown();
         EXPECT_GT(countIn(shown, layout().mainRect(c.shown), isRed), 20);
         EXPECT_EQ(countIn(shown, layout().mainRect(c.hidden), isRed), 0);
