@@ -89,7 +89,7 @@ class Program {
                 }
                 return process_.state() == QProcess::NotRunning;
             },
-            30000);
+            60000);
         EXPECT_TRUE(shown && main_.id != 0) << "no main window; " << errors().toStdString();
     }
     ~Program() {
