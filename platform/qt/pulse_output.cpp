@@ -12,29 +12,20 @@ namespace {
 constexpr char kApplicationName[] = "Nefelio";
 constexpr pa_usec_t kBufferMicroseconds = 100'000;
 
-pa_sample_spec specOf(const Sound& sound) {
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_FLOAT32NE;
-    spec.rate = static_cast<std::uint32_t>(sound.sampleRate);
-    spec.channels = static_cast<std::uint8_t>(sound.channels);
-    return spec;
-}
-
 void play(Playback& playback) {
     const Sound& sound = playback.sound();
-    const pa_sample_spec spec = specOf(sound);
+    const pa_sample_spec format = floatSampleFormat(sound.sampleRate, sound.channels);
     // A short buffer on the server: the sound starts at once, and draining waits
     // little longer than the sound itself.
     pa_buffer_attr buffer{};
     buffer.maxlength = static_cast<std::uint32_t>(-1);
-    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kBufferMicroseconds, &spec));
+    buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kBufferMicroseconds, &format));
     buffer.prebuf = static_cast<std::uint32_t>(-1);
     buffer.minreq = static_cast<std::uint32_t>(-1);
     buffer.fragsize = static_cast<std::uint32_t>(-1);
     int error = 0;
-    pa_simple* stream =
-        pa_simple_new(nullptr, kApplicationName, PA_STREAM_PLAYBACK, nullptr,
-                      playback.name().c_str(), &spec, nullptr, &buffer, &error);
+    pa_simple* stream = pa_simple_new(nullptr, kApplicationName, PA_STREAM_PLAYBACK, nullptr,
+                                      playback.name().c_str(), &format, nullptr, &buffer, &error);
     if (stream == nullptr) {
         return;
     }
@@ -49,12 +40,20 @@ void play(Playback& playback) {
 
 }  // namespace
 
+pa_sample_spec floatSampleFormat(int sampleRate, int channels) {
+    pa_sample_spec format{};
+    format.format = PA_SAMPLE_FLOAT32NE;
+    format.rate = static_cast<std::uint32_t>(sampleRate);
+    format.channels = static_cast<std::uint8_t>(channels);
+    return format;
+}
+
 bool serverTakes(const Sound& sound) {
     if (sound.channels <= 0 || sound.channels > int(PA_CHANNELS_MAX) || sound.sampleRate <= 0) {
         return false;
     }
-    const pa_sample_spec spec = specOf(sound);
-    return pa_sample_spec_valid(&spec) != 0;
+    const pa_sample_spec format = floatSampleFormat(sound.sampleRate, sound.channels);
+    return pa_sample_spec_valid(&format) != 0;
 }
 
 void startPulseWorker(std::shared_ptr<Playback> playback) {

@@ -3,11 +3,17 @@
 // API blocks and a stalled server would otherwise hold the windows.
 #pragma once
 
+#include <pulse/sample.h>
+
 #include <memory>
 
 #include "platform/qt/playback.h"
 
 namespace nefelio::platform::qt {
+
+// How samples travel to and from the server: 32-bit floats in the machine's byte
+// order, interleaved, at this rate and channel count.
+pa_sample_spec floatSampleFormat(int sampleRate, int channels);
 
 // Whether a server can take the sound as it is: its rate and channel count are in
 // the protocol's range.

@@ -15,23 +15,22 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/qt/pulse_output.h"
+
 namespace nefelio::testing {
 namespace {
 
 using namespace std::chrono_literals;
 
 pa_simple* openMonitor(const std::string& server, int sampleRate, int channels) {
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_FLOAT32NE;
-    spec.rate = static_cast<std::uint32_t>(sampleRate);
-    spec.channels = static_cast<std::uint8_t>(channels);
+    const pa_sample_spec format = platform::qt::floatSampleFormat(sampleRate, channels);
     // Small fragments, so that what the sink plays reaches the recording at once.
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<std::uint32_t>(-1);
-    attr.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(10'000, &spec));
+    attr.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(10'000, &format));
     int error = 0;
     return pa_simple_new(server.c_str(), "nefelio tests", PA_STREAM_RECORD, "nul.monitor",
-                         "recording", &spec, nullptr, &attr, &error);
+                         "recording", &format, nullptr, &attr, &error);
 }
 
 }  // namespace
