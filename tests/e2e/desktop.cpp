@@ -81,13 +81,38 @@ QImage screenAt(const QRect& area, const QString& display) {
         nullptr);
     QImage image;
     if (reply != nullptr) {
-        image = QImage(xcb_get_image_data(reply), area.width(), area.height(),
-                       QImage::Format_RGB32)
+        image = QImage(xcb_get_image_data(reply), area.width(), area.height(), QImage::Format_RGB32)
                     .copy();
         std::free(reply);
     }
     xcb_disconnect(c);
     return image;
+}
+
+bool isRed(QRgb c) {
+    return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
+}
+bool isLime(QRgb c) {
+    return qGreen(c) > 200 && qRed(c) < 80 && qBlue(c) < 80;
+}
+bool isDark(QRgb c) {
+    return qGray(c) < 80;
+}
+bool isPanelGrey(QRgb c) {
+    return c == qRgb(0xE0, 0xE0, 0xE0);
+}
+bool isPaleYellow(QRgb c) {
+    return c == qRgb(0xFF, 0xFF, 0xC0);
+}
+
+int countIn(const QImage& image, const QRect& area, bool (*test)(QRgb)) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            n += test(image.pixel(x, y)) ? 1 : 0;
+        }
+    }
+    return n;
 }
 
 void askToClose(unsigned long window, const QString& display) {

@@ -5,8 +5,8 @@
 
 #include <QImage>
 #include <QProcess>
-#include <QSize>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -30,6 +30,15 @@ std::vector<TopLevel> windowsOf(qint64 pid, const QString& display = {});
 
 // The part of the screen at `area`, one image pixel a screen pixel.
 QImage screenAt(const QRect& area, const QString& display = {});
+
+// What a person looks for on the screen: pixels of a colour, counted in an area.
+bool isRed(QRgb c);
+bool isLime(QRgb c);
+bool isDark(QRgb c);
+// The grey of the explanation panel, and the pale yellow of the hints.
+bool isPanelGrey(QRgb c);
+bool isPaleYellow(QRgb c);
+int countIn(const QImage& image, const QRect& area, bool (*test)(QRgb));
 
 // Sends the window what a window manager sends when its close button is pressed or
 // the desktop asks it to close (WM_DELETE_WINDOW).

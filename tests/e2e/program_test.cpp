@@ -2,6 +2,7 @@
 // pointer moves and clicks at the places the window tables give, keys are pressed,
 // the desktop asks the window to close, and the screen is looked at.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <signal.h>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -23,19 +23,6 @@ namespace nefelio::e2e {
 namespace {
 
 constexpr int kTwips = platform::kTwipsPerPixel;
-
-bool isLime(QRgb c) {
-    return qGreen(c) > 200 && qRed(c) < 80 && qBlue(c) < 80;
-}
-bool isRed(QRgb c) {
-    return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
-}
-bool isDark(QRgb c) {
-    return qGray(c) < 80;
-}
-bool isPanelGrey(QRgb c) {
-    return c == qRgb(0xE0, 0xE0, 0xE0);
-}
 
 // The places of both windows' controls, from their tables and this machine's fonts.
 class Layout {
@@ -110,9 +97,7 @@ class Program {
         return main_.geometry.topLeft() + QPoint(1, 1) + layout().mainRect(control).center();
     }
     // What the main window shows now, one image pixel a pixel of its inside.
-    QImage mainShown() const {
-        return screenAt(main_.geometry, display_).copy(1, 1, 546, 403);
-    }
+    QImage mainShown() const { return screenAt(main_.geometry, display_).copy(1, 1, 546, 403); }
     std::optional<TopLevel> helpWindow() const {
         for (const TopLevel& w : windowsOf(process_.processId(), display_)) {
             if (w.id != main_.id) {
@@ -170,16 +155,6 @@ class Program {
 template <typename Seen>
 bool showsSoon(Seen seen) {
     return QTest::qWaitFor(seen, 10000);
-}
-
-int countIn(const QImage& image, const QRect& area, bool (*test)(QRgb)) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            n += test(image.pixel(x, y)) ? 1 : 0;
-        }
-    }
-    return n;
 }
 
 TEST(Program, ThePointerOverACloudShowsItsNameAndExplanationUntilTheBackground) {
@@ -307,9 +282,8 @@ TEST(Program, TheSeasonArrowFollowsTodaysDateWhateverTheLocale) {
         Program program(env);
         program.clickAt(program.onMain("cumus"));
         program.clickAt(program.onMain("este"));
-        EXPECT_TRUE(showsSoon([&] {
-            return countIn(program.mainShown(), layout().mainRect(c.shown), isRed) > 20;
-        }));
+        EXPECT_TRUE(showsSoon(
+            [&] { return countIn(program.mainShown(), layout().mainRect(c.shown), isRed) > 20; }));
         const QImage shown = program.mainShown();
         EXPECT_GT(countIn(shown, layout().mainRect(c.shown), isRed), 20);
         EXPECT_EQ(countIn(shown, layout().mainRect(c.hidden), isRed), 0);
@@ -342,14 +316,15 @@ TEST(Program, AStormOfMovesClicksAndKeysOverBothWindowsLeavesItRunning) {
         return QPoint(r.left() + int(random() % unsigned(r.width())),
                       r.top() + int(random() % unsigned(r.height())));
     };
-    const QStringList keys{QStringLiteral("a"), QStringLiteral("Return"), QStringLiteral("space"),
-                           QStringLiteral("F4"), QStringLiteral("Tab"), QStringLiteral("ntilde")};
+    const QStringList keys{QStringLiteral("a"),     QStringLiteral("Return"),
+                           QStringLiteral("space"), QStringLiteral("F4"),
+                           QStringLiteral("Tab"),   QStringLiteral("ntilde")};
     int actions = 0;
     for (int batch = 0; batch < 20; ++batch) {
         QStringList commands;
         for (int i = 0; i < 40; ++i, ++actions) {
             const auto what = unsigned(random() % 100);
-            QPoint p = what % 5 == 0 ? pointIn(help)
+            QPoint p = what % 5 == 0   ? pointIn(help)
                        : what % 7 == 0 ? program.onMain("titulo")
                                        : pointIn(main);
             if (wayOut(p)) {

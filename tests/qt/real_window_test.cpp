@@ -11,9 +11,16 @@
 #include "main_window/main_window.h"
 #include "platform/qt/qt_services.h"
 #include "tests/e2e/desktop.h"
+#include "tests/qt/top_level.h"
 
 namespace nefelio {
 namespace {
+
+using e2e::isDark;
+using e2e::isLime;
+using e2e::isPaleYellow;
+using e2e::isRed;
+using testing::topLevelNamed;
 
 // Asks a window to close as a window manager does, and waits for it to go.
 void askToClose(const QWidget* window) {
@@ -27,15 +34,6 @@ int visibleTopLevels() {
         n += widget->isVisible() ? 1 : 0;
     }
     return n;
-}
-
-QWidget* topLevelNamed(const QString& name) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == name && widget->isVisible()) {
-            return widget;
-        }
-    }
-    return nullptr;
 }
 
 class RealWindowTest : public ::testing::Test {
@@ -70,17 +68,13 @@ class RealWindowTest : public ::testing::Test {
         return image.copy(1, 1, image.width() - 2, image.height() - 2);
     }
     // How many pixels of a control's rectangle satisfy `test`.
-    template <typename Test>
-    int countIn(const QImage& image, std::string_view control, Test test) const {
+    int countIn(const QImage& image, std::string_view control, bool (*test)(QRgb)) const {
         const platform::Rect r = window.model().rect(window.model().id(control));
         constexpr int k = platform::kTwipsPerPixel;
-        int n = 0;
-        for (int y = r.top / k; y < r.bottom() / k; ++y) {
-            for (int x = r.left / k; x < r.right() / k; ++x) {
-                n += test(image.pixel(x, y)) ? 1 : 0;
-            }
-        }
-        return n;
+        return e2e::countIn(
+            image,
+            QRect(QPoint(r.left / k, r.top / k), QPoint(r.right() / k - 1, r.bottom() / k - 1)),
+            test);
     }
     // Moves the pointer as a person does, and lets the window repaint.
     void moveTo(QPoint p, QWidget* over = nullptr) {
@@ -116,16 +110,6 @@ class RealWindowTest : public ::testing::Test {
     main_window::MainWindow window{services};
     QWidget* widget = nullptr;
 };
-
-bool isRed(QRgb c) {
-    return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80;
-}
-bool isLime(QRgb c) {
-    return qGreen(c) > 200 && qRed(c) < 80 && qBlue(c) < 80;
-}
-bool isDark(QRgb c) {
-    return qGray(c) < 80;
-}
 
 TEST_F(RealWindowTest, ShowsAFramelessFixedWindowCentredOnTheScreen) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -187,21 +171,20 @@ TEST_F(RealWindowTest, ThePointerOverACloudShowsItsNameAndExplanation) {
     EXPECT_GT(countIn(over, "forma", isLime), 40);
     EXPECT_GT(countIn(over, "sombraforma", isDark), 40);
     EXPECT_GT(countIn(over, "explica", isDark), 300);
-    EXPECT_GT(countIn(over, "explica", [](QRgb c) { return c == qRgb(0xE0, 0xE0, 0xE0); }), 3000);
+    EXPECT_GT(countIn(over, "explica", e2e::isPanelGrey), 3000);
 
     moveTo(QPoint(20, 250));  // the background beside the map
     const QImage after = shown();
     EXPECT_LT(countIn(after, "forma", isLime), 5);
-    EXPECT_LT(countIn(after, "explica", [](QRgb c) { return c == qRgb(0xE0, 0xE0, 0xE0); }), 50);
+    EXPECT_LT(countIn(after, "explica", e2e::isPanelGrey), 50);
 }
 
 TEST_F(RealWindowTest, TheHelpLinkTurnsRedWithItsHint) {
-    const auto paleYellow = [](QRgb c) { return c == qRgb(0xFF, 0xFF, 0xC0); };
     EXPECT_EQ(countIn(shown(), "titulo", isRed), 0);
     moveTo(centreOf("titulo"));
     const QImage over = shown();
     EXPECT_GT(countIn(over, "titulo", isRed), 40);
-    EXPECT_GT(countIn(over, "info", paleYellow), 100);
+    EXPECT_GT(countIn(over, "info", isPaleYellow), 100);
     moveTo(QPoint(20, 250));
     EXPECT_EQ(countIn(shown(), "titulo", isRed), 0);
 }
@@ -213,8 +196,7 @@ TEST_F(RealWindowTest, TheDoorOpensUnderThePointerAndItsClickEndsTheProgram) {
     const platform::Rect door = window.model().rect(window.model().id("salida"));
     const QRect doorPixels(door.left / 15, door.top / 15, door.width / 15, door.height / 15);
     EXPECT_NE(closed.copy(doorPixels), open.copy(doorPixels));
-    const auto paleYellow = [](QRgb c) { return c == qRgb(0xFF, 0xFF, 0xC0); };
-    EXPECT_GT(countIn(open, "cierra", paleYellow), 100);
+    EXPECT_GT(countIn(open, "cierra", isPaleYellow), 100);
     EXPECT_FALSE(services.quitRequested());
     QTest::mouseClick(widget, Qt::LeftButton, {}, centreOf("salida"));
     EXPECT_TRUE(services.quitRequested());
@@ -235,7 +217,7 @@ TEST_F(RealWindowTest, TheHelpLinkOpensTheHelpWindowBesideTheMainWindow) {
     // The panels, with a hint over its caption while the pointer rests on an element.
     moveTo(helpCentreOf("Image1"), helpWidget);
     const QImage over = helpShown();
-    EXPECT_EQ(over.pixel(5, 400), qRgb(0xFF, 0xFF, 0xC0));  // the pale yellow window
+    EXPECT_EQ(over.pixel(5, 400), qRgb(0xFF, 0xFF, 0xC0));    // the pale yellow window
     EXPECT_EQ(over.pixel(236, 165), qRgb(0xC0, 0xC0, 0xC0));  // a bare part of a panel
     const auto captionArea = [&](const QImage& image) {
         return image.copy(QRect(helpCentreOf("Label1") - QPoint(60, 5), QSize(120, 10)));

@@ -16,6 +16,7 @@
 #include "platform/qt/qt_services.h"
 #include "platform/qt/sound_file.h"
 #include "tests/qt/private_pulse_server.h"
+#include "tests/qt/top_level.h"
 
 namespace nefelio {
 namespace {
@@ -23,14 +24,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-QWidget* topLevelNamed(const QString& name) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == name && widget->isVisible()) {
-            return widget;
-        }
-    }
-    return nullptr;
-}
+using testing::topLevelNamed;
 
 // Counts the window system's requests to draw a window (expose events) while on.
 class ExposeCounter : public QObject {
