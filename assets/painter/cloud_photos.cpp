@@ -1,6 +1,9 @@
 #include "assets/painter/cloud_photos.h"
 
 #include <array>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 #include "assets/painter/noise.h"
 #include "assets/painter/photo_frame.h"
@@ -42,6 +45,20 @@ constexpr std::array<PhotoRecipe, 6> kRecipes{{
     {PictureId::PhotoNimbostratus, nimbostratusScene, 106, 0.03, 0.08},
 }};
 
+// The scene of each photograph, prepared once for both scales: the costly part of
+// a scene is computed over the photograph when it is made.
+const Scene& sceneFor(const PhotoRecipe& recipe, PhotoSize size) {
+    static std::mutex guard;
+    static std::map<std::tuple<PictureId, double, double>, Scene> scenes;
+    const std::lock_guard<std::mutex> lock(guard);
+    const auto key = std::make_tuple(recipe.id, size.w, size.h);
+    auto it = scenes.find(key);
+    if (it == scenes.end()) {
+        it = scenes.emplace(key, recipe.scene(size)).first;
+    }
+    return it->second;
+}
+
 const PhotoRecipe* recipeFor(PictureId id) {
     for (const PhotoRecipe& r : kRecipes) {
         if (r.id == id) {
@@ -68,9 +85,12 @@ QImage paintCloudPhoto(PictureId id, int scale) {
     const QRect inside = photoInterior(image.size(), scale);
     const PhotoSize size{inside.width() / static_cast<double>(scale),
                          inside.height() / static_cast<double>(scale)};
-    const Scene scene = recipe->scene(size);
+    const Scene& scene = sceneFor(*recipe, size);
     const QPointF origin(kPhotoFrameLines, kPhotoFrameLines);
-    shadePixels(image, inside, scale, origin, 2, [&](double x, double y) {
+    // One sample at the middle of each 2x pixel, two by two in each 1x pixel: the
+    // samples fall on the points where the scenes computed their skies.
+    const int samples = scale >= 2 ? 1 : 2;
+    shadePixels(image, inside, scale, origin, samples, [&](double x, double y) {
         const Rgb c = vignette(scene(x, y), x, y, size, recipe->vignette);
         return addGrain(c, x, y, recipe->grainSeed, recipe->grainAmount);
     });

@@ -1,5 +1,6 @@
 #include "assets/painter/noise.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace nefelio::assets::noise {
@@ -143,6 +144,86 @@ Cells worley(double x, double y, std::uint32_t seed, double jitter) {
         }
     }
     return cells;
+}
+
+namespace {
+
+std::uint32_t hash3(int x, int y, int z, std::uint32_t seed) {
+    return hash(x, y, seed ^ (static_cast<std::uint32_t>(z) * 0x27D4EB2Fu));
+}
+
+// The twelve edge directions of a cube, as in improved gradient noise, four of them
+// twice, so that a hash's top four bits pick one without a division.
+struct Grad3 {
+    double x;
+    double y;
+    double z;
+};
+constexpr Grad3 kGradients3[16] = {
+    {1, 1, 0}, {-1, 1, 0}, {1, -1, 0}, {-1, -1, 0}, {1, 0, 1},  {-1, 0, 1},
+    {1, 0, -1}, {-1, 0, -1}, {0, 1, 1}, {0, -1, 1}, {0, 1, -1}, {0, -1, -1},
+    {1, 1, 0}, {-1, 1, 0}, {0, -1, 1}, {0, -1, -1},
+};
+
+double corner3(int ix, int iy, int iz, double fx, double fy, double fz, std::uint32_t seed) {
+    const Grad3& g = kGradients3[hash3(ix, iy, iz, seed) >> 28];
+    return g.x * fx + g.y * fy + g.z * fz;
+}
+
+template <class Layer>
+double fractalSum3(double x, double y, double z, std::uint32_t seed, int octaves, double gain,
+                   Layer layer) {
+    double sum = 0.0;
+    double amplitude = 1.0;
+    double norm = 0.0;
+    for (int i = 0; i < octaves; ++i) {
+        sum += amplitude * layer(x, y, z, seed + static_cast<std::uint32_t>(i) * 101u);
+        norm += amplitude;
+        amplitude *= gain;
+        // Turned about the vertical and shifted, so that layers share no lattice.
+        const double nx = (x * kTurnCos - z * kTurnSin) * 2.0 + 17.31;
+        const double nz = (x * kTurnSin + z * kTurnCos) * 2.0 - 9.73;
+        x = nx;
+        y = y * 2.0 + 5.19;
+        z = nz;
+    }
+    return sum / norm;
+}
+
+}  // namespace
+
+double gradient3(double x, double y, double z, std::uint32_t seed) {
+    const double fx0 = std::floor(x);
+    const double fy0 = std::floor(y);
+    const double fz0 = std::floor(z);
+    const int ix = static_cast<int>(fx0);
+    const int iy = static_cast<int>(fy0);
+    const int iz = static_cast<int>(fz0);
+    const double fx = x - fx0;
+    const double fy = y - fy0;
+    const double fz = z - fz0;
+    const double u = fade(fx);
+    const double v = fade(fy);
+    const double w = fade(fz);
+    const auto plane = [&](int cz, double dz) {
+        const double a = lerp(corner3(ix, iy, cz, fx, fy, dz, seed),
+                              corner3(ix + 1, iy, cz, fx - 1.0, fy, dz, seed), u);
+        const double b = lerp(corner3(ix, iy + 1, cz, fx, fy - 1.0, dz, seed),
+                              corner3(ix + 1, iy + 1, cz, fx - 1.0, fy - 1.0, dz, seed), u);
+        return lerp(a, b, v);
+    };
+    return lerp(plane(iz, fz), plane(iz + 1, fz - 1.0), w);
+}
+
+double fbm3(double x, double y, double z, std::uint32_t seed, int octaves, double gain) {
+    return 0.5 + 0.5 * fractalSum3(x, y, z, seed, octaves, gain, gradient3);
+}
+
+double turbulence3(double x, double y, double z, std::uint32_t seed, int octaves, double gain) {
+    return fractalSum3(x, y, z, seed, octaves, gain,
+                       [](double a, double b, double c, std::uint32_t s) {
+                           return std::min(1.0, std::abs(gradient3(a, b, c, s)));
+                       });
 }
 
 }  // namespace nefelio::assets::noise

@@ -36,4 +36,15 @@ struct Cells {
 };
 Cells worley(double x, double y, std::uint32_t seed, double jitter = 0.9);
 
+// Gradient noise in space, roughly in [-1, 1], zero at lattice points.
+double gradient3(double x, double y, double z, std::uint32_t seed);
+
+// Fractal sum of gradient noise in space, mapped to roughly [0, 1] around 0.5.
+double fbm3(double x, double y, double z, std::uint32_t seed, int octaves, double gain = 0.5);
+
+// Fractal sum of the magnitude of gradient noise in space, in [0, 1]: zero along
+// creases, between which it swells into rounded billows.
+double turbulence3(double x, double y, double z, std::uint32_t seed, int octaves,
+                   double gain = 0.5);
+
 }  // namespace nefelio::assets::noise

@@ -3,118 +3,120 @@
 // behind the ridge and lights the cloudlets warm from below; a yellow haze glows
 // in the valley along the bottom.
 #include <cmath>
+#include <memory>
 
 #include "assets/painter/noise.h"
 #include "assets/painter/photo_scenes.h"
+#include "assets/painter/sky_volume.h"
 
 namespace nefelio::assets {
 namespace {
 
 using noise::fbm;
 
-struct Layout {
-    double horizon;  // where the cloud layer meets the sky's edge, behind the ridge
-    double sunX;     // below the horizon, behind the ridge
-};
+constexpr double kBase = 3.4;  // the layer's base, km
 
-// How much cloud the layer holds at layer point (across, along).
-double cloudlets(double across, double along) {
-    // Loose rows across the view; cells are wider than deep.
-    const double cx = across / 20.0;
-    const double cz = along / 11.0;
-    const double warp = fbm(cx * 0.35, cz * 0.35, 501, 3) - 0.5;
-    const noise::Cells c = noise::worley(cx + warp * 0.8, cz + warp * 0.5, 502, 0.75);
-    // Sizes vary smoothly over the layer, so that cloudlets that meet merge
-    // without a seam.
-    const double size = 0.3 + 0.3 * fbm(cx * 0.9, cz * 0.9, 503, 2);
-    const double joined = mergedCells(c, 0.12);
-    const double lumps = 0.12 * (fbm(cx * 3.0, cz * 3.0, 504, 3) - 0.5);
-    const double cover = smoothstep(0.3, 0.55, fbm(across * 0.012, along * 0.02, 505, 3));
-    const double edge = joined + lumps - size * (0.45 + 0.5 * cover);
-    // Cloudlets differ in thickness: thin ones let the light through and glow all
-    // over, thick ones keep a dark heart.
-    const double thick = 0.4 + 0.6 * noise::hash01(static_cast<int>(c.nearest & 0xFFFF), 3, 511);
-    return smoothstep(0.12, -0.14, edge) * smoothstep(0.1, 0.35, cover) * thick;
+// How much cloud the layer holds over ground point (x, z), 0 to 1: small rounded
+// cloudlets of varied size and spacing, in loose rows across the view, some
+// merged, in patches of denser and thinner cover.
+double cloudlets(double x, double z) {
+    // Masses of cloud and lanes of sky between them.
+    const double masses = fbm(x * 0.2, z * 0.3, 505, 5) * smoothstep(140.0, 50.0, z);
+    // Within them, cloudlets in loose rows across the view, running together where
+    // the cover is dense: small ones in some places, larger and fewer in others.
+    // Far off, the cloudlets are too small to tell apart and run together into a
+    // dappled band; their finest lumps go first.
+    const double near = smoothstep(45.0, 12.0, z);
+    const auto cells = [&](double size, std::uint32_t seed) {
+        const double cx = x / size;
+        const double cz = z / (size * 0.65);
+        const double warp = fbm(cx * 0.3, cz * 0.3, seed + 1, 3) - 0.5;
+        const noise::Cells c = noise::worley(cx + warp * 1.2, cz + warp * 0.6, seed, 0.9);
+        const double lumps = fbm(cx * 2.5, cz * 2.5, seed + 2, 4) - 0.5;
+        return (1.0 - mergedCells(c, 0.15) * 1.4) * (0.4 + 0.6 * near) + 0.7 * lumps * near;
+    };
+    const double larger = smoothstep(0.42, 0.58, fbm(x * 0.07, z * 0.1, 506, 3));
+    const double pattern = cells(0.6, 502) * (1.0 - larger) + cells(1.0, 507) * larger;
+    return smoothstep(0.05, 0.4, masses - 0.45 + 0.35 * pattern);
 }
 
-double cloudletsSeen(double x, double y, double centreX, double horizonY) {
-    if (y >= horizonY - 0.5) {
+double extinction(const Vec3& p) {
+    const double c = cloudlets(p.x, p.z);
+    if (c <= 0.0) {
         return 0.0;
     }
-    const DeckPoint p = deckPoint(x, y, centreX, horizonY);
-    const double d = cloudlets(p.across, p.along);
-    // Their edges fray into wisps at the scale of single pixels.
-    const double fray = fbm(x * 0.7, y * 1.1, 512, 3) - 0.5;
-    return clamp01(d * (1.0 + 1.2 * fray));
-}
-
-Rgb sky(double x, double y, const Layout& l, PhotoSize size) {
-    const double t = clamp01(y / l.horizon);
-    Rgb c = mix(hexRgb(0x7F7C70), hexRgb(0xC3AE7C), std::pow(t, 1.6));
-    const double glow =
-        std::exp(-(l.horizon - y) / 9.0) * (0.55 + 0.45 * bell(x, l.sunX, size.w * 0.35));
-    return mix(c, hexRgb(0xFFE58C), clamp01(glow));
-}
-
-Rgb cloudLayer(double x, double y, const Layout& l, PhotoSize size) {
-    const Rgb clear = sky(x, y, l, size);
-    const double centreX = size.w * 0.45;
-    const double d = cloudletsSeen(x, y, centreX, l.horizon);
-    if (d <= 0.0) {
-        return clear;
+    // Each cloudlet a rounded lump, thickest in its middle.
+    const double half = 0.02 + 0.12 * c * c;
+    const double h = std::abs(p.y - (kBase + 0.2)) / half;
+    if (h >= 1.0) {
+        return 0.0;
     }
-    // Lit from below: the nearer the cloudlet's lower edge beneath the point,
-    // the more sun it catches, orange and at the very edge yellow; the body above
-    // lies in a dusky violet-grey shade, warmer near the sun and the horizon.
-    const double shrink = (l.horizon - y) / l.horizon;
-    double shadow = 0.0;
-    for (double step : {0.7, 1.8, 3.2, 5.0}) {
-        shadow += cloudletsSeen(x, y + step * shrink + 0.3, centreX, l.horizon) / 4.0;
-    }
-    const double lit = clamp01(1.0 - shadow);
-    const double nearSun = bell(x, l.sunX, size.w * 0.5);
-    const double hue = fbm(x * 0.03, y * 0.05, 513, 2) - 0.5;
-    const double warmth = clamp01(0.2 + 0.3 * nearSun + 0.4 * (1.0 - shrink) + 0.6 * hue);
-    const double lumps = fbm(x * 0.25 / shrink, y * 0.4 / shrink, 510, 2) - 0.5;
-    Rgb cloud = mix(hexRgb(0x6E6470), hexRgb(0xB98466), warmth) * (1.0 + 0.25 * lumps);
-    const Rgb fire = mix(hexRgb(0xE0805A), hexRgb(0xF0A040), clamp01(0.5 + hue * 2.0));
-    cloud = mix(cloud, fire, smoothstep(0.0, 0.75, lit));
-    cloud = mix(cloud, hexRgb(0xFFDC7A), smoothstep(0.55, 1.0, lit) * (0.3 + 0.6 * nearSun));
-    // Far cloudlets fade into the glowing haze.
-    cloud = mix(cloud, clear, 0.65 * smoothstep(0.4, 0.06, shrink));
-    return mix(clear, cloud, d * smoothstep(0.04, 0.22, shrink));
+    // Fine lumps, which only near cloudlets show.
+    const double detail = (noise::fbm3(p.x * 9.0, p.y * 9.0, p.z * 9.0, 516, 3) - 0.5) *
+                          smoothstep(30.0, 8.0, p.z);
+    return 70.0 * clamp01((1.0 - h * h) * 1.6 * c - 0.3 + detail * 1.1);
 }
 
-// Small, dense woods along the crest of the near ridge.
+constexpr double kSunAzimuth = 0.13;  // right of the middle, radians
+
+// The evening sky: hazy yellow-grey overhead, a yellow glow over the horizon,
+// brightest where the sun has set.
+Rgb skyAt(Vec3 ray) {
+    const double elevation = std::asin(std::max(ray.y, 0.0));
+    const double azimuth = std::atan2(ray.x, ray.z) - kSunAzimuth;
+    const double towardsSun = std::exp(-azimuth * azimuth / 0.3);
+    const Rgb high{0.16, 0.15, 0.13};
+    const Rgb low{0.85, 0.62, 0.26};
+    Rgb c = mix(high, low, std::exp(-elevation / (0.12 + 0.06 * towardsSun)));
+    return c + Rgb{1.0, 0.75, 0.3} * (0.6 * towardsSun * std::exp(-elevation / 0.05));
+}
+
+// Small, dense woods along the crest of the near ridge, and trees in the valley.
 constexpr Treeline kCrestWoods{2.2, 1.3, 0.6, 0.05, 515};
+constexpr Treeline kValleyTrees{3.0, 5.0, 0.8, 0.15, 519};
 
 }  // namespace
 
 Scene altocumulusScene(PhotoSize size) {
-    const Layout l{size.h * 0.76, size.w * 0.62};
-    return [size, l](double x, double y) {
-        Rgb c = cloudLayer(x, y, l, size);
-        // A far ridge, pale with haze, then the dark near ridge.
+    // The camera tilted up a little: the horizon lies at three quarters of the height.
+    const SkyView view{size, 0.156, std::tan(0.45)};
+    const SkyLight light{normalised({std::sin(kSunAzimuth), -0.02, std::cos(kSunAzimuth)}),
+                         {1.2, 0.4, 0.075}, {0.03, 0.028, 0.04}, {0.09, 0.042, 0.016}, 0.5, 0.1};
+    CloudVolume cloud{extinction, {-80.0, kBase, 0.0}, {80.0, kBase + 0.4, 150.0}};
+    cloud.steps = 64;
+    cloud.lightReach = 0.6;
+    cloud.lightSteps = 4;
+    auto picture = photoGrid(size, [=](double x, double y) {
+        const Vec3 ray = view.ray(x, y);
+        const Rgb behind = skyAt(ray);
+        const CloudLight seen = gatherCloud(cloud, light, ray, pointJitter(x, y, 517));
+        return develop(overBackground(seen, behind, skyAt({0.0, 0.03, 1.0}), 45.0), 1.0);
+    }, 3);
+    return [size, picture](double x, double y) {
+        Rgb c = (*picture)(x, y);
+        // Against the glow the land is a silhouette: a far ridge, its colour half
+        // the haze's, then the near ridge, nearly black, with woods on its crest.
+        const Rgb glowAbove = (*picture)(x, size.h * 0.74);
         const double far =
             hillLine(x, size.h * 0.78, 3.0, 30.0, 506) - 3.0 * bell(x, size.w * 0.25, 14.0);
-        const double farFolds = fbm(x * 0.15, y * 0.3, 514, 4) - 0.5;
-        const Rgb farLand = mix(hexRgb(0x9A7A50), hexRgb(0x6A5238), smoothstep(far, far + 6.0, y));
-        c = mix(c, farLand * (1.0 + 0.2 * farFolds), edgeCoverage(far - y + 0.6 * farFolds) * 0.9);
+        const Rgb farLand = mix(hexRgb(0x2A1C12), glowAbove, 0.5 - 0.12 * smoothstep(far, far + 6.0, y));
+        c = mix(c, farLand, edgeCoverage(far - y));
         const double nearTop =
             hillLine(x, size.h * 0.84, 4.5, 22.0, 507) - 5.0 * bell(x, size.w * 0.8, 16.0);
-        // Its slopes: gullies and spurs at every scale, the higher ground paler
-        // in the haze, woods along its crest.
         const double slope = fbm(x * 0.12, y * 0.2, 508, 5);
-        Rgb ridge = hexRgb(0x1E150E) * (0.8 + 0.45 * slope);
-        ridge = mix(ridge, hexRgb(0x5A4230), 0.45 * smoothstep(nearTop + 6.0, nearTop, y));
+        const Rgb ridge = mix(hexRgb(0x140D08) * (0.85 + 0.3 * slope), glowAbove, 0.12);
         c = mix(c, ridge, edgeCoverage(treelineDistance(x, y, nearTop + 1.0, kCrestWoods)));
-        // Sunlit haze rises out of the valley along the bottom, wisps of it
-        // over the foot of the ridge.
-        const double mist = smoothstep(size.h - 12.0, size.h - 1.0, y) *
-                            (0.75 + 0.9 * (fbm(x * 0.06, y * 0.3, 509, 3) - 0.5));
-        const Rgb glow =
-            mix(hexRgb(0xD09030), hexRgb(0xFCDC6A), smoothstep(size.h - 7.0, size.h, y));
-        return mix(c, glow, clamp01(mist));
+        // Mist fills the valley below, lit from behind by the low sun: it glows
+        // yellow, brightest low down, its top rolling; the tops of the trees in
+        // the valley stand out of it and sink into it.
+        const double mistTop = size.h - 8.0 + 2.0 * (fbm(x * 0.05, 3.1, 509, 3) - 0.5);
+        const double depth = y - mistTop;
+        const double veils = fbm(x * 0.04, y * 0.5, 518, 4) - 0.5;
+        const double mist = clamp01(smoothstep(-1.0, 6.0, depth) * (1.0 + 1.2 * veils));
+        const double trees = edgeCoverage(treelineDistance(x, y, size.h - 2.0, kValleyTrees));
+        c = mix(c, mix(hexRgb(0x1A110A), hexRgb(0x9A6A2A), smoothstep(-2.0, 6.0, depth)), trees);
+        const Rgb glow = mix(hexRgb(0xD8A040), hexRgb(0xFCE07A), smoothstep(2.0, 11.0, depth));
+        return mix(c, glow, mist * (1.0 - 0.55 * trees));
     };
 }
 

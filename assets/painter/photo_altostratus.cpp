@@ -7,6 +7,7 @@
 
 #include "assets/painter/noise.h"
 #include "assets/painter/photo_scenes.h"
+#include "assets/painter/sky_volume.h"
 
 namespace nefelio::assets {
 namespace {
@@ -15,90 +16,89 @@ using noise::fbm;
 
 constexpr double kSunX = 0.30;  // fraction of the width
 constexpr double kSunY = 0.40;  // fraction of the height
-constexpr double kSunRadius = 2.6;
+constexpr double kBase = 2.8;   // the veil's base and top, km
+constexpr double kTop = 4.2;
+constexpr double kSunSize = 0.0093;  // the sun's angular radius, radians
 
-Rgb veil(double x, double y, PhotoSize size) {
-    const double u = x / size.w;
-    const double v = y / size.h;
-    const double shade = smoothstep(0.2, 1.15, u * 0.75 + (1.0 - v) * 0.7);
-    Rgb c = mix(hexRgb(0xA8672E), hexRgb(0x3A2110), shade);
-    // The light is not one tint: where the veil is thicker it turns a greyer,
-    // duller brown, where thinner a redder orange.
-    const double tint = fbm(x * 0.025, y * 0.04, 404, 3) - 0.5;
-    c = c * Rgb{1.0 + 0.3 * tint, 1.0 + 0.02 * tint, 1.0 - 0.45 * tint};
-    c = mix(c, hexRgb(0x4E3A30), 0.45 * shade * smoothstep(0.0, 0.3, -tint));
-    // Faint striations along the veil, waves in it and slow swells of thickness,
-    // at every scale down to single pixels.
-    const double along = x + y * 0.12;
-    const double striae = fbm(along * 0.012, y * 0.32, 401, 4) - 0.5;
-    const double swells = fbm(x * 0.015, y * 0.035, 402, 3) - 0.5;
-    const double waves = fbm(along * 0.06, y * 0.22 + 0.8 * swells, 405, 3) - 0.5;
-    c = c * (1.0 + 0.12 * striae + 0.3 * swells + 0.1 * waves);
-    // The sun's light spreads through the whole veil, strongest near it.
-    const double dx = (x - kSunX * size.w) / size.w;
-    const double dy = (y - kSunY * size.h) / size.h;
-    const double spread = std::exp(-(dx * dx * 4.0 + dy * dy * 2.2));
-    c = mix(c, hexRgb(0xD88A3C), 0.55 * spread);
-    // Close about the disc the veil is lit evenly from behind, as ground glass.
-    const double r = std::hypot(x - kSunX * size.w, y - kSunY * size.h);
-    return mix(c, hexRgb(0xEBAE5E), 0.45 * std::exp(-r * r / 120.0));
+// The veil: nearly even, thicker in slow swells, with faint striations along it.
+double veil(const Vec3& p) {
+    const double along = p.x + 0.25 * p.z;
+    const double striae = fbm(along * 0.15, p.z * 2.2, 401, 4) - 0.5;
+    const double swells = fbm(p.x * 0.08, p.z * 0.12, 402, 3) - 0.5;
+    const double rise = (p.y - kBase) / (kTop - kBase);
+    const double edges = smoothstep(0.0, 0.25, rise) * smoothstep(1.0, 0.7, rise);
+    // Thicker away from the sun, to the right and overhead.
+    const double thicker = 0.7 + 0.5 * smoothstep(-6.0, 10.0, p.x) + 0.4 * smoothstep(14.0, 6.0, p.z);
+    const double mottling = fbm(p.x * 0.6, p.z * 0.9, 425, 4) - 0.5;
+    return 1.4 * edges * thicker * (1.0 + 0.6 * striae + 0.9 * swells + 0.6 * mottling);
 }
 
-// The sun's disc, dimmed by the veil and unevenly so: brightest at its centre,
-// fading to a soft edge that melts into the glow around it, no ring.
-double sunDisc(double x, double y, PhotoSize size) {
-    const double r = std::hypot(x - kSunX * size.w, y - kSunY * size.h);
-    const double thinning = 0.85 + 0.3 * (fbm(x * 0.15, y * 0.35, 403, 3) - 0.5);
-    const double core = std::exp(-(r * r) / (kSunRadius * kSunRadius * 0.5));
-    return clamp01((edgeCoverage(r - kSunRadius, 0.9) * 0.7 + 0.5 * core) * thinning);
-}
-
-// Ragged wisps below the veil, drawn out along a slight slope, gathered at the
-// lower left.
-constexpr std::array<Streak, 6> kWisps{{
-    {-0.06, 0.70, -0.10, 0.46, 7.0, 0.0012, -0.004, 1.3, 0.22, 411},
-    {0.08, 0.86, -0.16, 0.44, 8.0, -0.0008, 0.006, 1.35, 0.18, 412},
-    {-0.04, 0.97, -0.05, 0.55, 6.0, 0.0006, -0.003, 1.0, 0.2, 413},
-    {0.24, 0.64, -0.22, 0.28, 3.5, 0.0020, -0.010, 0.8, 0.3, 414},
-    {0.30, 0.80, -0.12, 0.30, 4.0, -0.0015, 0.008, 0.85, 0.26, 415},
-    {0.02, 0.56, -0.08, 0.24, 3.0, 0.0010, 0.010, 0.6, 0.3, 416},
-}};
-
-double wisps(double x, double y, PhotoSize size) {
-    double clear = 1.0;
-    for (const Streak& s : kWisps) {
-        clear *= 1.0 - clamp01(streakDensity(s, x, y, size));
+// Ragged wisps of low cloud below the veil, drawn out along the wind, gathered
+// towards the lower left of the view.
+constexpr double kWispBase = 1.3;
+double wisps(const Vec3& p) {
+    const double azimuth = std::atan2(p.x, p.z);
+    const double elevation = std::atan2(p.y, std::hypot(p.x, p.z));
+    const double place = smoothstep(0.1, -0.4, azimuth) * smoothstep(0.28, 0.08, elevation);
+    if (place <= 0.0) {
+        return 0.0;
     }
-    return 1.0 - clear;
+    const double along = p.x * 0.9 - p.z * 0.35;
+    const double across = p.z * 0.9 + p.x * 0.35;
+    const double warp = fbm(along * 0.3, across * 0.5, 419, 3) - 0.5;
+    const double ridge =
+        1.0 - clamp01(5.0 * std::abs(2.0 * fbm(along * 0.18, across * 1.1 + warp * 2.5, 420, 5) - 1.0));
+    const double broken = fbm(along * 0.5, across * 0.8, 423, 3);
+    const double patches = smoothstep(0.5, 0.68, fbm(along * 0.07, across * 0.25, 424, 3));
+    const double streaks = smoothstep(0.3, 0.9, ridge) * smoothstep(0.35, 0.6, broken) * patches;
+    const double rise = (p.y - kWispBase) / 0.35;
+    const double profile = std::max(0.0, 1.0 - std::pow(2.0 * rise - 1.0, 2));
+    const double detail = noise::fbm3(p.x * 4.0, p.y * 4.0, p.z * 4.0, 421, 3) - 0.5;
+    return 5.0 * place * clamp01(streaks * profile * (1.2 + 1.6 * detail));
 }
 
 // Distant trees along the very bottom edge, a pixel or two high.
-constexpr Treeline kLand{2.6, 1.2, 0.7, 0.08, 417};
+constexpr Treeline kLand{2.6, 2.4, 0.7, 0.08, 417};
 
 }  // namespace
 
 Scene altostratusScene(PhotoSize size) {
-    auto wispField = std::make_shared<const SampledField>(
-        size, 3.0, 2.0, [size](double x, double y) { return wisps(x, y, size); });
-    return [size, wispField](double x, double y) {
-        Rgb c = veil(x, y, size);
-        c = mix(c, hexRgb(0xFFF0C0), 0.85 * sunDisc(x, y, size));
-        // Far below, the dark rim of the land, barely showing.
-        c = mix(c, hexRgb(0x24160C), edgeCoverage(treelineDistance(x, y, size.h + 0.5, kLand)));
-        const double w = (*wispField)(x, y);
-        if (w <= 0.0) {
-            return c;
-        }
-        // Lit from the sun above them: their upper edges, thin and facing it,
-        // glow yellow; their thicker bodies and undersides are a duskier orange,
-        // each wisp its own mix as its thickness varies.
-        const double above = (*wispField)(x + 0.6, y - 1.4);
-        const double edge = clamp01((w - above) * 3.0);
-        const double body = smoothstep(0.3, 1.0, w);
-        const double lit = clamp01(0.6 + edge * 0.9 - body * 0.3);
-        Rgb wisp = mix(hexRgb(0xB45E22), hexRgb(0xF6D25A), lit);
-        wisp = mix(wisp, hexRgb(0xFFEC9A), smoothstep(0.6, 1.0, edge) * 0.5);
-        return mix(c, wisp, clamp01(w * 2.6));
+    const SkyView view{size, 0.3, std::tan(0.45)};
+    const Vec3 sun = view.ray(kSunX * size.w, kSunY * size.h);
+    const SkyLight light{sun, {1.0, 0.38, 0.09}, {0.05, 0.024, 0.011}, {0.05, 0.024, 0.011}, 0.75, 0.1};
+    // Below the veil the sun's light is dimmer but yellower, reddened less on its
+    // way through the clear air.
+    const SkyLight under{sun, {0.9, 0.55, 0.14}, {0.04, 0.024, 0.012}, {0.03, 0.02, 0.01}, 0.4, 0.1};
+    CloudVolume low{wisps, {-60.0, kWispBase, 1.0}, {60.0, kWispBase + 0.35, 80.0}};
+    low.steps = 24;
+    low.lightReach = 0.8;
+    low.lightSteps = 4;
+    CloudVolume sheet{veil, {-80.0, kBase, 0.0}, {80.0, kTop, 80.0}};
+    sheet.steps = 24;
+    sheet.lightReach = 3.0;
+    sheet.lightSteps = 5;
+    auto picture = photoGrid(size, [=](double x, double y) {
+        const Vec3 ray = view.ray(x, y);
+        // Above the veil the evening sky, and the sun: a disc whose edge the veil
+        // softens, with no ring about it.
+        const double fromSun = std::acos(std::clamp(dot(ray, sun), -1.0, 1.0));
+        const Rgb behind = Rgb{0.35, 0.2, 0.08} + Rgb{60.0, 40.0, 18.0} *
+                                                   smoothstep(kSunSize * 1.6, kSunSize * 0.5, fromSun);
+        const CloudLight seen = gatherCloud(sheet, light, ray, pointJitter(x, y, 418));
+        const Rgb veil = overBackground(seen, behind, Rgb{0.3, 0.16, 0.06}, 60.0);
+        const CloudLight wisp = gatherCloud(low, under, ray, pointJitter(x, y, 422));
+        // The camera's own glare: a soft glow about the bright disc.
+        const double glare = std::exp(-fromSun / (kSunSize * 3.0));
+        const Rgb seenThrough = overBackground(wisp, veil, Rgb{0.3, 0.16, 0.06}, 60.0);
+        return develop(seenThrough + Rgb{0.5, 0.32, 0.12} * glare, 0.45);
+    });
+    return [size, picture](double x, double y) {
+        Rgb c = (*picture)(x, y);
+        // Far below, low hills in the haze and the dark rim of the land.
+        const double hills = hillLine(x, size.h - 3.0, 1.5, 30.0, 426);
+        c = mix(c, mix(c, hexRgb(0x3A220F), 0.6), edgeCoverage(hills - y));
+        c = mix(c, hexRgb(0x1E1209), edgeCoverage(treelineDistance(x, y, size.h + 0.5, kLand)));
+        return c;
     };
 }
 

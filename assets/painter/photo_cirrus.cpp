@@ -1,71 +1,87 @@
-// Thick cirrus: dense, bright patches that fray into fibres and hooks, high in a
-// deep-blue sky that pales towards the horizon.
-#include <array>
+// Thick cirrus: bands of ice cloud high in a deep-blue sky, drawn out along the
+// wind and converging towards the horizon; dense, bright patches fray into silky
+// fibres and hooked tufts, and between the bands the sky shows deep blue, paling
+// towards the horizon.
 #include <cmath>
 #include <memory>
 
 #include "assets/painter/noise.h"
 #include "assets/painter/photo_scenes.h"
+#include "assets/painter/sky_volume.h"
 
 namespace nefelio::assets {
 namespace {
 
 using noise::fbm;
 
-// From the densest patches to the thinnest wisps; the hooked tufts curl upwards.
-constexpr std::array<Streak, 9> kStreaks{{
-    // Broad, dense patches across the middle.
-    {-0.05, 0.82, -0.36, 0.72, 16.0, 0.0016, 0.008, 1.5, 0.4, 301},
-    {0.22, 0.56, -0.30, 0.62, 13.0, -0.0018, 0.010, 1.4, 0.5, 302},
-    {0.50, 0.95, -0.50, 0.45, 9.0, 0.0018, -0.006, 1.0, 0.45, 303},
-    // Hooked tufts with long trailing tails.
-    {0.06, 0.30, -0.12, 0.40, 6.0, 0.0016, -0.025, 1.2, 0.6, 304},
-    {0.58, 0.40, -0.30, 0.38, 7.0, -0.0022, -0.022, 1.15, 0.55, 305},
-    {0.66, 0.72, -0.20, 0.32, 6.5, 0.0016, -0.025, 1.0, 0.65, 306},
-    // Thin wisps high up and low down.
-    {0.36, 0.10, -0.06, 0.42, 4.0, 0.0009, 0.008, 0.7, 0.75, 307},
-    {0.02, 1.02, -0.28, 0.45, 5.0, -0.0010, 0.004, 0.75, 0.5, 308},
-    {0.84, 0.14, -0.65, 0.28, 4.5, 0.0030, -0.014, 0.8, 0.7, 309},
-}};
+constexpr double kBase = 8.0;  // the layer's base and top, km
+constexpr double kTop = 8.15;
 
-double cloudDensity(double x, double y, PhotoSize size) {
-    double clear = 1.0;
-    for (const Streak& s : kStreaks) {
-        clear *= 1.0 - clamp01(streakDensity(s, x, y, size));
-    }
-    // A faint, broad veil of ice between the streaks.
-    const double veil = smoothstep(0.5, 0.75, fbm(x * 0.018 + y * 0.01, y * 0.03, 310, 3)) * 0.18;
-    return clamp01(1.0 - clear * (1.0 - veil));
+// How much ice the layer holds over ground point (x, z).
+double ice(double x, double z) {
+    // Along and across the wind, which blows from the lower left towards the upper
+    // right of the view.
+    // The wind turns a little from place to place.
+    const double turn = 0.9 * (fbm(x * 0.04, z * 0.04, 310, 3) - 0.5);
+    const double c = std::cos(0.64 + turn);
+    const double s = std::sin(0.64 + turn);
+    double along = x * c + z * s;
+    double across = -x * s + z * c;
+    // The bands meander and the fibres in them bend with the air's eddies.
+    across += 2.5 * (fbm(along * 0.04, across * 0.08, 301, 3) - 0.5);
+    along += 1.5 * (fbm(along * 0.06, across * 0.12, 302, 3) - 0.5);
+    const double bands = smoothstep(0.52, 0.74, fbm(along * 0.05, across * 0.3, 303, 4));
+    // Dense heads here and there along a band, trailing thinner fibres.
+    const double heads = smoothstep(0.52, 0.75, fbm(along * 0.15, across * 0.4, 304, 4));
+    // Eddies curl the fibres into hooks where the falling ice trails behind.
+    const double bend = 1.2 * (fbm(along * 0.25, across * 0.5, 305, 3) - 0.5);
+    const double fibres = fbm(along * 0.25, (across + bend) * 7.0, 306, 5);
+    const double fine = fbm(along * 0.6, (across + bend) * 18.0, 309, 3);
+    const double silk = smoothstep(0.38, 0.68, fibres * 0.75 + fine * 0.25);
+    // In the dense heads the fibres merge into a bright, nearly even mass.
+    const double mass = silk + (1.0 - silk) * heads * 0.75;
+    return bands * (0.08 + 0.92 * mass) * (0.35 + 1.4 * heads);
 }
 
-Rgb sky(double x, double y, PhotoSize size) {
-    const double u = x / size.w;
-    const double v = y / size.h;
-    // Deep at the zenith, paler towards the horizon, palest low on the left where
-    // the sun is; the lower right corner keeps a deeper blue.
-    Rgb c = mix(hexRgb(0x0B2A80), hexRgb(0x4A82D2), std::pow(v, 1.3));
-    c = mix(c, hexRgb(0x82AEE6), 0.6 * bell(u, 0.0, 0.5) * smoothstep(0.4, 1.0, v));
-    const double corner = bell(u, 1.05, 0.38) * bell(v, 1.05, 0.45);
-    return mix(c, hexRgb(0x0E2F8E), 0.75 * corner);
+double extinction(const Vec3& p) {
+    const double rise = (p.y - kBase) / (kTop - kBase);
+    const double profile = smoothstep(0.0, 0.35, rise) * smoothstep(1.0, 0.6, rise);
+    if (profile <= 0.0) {
+        return 0.0;
+    }
+    const double tufts = noise::fbm3(p.x * 2.0, p.y * 2.0, p.z * 2.0, 307, 3);
+    return 4.5 * profile * ice(p.x, p.z) * (0.6 + 0.8 * tufts);
+}
+
+const Vec3 kSun = normalised({-0.7, 0.45, 0.3});
+
+Rgb skyAt(Vec3 ray) {
+    const double elevation = std::asin(std::max(ray.y, 0.0));
+    const Rgb zenith{0.008, 0.025, 0.19};
+    const Rgb horizon{0.3, 0.45, 0.78};
+    Rgb c = mix(zenith, horizon, std::exp(-elevation / 0.3));
+    // Haze whitens the lowest sky; a quarter turn from the sun the blue is deepest.
+    c = mix(c, Rgb{0.6, 0.68, 0.82}, 0.5 * std::exp(-elevation / 0.12));
+    const double across = 1.0 - std::abs(dot(ray, kSun));
+    return c * (1.0 - 0.3 * across * across);
 }
 
 }  // namespace
 
 Scene cirrusScene(PhotoSize size) {
-    auto density = std::make_shared<const SampledField>(
-        size, 3.0, 2.0, [size](double x, double y) { return cloudDensity(x, y, size); });
-    return [size, density](double x, double y) {
-        const double d = (*density)(x, y);
-        // The sun, low on the upper left, lights the sides of thick patches that
-        // face it; their far sides lie in their own faint shadow.
-        const double towardSun = (*density)(x - 1.2, y - 0.6) - d;
-        const Rgb thin = hexRgb(0xB9CDF0);
-        Rgb cloud = mix(thin, hexRgb(0xFBFCFF), smoothstep(0.25, 0.8, d));
-        cloud = mix(cloud, hexRgb(0xB4BED2), clamp01(towardSun * 3.0) * smoothstep(0.4, 0.9, d));
-        cloud = mix(cloud, hexRgb(0xFFFFFF), clamp01(-towardSun * 2.0));
-        // Ice cloud is never quite opaque: the sky shows through even the densest.
-        return mix(sky(x, y, size), cloud, 0.93 * clamp01(d * 1.45));
-    };
+    const SkyView view{size, 0.55, std::tan(0.5)};
+    const SkyLight light{kSun, {2.4, 2.35, 2.25}, {0.16, 0.24, 0.45},
+                         {0.12, 0.14, 0.2}, 0.6, 0.2};
+    CloudVolume layer{extinction, {-100.0, kBase, 0.0}, {100.0, kTop, 100.0}};
+    layer.steps = 24;
+    layer.lightReach = 1.0;
+    layer.lightSteps = 3;
+    auto picture = photoGrid(size, [=](double x, double y) {
+        const Vec3 ray = view.ray(x, y);
+        const CloudLight seen = gatherCloud(layer, light, ray, pointJitter(x, y, 308));
+        return develop(overBackground(seen, skyAt(ray), skyAt({0.0, 0.1, 1.0}), 120.0), 1.0);
+    });
+    return [picture](double x, double y) { return (*picture)(x, y); };
 }
 
 }  // namespace nefelio::assets

@@ -3,9 +3,11 @@
 // the tops of the far hills; the sun is only a faint brightening left of the
 // centre. Dark hills and trees stand along the bottom.
 #include <cmath>
+#include <memory>
 
 #include "assets/painter/noise.h"
 #include "assets/painter/photo_scenes.h"
+#include "assets/painter/sky_volume.h"
 
 namespace nefelio::assets {
 namespace {
@@ -14,78 +16,114 @@ using noise::fbm;
 
 constexpr double kSunX = 0.36;  // fractions of the width and height
 constexpr double kSunY = 0.28;
+constexpr double kBase = 0.55;  // the layer's base and top, km
+constexpr double kTop = 2.4;
 
-double cloudBase(double x, PhotoSize size) {
-    return size.h * 0.6 + 4.0 * (fbm(x * 0.05, 1.3, 801, 3) - 0.5);
+// The layer: thick and dark, its base ragged, with wet shreds of scud hanging
+// beneath it; thinner along the line of sight to the sun.
+struct Layer {
+    Vec3 sun;
+    double operator()(const Vec3& p) const {
+        const double ragged = 0.35 * (noise::fbm3(p.x * 0.6, p.y * 0.6, p.z * 0.6, 801, 5) - 0.5);
+        const double rise = (p.y - (kBase + ragged)) / 0.3;
+        const double body = smoothstep(0.0, 1.0, rise);
+        const double lumps = noise::fbm3(p.x * 1.5, p.y * 1.5, p.z * 1.5, 802, 4);
+        const double mottling = noise::fbm3(p.x * 5.0, p.y * 5.0, p.z * 5.0, 827, 3) - 0.5;
+        // The layer's top rises and falls, so that the light coming through it
+        // varies from place to place.
+        const double top = kBase + 0.5 + 1.4 * noise::fbm(p.x * 0.35, p.z * 0.35, 828, 4);
+        const double under = smoothstep(top, top - 0.3, p.y);
+        double sigma = 3.0 * body * under * std::max(0.05, 0.55 + lumps + 0.9 * mottling);
+        // Where the sun stands the layer is a little thinner.
+        const double toSun = dot(normalised(p), sun);
+        return sigma * (1.0 - 0.6 * smoothstep(0.85, 0.99, toSun));
+    }
+};
+
+// Scud: torn fragments of wet cloud drifting just below the base.
+double scud(const Vec3& p) {
+    const double tear = noise::fbm3(p.x * 0.7, p.y * 1.8, p.z * 0.7, 803, 4);
+    const double low = smoothstep(kBase - 0.3, kBase - 0.05, p.y) * smoothstep(kBase + 0.2, kBase, p.y);
+    // Overhead the scud merges into the base; it shows as shreds farther off.
+    return 5.0 * smoothstep(0.5, 0.7, tear) * low * smoothstep(3.0, 6.0, p.z);
 }
 
-Rgb overcast(double x, double y, PhotoSize size) {
-    const double v = y / size.h;
-    Rgb c = mix(hexRgb(0x5C5862), hexRgb(0x45414C), smoothstep(0.0, 0.6, v));
-    // The overcast is not one tint: bluer and warmer greys drift through it.
-    const double hue = fbm(x * 0.012, y * 0.02, 815, 2) - 0.5;
-    c = c * Rgb{1.0 + 0.12 * hue, 1.0, 1.0 - 0.1 * hue};
-    // Slow, heavy swells in the layer.
-    const double wx = fbm(x * 0.02, y * 0.04, 802, 2) - 0.5;
-    const double swells = fbm(x * 0.016 + wx, y * 0.045, 803, 4) - 0.5;
-    c = c * (1.0 + 0.22 * swells);
-    // The sun, faintly, through the thinnest part.
-    const double dx = (x / size.w - kSunX) / 0.2;
-    const double dy = (y / size.h - kSunY) / 0.24;
-    const double thin = 0.8 + 0.4 * (fbm(x * 0.04, y * 0.06, 805, 3) - 0.5);
-    c = mix(c, hexRgb(0x9A95A0), 0.38 * std::exp(-(dx * dx + dy * dy)) * thin);
-    // Ragged, wet scud drifting low under the layer, torn into shreds, darkest
-    // where thickest; the base of it all hangs low over the hills.
-    const double tear = fbm(x * 0.05, y * 0.12, 806, 2) - 0.5;
-    const double scud = fbm(x * 0.022 + tear * 0.8, y * 0.07 + tear * 0.5, 804, 5);
-    const double low = smoothstep(0.15, 0.45, v);
-    const double shreds = smoothstep(0.42, 0.6, scud) * low;
-    const double wisp = 0.25 * (fbm(x * 0.5, y * 0.8, 816, 3) - 0.5);
-    c = mix(c, hexRgb(0x25222B), clamp01(shreds * 0.7 + wisp * shreds));
-    // Under the base the air is thick with rain: a paler grey.
-    const double base = cloudBase(x, size);
-    return mix(c, hexRgb(0x4D4954), smoothstep(base - 6.0, base + 4.0, y) * 0.7);
-}
-
-// Rain: broad, soft, translucent veils hanging from the cloud base, blown a
-// little aslant and bowed by the wind, denser in a few shafts, thinning out as
-// they fall. Within a veil the rain shows only as a faint grain along its fall.
-double rain(double x, double y, PhotoSize size) {
-    const double drop = y - cloudBase(x, size);
-    const double slant =
-        x + drop * 0.3 + 0.004 * drop * drop + 3.0 * (fbm(y * 0.03, x * 0.01, 817, 2) - 0.5);
-    const double shafts = smoothstep(0.36, 0.64, fbm(slant * 0.028, y * 0.006, 807, 3));
-    const double fall = 0.85 + 0.3 * (fbm(slant * 0.22, y * 0.015, 808, 2) - 0.5);
-    const double emerge = smoothstep(-10.0, 4.0, drop);
-    const double thinning = std::exp(-std::max(0.0, drop) / (size.h * 0.4));
-    return clamp01((0.25 + 0.75 * shafts) * fall * emerge * thinning);
+// Rain: veils hanging from the base to the ground, blown aslant, denser in shafts.
+double rain(const Vec3& p) {
+    if (p.y > kBase + 0.1) {
+        return 0.0;
+    }
+    // The rain falls over a belt of country a few kilometres off, in shafts.
+    const double slant = p.x + 0.35 * p.y + 0.25 * p.y * p.y + 0.6 * (noise::fbm(p.z * 0.2, p.y * 1.5, 829, 2) - 0.5);
+    const double belt = smoothstep(4.0, 6.0, p.z) * smoothstep(16.0, 11.0, p.z);
+    const double shafts = smoothstep(0.45, 0.68, noise::fbm(slant * 0.45, p.z * 0.08, 807, 4));
+    const double fall = 0.8 + 0.4 * noise::fbm(slant * 4.0, p.y * 0.3, 808, 2);
+    return (0.015 + 0.35 * shafts * belt) * fall * smoothstep(kBase + 0.1, kBase - 0.1, p.y);
 }
 
 }  // namespace
 
 Scene nimbostratusScene(PhotoSize size) {
+    const SkyView view{size, 0.1, std::tan(0.45)};
+    const Vec3 sun = view.ray(kSunX * size.w, kSunY * size.h);
+    const SkyLight light{sun, {0.5, 0.48, 0.5}, {0.05, 0.047, 0.057}, {0.02, 0.019, 0.023}, 0.35, 0.2};
+    CloudVolume layer{Layer{sun}, {-80.0, kBase - 0.15, 0.0}, {80.0, kTop, 80.0}};
+    CloudVolume shreds{scud, {-80.0, kBase - 0.3, 0.0}, {80.0, kBase + 0.2, 80.0}};
+    shreds.steps = 48;
+    shreds.lightReach = 0.8;
+    shreds.lightSteps = 3;
+    layer.steps = 56;
+    layer.lightReach = 5.0;
+    layer.lightSteps = 7;
+    CloudVolume shafts{rain, {-80.0, -1.0, 0.0}, {80.0, kBase + 0.1, 40.0}};
+    shafts.steps = 24;
+    shafts.lightReach = 0.5;
+    shafts.lightSteps = 1;
+    const SkyLight underLight{sun, {0.0, 0.0, 0.0}, {0.16, 0.155, 0.175}, {0.09, 0.086, 0.1}};
+    const Rgb haze{0.1, 0.096, 0.11};
+    // Under the layer no sunlight falls: the scud is lit only by the grey light
+    // coming through the layer above it.
+    const SkyLight shade{sun, {0.0, 0.0, 0.0}, {0.09, 0.086, 0.1}, {0.03, 0.029, 0.034}};
     const Treeline trees{4.5, 4.5, 0.8, 0.06, 809};
-    return [size, trees](double x, double y) {
-        Rgb c = overcast(x, y, size);
-        // Far hills rise into the cloud base and vanish in it.
-        const double base = cloudBase(x, size);
+    auto picture = photoGrid(size, [=](double x, double y) {
+        const Vec3 ray = view.ray(x, y);
+        const CloudLight cloud = gatherCloud(layer, light, ray, pointJitter(x, y, 822));
+        // Below the horizon, the plain beneath the rain.
+        const Rgb ground{0.035, 0.033, 0.04};
+        const CloudLight torn = gatherCloud(shreds, shade, ray, pointJitter(x, y, 825));
+        Rgb c = ray.y < 0.0 ? ground
+                            : overBackground(torn, overBackground(cloud, haze, haze, 30.0), haze, 30.0);
+        CloudVolume before = shafts;
+        // The land: far hills whose tops the cloud base swallows, a nearer ridge,
+        // and near hills with trees on their crest, each seen through the rain
+        // between it and the viewer.
+        const auto land = [&](Rgb colour, double cover, double distance) {
+            if (cover > 0.0) {
+                before.farthest = distance;
+                const CloudLight wet = gatherCloud(before, underLight, ray, pointJitter(x, y, 824));
+                c = mix(c, overBackground(wet, colour, haze, 30.0), cover);
+            }
+        };
+        before.farthest = ray.y < 0.0 ? std::min(40.0, 0.2 / -ray.y) : 40.0;
+        const CloudLight wet = gatherCloud(before, underLight, ray, pointJitter(x, y, 823));
+        c = overBackground(wet, c, haze, 30.0);
+        // The cloud base meets the far hills a little above the horizon.
+        const double baseAtHills = view.rowAt(std::atan2(kBase, 14.0));
         const double far =
-            hillLine(x, size.h * 0.66, 7.0, 26.0, 810) - 6.0 * bell(x, size.w * 0.7, 14.0);
-        const double swallowed = smoothstep(base - 4.0, base + 9.0, y);
-        c = mix(c, hexRgb(0x38353E),
-                edgeCoverage(far - y + 0.8 * (fbm(x * 0.9, y, 820, 2) - 0.5)) * swallowed);
-        // A nearer ridge, darker, half hidden by rain.
+            hillLine(x, size.h * 0.64, 7.0, 26.0, 810) - 6.0 * bell(x, size.w * 0.7, 14.0);
+        land(Rgb{0.05, 0.048, 0.058},
+             edgeCoverage(far - y + 0.8 * (fbm(x * 0.9, y, 820, 2) - 0.5)) *
+                 smoothstep(baseAtHills - 2.0, baseAtHills + 4.0 + 3.0 * fbm(x * 0.2, y * 0.3, 826, 3), y),
+             14.0);
         const double mid = hillLine(x, size.h * 0.8, 4.0, 22.0, 811);
-        c = mix(c, hexRgb(0x2A272F), edgeCoverage(mid - y + 0.8 * (fbm(x * 1.1, y, 821, 2) - 0.5)));
-        // Rain veils: grey, paler than the hills they hide.
-        c = mix(c, hexRgb(0x68656F), 0.72 * rain(x, y, size));
-        // Near hills with a row of trees on their crest.
+        land(Rgb{0.03, 0.028, 0.034}, edgeCoverage(mid - y + 0.8 * (fbm(x * 1.1, y, 821, 2) - 0.5)),
+             6.0);
         const double near = hillLine(x, size.h * 0.88, 3.0, 35.0, 812) + 0.05 * (x - size.w * 0.5);
-        const double d = treelineDistance(x, y, near, trees);
-        c = mix(c, hexRgb(0x17151A), edgeCoverage(d));
-        // A thin veil of rain before them too.
-        return mix(c, hexRgb(0x3F3C45), 0.25 * rain(x + 40.0, y, size) * edgeCoverage(d));
-    };
+        land(Rgb{0.008, 0.007, 0.009}, edgeCoverage(treelineDistance(x, y, near, trees)), 1.2);
+        // The light under rain clouds: a cold, purple grey.
+        return develop(c, 0.8) * Rgb{0.98, 0.94, 1.06};
+    });
+    return [picture](double x, double y) { return (*picture)(x, y); };
 }
 
 }  // namespace nefelio::assets

@@ -133,9 +133,15 @@ double treelineDistance(double x, double y, double groundY, const Treeline& line
         // Below each crown, its trunk and the crowns behind it fill in.
         d = std::min(d, std::max(std::abs(x - cx) - r * 0.7, cy - y));
     }
-    // Leaves and twigs along the outline, with sky between them.
-    const double leaves = 0.6 * (fbm(x * 1.1, y * 1.3, line.seed + 6, 2) - 0.5);
-    return d + leaves;
+    // Clumps of leaves and twigs along the outline, with sky between them: lacy
+    // where the crown thins out at its edge, solid inside.
+    if (d > 3.0) {
+        return d;
+    }
+    const double clumps = fbm(x * 0.9, y * 0.9, line.seed + 6, 3) - 0.5;
+    const double twigs = fbm(x * 2.6, y * 2.6, line.seed + 7, 2) - 0.5;
+    const double edge = smoothstep(-3.0, 0.0, d);
+    return d + 3.0 * clumps + edge * 2.2 * twigs;
 }
 
 }  // namespace nefelio::assets

@@ -1,98 +1,89 @@
-// Stratocumulus: a low layer of broad grey cells and rolls, darker underneath and
-// paler at their thin edges, in rows that shrink towards the horizon beyond the
-// trees; black tree tops rise from the bottom, a greyer row behind them in the haze.
+// Stratocumulus: a low layer of broad grey cells and rolls, lens-shaped, thick and
+// dark in their middles and thin and pale at their edges, in rows across the view
+// that shrink towards the horizon; the pale grey-white of a higher veil shows in
+// the gaps. Black tree tops rise from the bottom, a greyer row behind them in the
+// haze.
 #include <cmath>
 #include <memory>
 
 #include "assets/painter/noise.h"
 #include "assets/painter/photo_scenes.h"
+#include "assets/painter/sky_volume.h"
 
 namespace nefelio::assets {
 namespace {
 
 using noise::fbm;
 
-// How thick the layer is at layer point (across, along), 0 in the gaps.
-double thicknessAt(double across, double along) {
-    // Rolls lie across the view: cells much wider than deep.
-    const double cx = across / 55.0;
-    const double cz = along / 20.0;
-    const double warp = fbm(cx * 0.4, cz * 0.4, 701, 3) - 0.5;
-    const double wx = cx + warp * 0.9;
-    const double wz = cz + warp * 0.45 + 0.25 * (fbm(cx * 1.3, cz * 0.3, 702, 2) - 0.5);
-    const noise::Cells c = noise::worley(wx, wz, 703, 0.7);
-    // Neighbours along a row run together into rolls; sizes vary smoothly, so
-    // that cells that meet merge without a seam.
-    const double joined = mergedCells(c, 0.18);
-    const double size = 0.48 + 0.3 * fbm(cx * 0.7, cz * 0.7, 704, 2);
-    const double ragged = 0.2 * (fbm(cx * 4.0, cz * 4.0, 705, 3) - 0.5) +
-                          0.12 * (fbm(cx * 11.0, cz * 9.0, 709, 2) - 0.5);
-    // Each cell is a crowd of smaller lumps, which break its outline and its
-    // underside into knobs and hollows.
-    const noise::Cells small = noise::worley(wx * 3.2, wz * 3.6, 714, 0.8);
-    const double knobs = 0.22 * (mergedCells(small, 0.08) - 0.45);
-    return smoothstep(1.0, 0.45, (joined + ragged + knobs) / size);
+constexpr double kBase = 0.9;   // km
+constexpr double kDepth = 0.6;  // the thickest cells, km
+
+// How thick the layer is over ground point (x, z), 0 to 1: cells in rows lying
+// across the view, some joined into rolls, with gaps between the rows.
+double cellsAt(double x, double z) {
+    const double cx = x / 1.1;
+    const double cz = z / 0.75;
+    const double warp = fbm(cx * 0.35, cz * 0.35, 701, 3) - 0.5;
+    const noise::Cells c =
+        noise::worley(cx + warp * 0.9, cz + warp * 0.5 + 0.3 * (fbm(cx * 1.3, cz * 0.4, 702, 2) - 0.5), 703, 0.8);
+    const double joined = mergedCells(c, 0.2);
+    // Cells swell and shrink from place to place, and here and there open up.
+    const double size = 0.38 + 0.5 * fbm(cx * 0.35, cz * 0.5, 704, 3);
+    const double ragged = 0.22 * (fbm(cx * 4.0, cz * 4.0, 705, 3) - 0.5);
+    return smoothstep(1.15, 0.35, (joined + ragged) / size);
 }
 
-struct Deck {
-    double horizonY;
-    double centreX;
-};
-
-// The layer's thickness as seen at (x, y), with the frayed edges and the lumps
-// under the cells that the view shows at the scale of single pixels.
-double thicknessSeen(double x, double y, const Deck& deck) {
-    const DeckPoint p = deckPoint(x, y, deck.centreX, deck.horizonY);
-    const double fray = 0.35 * (fbm(x * 0.25, y * 0.45, 711, 3) - 0.5) +
-                        0.08 * (fbm(x * 0.8, y * 1.0, 712, 2) - 0.5);
-    return clamp01(thicknessAt(p.across, p.along) + fray * smoothstep(0.0, 0.3, p.shrink));
-}
-
-Rgb clearSky(double y, PhotoSize size) {
-    return mix(hexRgb(0xD3D8DE), hexRgb(0xF3F0E8), smoothstep(0.0, 0.9, y / size.h));
-}
-
-Rgb cloudDeck(double x, double y, const SampledField& thickness, const Deck& deck, PhotoSize size) {
-    const Rgb clear = clearSky(y, size);
-    const double t = thickness(x, y);
-    if (t <= 0.0) {
-        return clear;
+double extinction(const Vec3& p) {
+    const double cells = cellsAt(p.x, p.z);
+    if (cells <= 0.0) {
+        return 0.0;
     }
-    // Light comes from above through the layer: a point is dark by the cloud
-    // above it along the light's path; thin edges are pale and catch a silvery
-    // glow, each cell its own way as its thickness and surroundings differ.
-    const double shrink = (deck.horizonY - y) / deck.horizonY;
-    double above = 0.0;
-    for (double step : {1.0, 2.5, 4.5}) {
-        above += thickness(x - 0.6 * step * shrink, y - step * shrink) / 3.0;
+    // Each cell a lens: its top rises and its base sinks a little towards its middle.
+    // Within a cell, towers and hollows: the thickness, and so the shade underneath,
+    // varies from lump to lump.
+    const double lumps = fbm(p.x * 2.2, p.z * 2.2, 715, 3);
+    const double top = kBase + 0.1 + kDepth * cells * (0.3 + 1.2 * lumps);
+    const double bottom = kBase + 0.12 * (1.0 - cells) + 0.12 * (fbm(p.x * 6.0, p.z * 6.0, 716, 3) - 0.5);
+    const double h = p.y;
+    if (h > top || h < bottom) {
+        return 0.0;
     }
-    const double below = thickness(x, y + 3.0 * shrink);
-    const double base = clamp01((above - below) * 1.2 + 0.35);
-    // Lumps under the cells at their own scale, which shrinks with distance.
-    const double lumps = fbm(x * 0.12 / shrink, y * 0.24 / shrink, 706, 3) - 0.5;
-    const double dark = clamp01(smoothstep(0.05, 0.95, t) * (0.45 + 0.55 * base) + 0.35 * lumps);
-    // Shaded undersides take the cool light of the sky, lit parts a faint warmth.
-    Rgb cloud = mix(hexRgb(0xD2CFC8), hexRgb(0x505865), dark);
-    const double silver = smoothstep(0.4, 0.05, t) * clamp01(1.0 - above * 1.5);
-    cloud = mix(cloud, hexRgb(0xF7F5EE), silver * 0.8);
-    // Far rows fade into the haze over the horizon.
-    cloud = mix(cloud, clear, smoothstep(0.35, 0.06, shrink) * 0.65);
-    return mix(clear, cloud, smoothstep(0.0, 0.25, t));
+    const double shape = smoothstep(bottom, bottom + 0.08, h) * smoothstep(top, top - 0.15, h);
+    // Lumps and wisps inside: the underside is knobbly, the edges frayed.
+    const double detail = noise::fbm3(p.x * 5.0, p.y * 5.0, p.z * 5.0, 706, 3);
+    const double billows = noise::turbulence3(p.x * 14.0, p.y * 14.0, p.z * 14.0, 714, 3);
+    const double d = shape * cells * 1.5 - 0.35 + (detail - 0.5) * 1.2 + (billows - 0.3) * 0.35;
+    return 18.0 * clamp01(d * 2.0);
+}
+
+Rgb skyAt(Vec3 ray) {
+    const double elevation = std::asin(std::max(ray.y, 0.0));
+    return mix(Rgb{0.5, 0.58, 0.7}, Rgb{0.9, 0.9, 0.88}, std::exp(-elevation / 0.25));
 }
 
 }  // namespace
 
 Scene stratocumulusScene(PhotoSize size) {
+    const SkyView view{size, 0.26, std::tan(0.5)};
+    const SkyLight light{normalised({-0.25, 0.8, 0.55}), {1.3, 1.22, 1.1}, {0.22, 0.26, 0.33},
+                         {0.07, 0.07, 0.075}};
+    CloudVolume cloud{extinction, {-80.0, kBase, 0.0}, {80.0, kBase + kDepth + 0.2, 80.0}};
+    cloud.steps = 64;
+    cloud.lightReach = 0.8;
+    cloud.lightSteps = 4;
+    auto picture = photoGrid(size, [=](double x, double y) {
+        const Vec3 ray = view.ray(x, y);
+        const Rgb behind = skyAt(ray);
+        const CloudLight seen = gatherCloud(cloud, light, ray, pointJitter(x, y, 713));
+        return develop(overBackground(seen, behind, skyAt({0.0, 0.02, 1.0}), 22.0), 1.0);
+    });
     const Treeline far{3.5, 4.0, 0.5, 0.1, 707};
     const Treeline near{8.0, 12.0, 0.7, 0.08, 708};
-    const Deck deck{size.h * 1.12, size.w * 0.5};
-    auto thickness = std::make_shared<const SampledField>(
-        size, 3.0, 8.0, [deck](double x, double y) { return thicknessSeen(x, y, deck); });
-    return [size, far, near, deck, thickness](double x, double y) {
-        Rgb c = cloudDeck(x, y, *thickness, deck, size);
+    return [size, far, near, picture](double x, double y) {
+        Rgb c = (*picture)(x, y);
         // The far row stands pale in the haze, the near row black.
         const double farGround = size.h - 4.0 + 1.5 * (fbm(x * 0.04, 0.4, 710, 2) - 0.5);
-        c = mix(c, hexRgb(0xA3A5A7), edgeCoverage(treelineDistance(x, y, farGround, far)));
+        c = mix(c, hexRgb(0x8E9093), edgeCoverage(treelineDistance(x, y, farGround, far)));
         c = mix(c, hexRgb(0x070707), edgeCoverage(treelineDistance(x, y, size.h - 1.5, near)));
         return c;
     };

@@ -1,5 +1,5 @@
-// Shared by the asset tests: each picture painted once per test run, and small
-// pixel helpers.
+// Shared by the asset tests: the pictures as the build painted them into the
+// program, and small pixel helpers.
 #pragma once
 
 #include <QImage>
@@ -9,7 +9,9 @@
 #include <string>
 #include <utility>
 
+#include "assets/embedded_pixels.h"
 #include "assets/painter/picture_painter.h"
+#include "assets/picture_pixels.h"
 
 namespace nefelio::assets {
 
@@ -22,11 +24,22 @@ inline void PrintTo(PictureId id, std::ostream* os) {
 
 namespace nefelio::assets::testing {
 
+// `id` at `scale` as the build tool painted it into the program's block of pixels,
+// in the painter's own format (RGB32 for a bitmap, ARGB32 for an icon). Reading
+// the build's pictures costs nothing, and a test that paints a picture again
+// compares two processes' work.
 inline const QImage& painted(PictureId id, int scale) {
     static std::map<std::pair<PictureId, int>, QImage> cache;
     auto it = cache.find({id, scale});
     if (it == cache.end()) {
-        it = cache.emplace(std::make_pair(id, scale), paintPicture(id, scale)).first;
+        const PictureInfo& info = pictureInfo(id);
+        const QImage built(embeddedPixels() + pictureOffset(id, scale), info.width * scale,
+                           info.height * scale, QImage::Format_ARGB32_Premultiplied);
+        it = cache.emplace(std::make_pair(id, scale),
+                           built.convertToFormat(info.kind == PictureKind::Bitmap
+                                                     ? QImage::Format_RGB32
+                                                     : QImage::Format_ARGB32))
+                 .first;
     }
     return it->second;
 }

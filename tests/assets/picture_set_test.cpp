@@ -1,8 +1,6 @@
 // Rules every picture obeys, checked for all 21 at both scales.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QByteArray>
 #include <set>
 #include <vector>
 
@@ -27,24 +25,21 @@ std::string pictureName(const ::testing::TestParamInfo<PictureId>& p) {
     return nameOf(p.param);
 }
 
-QByteArray png(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 class EveryPicture : public ::testing::TestWithParam<PictureId> {};
 
-TEST_P(EveryPicture, HasItsCatalogueSizeAndFormatAtEachScale) {
+// Painted again in this process, each picture has its catalogue size and format and
+// is, pixel for pixel, the picture the build tool painted into the program.
+TEST_P(EveryPicture, IsPaintedAgainAsTheBuildPaintedItAtItsCatalogueSize) {
     const PictureInfo& info = pictureInfo(GetParam());
     for (int scale : kPictureScales) {
-        const QImage& image = painted(info.id, scale);
+        const QImage image = paintPicture(info.id, scale);
         EXPECT_EQ(image.width(), info.width * scale) << "at " << scale << "x";
         EXPECT_EQ(image.height(), info.height * scale) << "at " << scale << "x";
         EXPECT_EQ(image.format(),
                   info.kind == PictureKind::Bitmap ? QImage::Format_RGB32 : QImage::Format_ARGB32)
+            << "at " << scale << "x";
+        EXPECT_TRUE(image.convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+                    painted(info.id, scale).convertToFormat(QImage::Format_ARGB32_Premultiplied))
             << "at " << scale << "x";
     }
 }
@@ -126,13 +121,6 @@ TEST_P(EveryPicture, TwoXShowsTheSamePictureAsOneX) {
                               id == PictureId::ArrowRight || id == PictureId::MarkerUp ||
                               id == PictureId::MarkerDown;
     EXPECT_LT(meanPerChannel, pixelDrawing ? 12.0 : 4.0);
-}
-
-TEST_P(EveryPicture, GivesTheSameBytesOnEveryPaint) {
-    for (int scale : kPictureScales) {
-        EXPECT_EQ(png(paintPicture(GetParam(), scale)), png(painted(GetParam(), scale)))
-            << "at " << scale << "x";
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, EveryPicture, ::testing::ValuesIn(allPictures()), pictureName);
