@@ -21,6 +21,14 @@ Rgb addGrain(Rgb c, double x, double y, std::uint32_t seed, double amount) {
     return {c.r + k, c.g + k, c.b + k};
 }
 
+// No real sky is lit quite evenly, nor any lens: broad, faint swells of
+// brightness and of warmth across the frame.
+Rgb unevenLight(Rgb c, double x, double y, std::uint32_t seed) {
+    const double bright = noise::fbm(x * 0.018, y * 0.025, seed + 7, 3) - 0.5;
+    const double warm = noise::fbm(x * 0.012, y * 0.015, seed + 8, 2) - 0.5;
+    return Rgb{c.r * (1.0 + 0.04 * warm), c.g, c.b * (1.0 - 0.05 * warm)} * (1.0 + 0.1 * bright);
+}
+
 // Lens fall-off: the corners barely darker.
 Rgb vignette(Rgb c, double x, double y, PhotoSize size, double amount) {
     const double dx = x / size.w - 0.5;
@@ -91,7 +99,8 @@ QImage paintCloudPhoto(PictureId id, int scale) {
     // samples fall on the points where the scenes computed their skies.
     const int samples = scale >= 2 ? 1 : 2;
     shadePixels(image, inside, scale, origin, samples, [&](double x, double y) {
-        const Rgb c = vignette(scene(x, y), x, y, size, recipe->vignette);
+        const Rgb c = vignette(unevenLight(scene(x, y), x, y, recipe->grainSeed), x, y, size,
+                               recipe->vignette);
         return addGrain(c, x, y, recipe->grainSeed, recipe->grainAmount);
     });
     drawPhotoFrame(image, scale);

@@ -33,7 +33,7 @@ double cloudlets(double x, double z) {
         const double warp = fbm(cx * 0.3, cz * 0.3, seed + 1, 3) - 0.5;
         const noise::Cells c = noise::worley(cx + warp * 1.2, cz + warp * 0.6, seed, 0.9);
         const double lumps = fbm(cx * 2.5, cz * 2.5, seed + 2, 4) - 0.5;
-        return (1.0 - mergedCells(c, 0.15) * 1.4) * (0.4 + 0.6 * near) + 0.7 * lumps * near;
+        return (1.0 - mergedCells(c, 0.3) * 1.3) * (0.4 + 0.6 * near) + 0.9 * lumps * near;
     };
     const double larger = smoothstep(0.42, 0.58, fbm(x * 0.07, z * 0.1, 506, 3));
     const double pattern = cells(0.6, 502) * (1.0 - larger) + cells(1.0, 507) * larger;

@@ -56,7 +56,7 @@ std::vector<Lobe> buildHeap() {
     for (int i = 0; i < 9; ++i) {
         const double x = -2.0 + i * 0.49 + 0.12 * (hash01(i, 4, 650) - 0.5);
         const double r = 0.48 + 0.2 * hash01(i, 5, 650) - 0.16 * std::pow(std::abs(i - 4.0) / 4.0, 2);
-        lobes.push_back({{x, kBase + 0.2, 6.0 + 0.5 * (hash01(i, 6, 650) - 0.5)}, r});
+        lobes.push_back({{x, kBase + 0.2, 6.0 + 0.8 * (hash01(i, 6, 650) - 0.5)}, r});
     }
     // Towers: the tallest left of the middle, lower shoulders either side.
     const Lobe towers[] = {
@@ -67,7 +67,7 @@ std::vector<Lobe> buildHeap() {
     int key = 1;
     for (const Lobe& t : towers) {
         lobes.push_back(t);
-        addKnobs(t, t.c.y > 1.8 ? 2 : 1, key++, lobes);
+        addKnobs(t, t.c.y > 1.6 ? 2 : 1, key++, lobes);
     }
     return lobes;
 }
@@ -100,11 +100,13 @@ double extinction(const SampledVolume& heap, const Vec3& p) {
     const double rise = std::clamp((p.y - kBase) / 1.6, 0.0, 1.0);
     const double billows = noise::turbulence3(p.x * 3.2, p.y * 3.2, p.z * 3.2, 661, 4, 0.55);
     const double knobs = noise::turbulence3(p.x * 9.0, p.y * 9.0, p.z * 9.0, 665, 2);
-    d += (0.06 + 0.12 * rise) * (0.35 - billows) + (0.02 + 0.03 * rise) * (0.3 - knobs);
+    const double turrets = noise::turbulence3(p.x * 1.4, p.y * 1.4, p.z * 1.4, 667, 2);
+    d += (0.06 + 0.12 * rise) * (0.35 - billows) + (0.02 + 0.03 * rise) * (0.3 - knobs) +
+         (0.05 + 0.2 * rise) * (0.3 - turrets);
     d += 0.03 * (noise::fbm3(p.x * 12.0, p.y * 12.0, p.z * 12.0, 662, 2) - 0.5);
     const double inside = smoothstep(0.0, 0.05, -d);
     // The base: flat, each lobe cut off where the air condenses, a little ragged.
-    const double level = kBase + 0.05 * noise::fbm(p.x * 3.0, p.z * 3.0, 666, 3);
+    const double level = kBase + 0.06 * noise::fbm(p.x * 2.5, p.z * 2.5, 666, 4);
     const double base = smoothstep(level - 0.02, level + 0.05, p.y);
     return 45.0 * inside * base;
 }

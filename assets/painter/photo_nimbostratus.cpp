@@ -56,7 +56,7 @@ double rain(const Vec3& p) {
     // The rain falls over a belt of country a few kilometres off, in shafts.
     const double slant = p.x + 0.35 * p.y + 0.25 * p.y * p.y + 0.6 * (noise::fbm(p.z * 0.2, p.y * 1.5, 829, 2) - 0.5);
     const double belt = smoothstep(4.0, 6.0, p.z) * smoothstep(16.0, 11.0, p.z);
-    const double shafts = smoothstep(0.45, 0.68, noise::fbm(slant * 0.45, p.z * 0.08, 807, 4));
+    const double shafts = smoothstep(0.45, 0.7, noise::fbm(slant * 0.3, p.z * 0.08, 807, 3));
     const double fall = 0.8 + 0.4 * noise::fbm(slant * 4.0, p.y * 0.3, 808, 2);
     return (0.015 + 0.35 * shafts * belt) * fall * smoothstep(kBase + 0.1, kBase - 0.1, p.y);
 }
@@ -69,14 +69,14 @@ Scene nimbostratusScene(PhotoSize size) {
     const SkyLight light{sun, {0.5, 0.48, 0.5}, {0.05, 0.047, 0.057}, {0.02, 0.019, 0.023}, 0.35, 0.2};
     CloudVolume layer{Layer{sun}, {-80.0, kBase - 0.15, 0.0}, {80.0, kTop, 80.0}};
     CloudVolume shreds{scud, {-80.0, kBase - 0.3, 0.0}, {80.0, kBase + 0.2, 80.0}};
-    shreds.steps = 48;
+    shreds.steps = 72;
     shreds.lightReach = 0.8;
     shreds.lightSteps = 3;
-    layer.steps = 56;
+    layer.steps = 96;
     layer.lightReach = 5.0;
     layer.lightSteps = 7;
     CloudVolume shafts{rain, {-80.0, -1.0, 0.0}, {80.0, kBase + 0.1, 40.0}};
-    shafts.steps = 24;
+    shafts.steps = 40;
     shafts.lightReach = 0.5;
     shafts.lightSteps = 1;
     const SkyLight underLight{sun, {0.0, 0.0, 0.0}, {0.16, 0.155, 0.175}, {0.09, 0.086, 0.1}};
@@ -121,7 +121,7 @@ Scene nimbostratusScene(PhotoSize size) {
         const double near = hillLine(x, size.h * 0.88, 3.0, 35.0, 812) + 0.05 * (x - size.w * 0.5);
         land(Rgb{0.008, 0.007, 0.009}, edgeCoverage(treelineDistance(x, y, near, trees)), 1.2);
         // The light under rain clouds: a cold, purple grey.
-        return develop(c, 0.8) * Rgb{0.98, 0.94, 1.06};
+        return develop(c, 0.8) * Rgb{0.99, 0.96, 1.04};
     });
     return [picture](double x, double y) { return (*picture)(x, y); };
 }

@@ -58,15 +58,15 @@ double extinction(const Vec3& p) {
 
 Rgb skyAt(Vec3 ray) {
     const double elevation = std::asin(std::max(ray.y, 0.0));
-    return mix(Rgb{0.5, 0.58, 0.7}, Rgb{0.9, 0.9, 0.88}, std::exp(-elevation / 0.25));
+    return mix(Rgb{0.42, 0.53, 0.72}, Rgb{0.88, 0.88, 0.86}, std::exp(-elevation / 0.25));
 }
 
 }  // namespace
 
 Scene stratocumulusScene(PhotoSize size) {
     const SkyView view{size, 0.26, std::tan(0.5)};
-    const SkyLight light{normalised({-0.25, 0.8, 0.55}), {1.3, 1.22, 1.1}, {0.22, 0.26, 0.33},
-                         {0.07, 0.07, 0.075}};
+    const SkyLight light{normalised({-0.25, 0.8, 0.55}), {1.4, 1.24, 1.02}, {0.2, 0.25, 0.34},
+                         {0.075, 0.07, 0.065}};
     CloudVolume cloud{extinction, {-80.0, kBase, 0.0}, {80.0, kBase + kDepth + 0.2, 80.0}};
     cloud.steps = 64;
     cloud.lightReach = 0.8;
@@ -83,8 +83,10 @@ Scene stratocumulusScene(PhotoSize size) {
         Rgb c = (*picture)(x, y);
         // The far row stands pale in the haze, the near row black.
         const double farGround = size.h - 4.0 + 1.5 * (fbm(x * 0.04, 0.4, 710, 2) - 0.5);
-        c = mix(c, hexRgb(0x8E9093), edgeCoverage(treelineDistance(x, y, farGround, far)));
-        c = mix(c, hexRgb(0x070707), edgeCoverage(treelineDistance(x, y, size.h - 1.5, near)));
+        c = mix(c, hexRgb(0x8A9096), edgeCoverage(treelineDistance(x, y, farGround, far)));
+        // Not quite black: a little of the sky's light on the leaves.
+        const Rgb leaves = mix(hexRgb(0x060708), hexRgb(0x1C1F21), fbm(x * 0.5, y * 0.5, 717, 3));
+        c = mix(c, leaves, edgeCoverage(treelineDistance(x, y, size.h - 1.5, near)));
         return c;
     };
 }
