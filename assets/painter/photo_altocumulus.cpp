@@ -21,7 +21,10 @@ constexpr double kBase = 3.4;  // the layer's base, km
 // merged, in patches of denser and thinner cover.
 double cloudlets(double x, double z) {
     // Masses of cloud and lanes of sky between them.
-    const double masses = fbm(x * 0.2, z * 0.3, 505, 5) * smoothstep(140.0, 50.0, z);
+    // The layer ends in a ragged edge some way off, leaving a band of clear sky
+    // over the horizon.
+    const double edge = 34.0 + 14.0 * (fbm(x * 0.03, 0.7, 508, 3) - 0.5);
+    const double masses = (fbm(x * 0.14, z * 0.22, 505, 5) - 0.02) * smoothstep(edge + 6.0, edge - 6.0, z);
     // Within them, cloudlets in loose rows across the view, running together where
     // the cover is dense: small ones in some places, larger and fewer in others.
     // Far off, the cloudlets are too small to tell apart and run together into a
@@ -73,7 +76,7 @@ Rgb skyAt(Vec3 ray) {
 
 // Small, dense woods along the crest of the near ridge, and trees in the valley.
 constexpr Treeline kCrestWoods{2.2, 1.3, 0.6, 0.05, 515};
-constexpr Treeline kValleyTrees{3.0, 5.0, 0.8, 0.15, 519};
+constexpr Treeline kValleyTrees{3.5, 7.0, 0.9, 0.2, 519};
 
 }  // namespace
 
@@ -82,7 +85,7 @@ Scene altocumulusScene(PhotoSize size) {
     const SkyView view{size, 0.156, std::tan(0.45)};
     const SkyLight light{normalised({std::sin(kSunAzimuth), -0.02, std::cos(kSunAzimuth)}),
                          {1.2, 0.4, 0.075}, {0.03, 0.028, 0.04}, {0.09, 0.042, 0.016}, 0.5, 0.1};
-    CloudVolume cloud{extinction, {-80.0, kBase, 0.0}, {80.0, kBase + 0.4, 150.0}};
+    CloudVolume cloud{extinction, {-80.0, kBase, 0.0}, {80.0, kBase + 0.4, 50.0}};
     cloud.steps = 64;
     cloud.lightReach = 0.6;
     cloud.lightSteps = 4;
@@ -90,7 +93,10 @@ Scene altocumulusScene(PhotoSize size) {
         const Vec3 ray = view.ray(x, y);
         const Rgb behind = skyAt(ray);
         const CloudLight seen = gatherCloud(cloud, light, ray, pointJitter(x, y, 517));
-        return develop(overBackground(seen, behind, skyAt({0.0, 0.03, 1.0}), 45.0), 1.0);
+        const Rgb c = develop(overBackground(seen, behind, skyAt({0.0, 0.03, 1.0}), 45.0), 1.0);
+        // High overhead the light is redder, towards the horizon yellower.
+        const double high = smoothstep(0.6, 0.0, y / size.h);
+        return c * Rgb{1.0 + 0.04 * high, 1.0 - 0.1 * high, 1.0 - 0.02 * high};
     }, 3);
     return [size, picture](double x, double y) {
         Rgb c = (*picture)(x, y);

@@ -56,7 +56,7 @@ std::vector<Lobe> buildHeap() {
     for (int i = 0; i < 9; ++i) {
         const double x = -2.0 + i * 0.49 + 0.12 * (hash01(i, 4, 650) - 0.5);
         const double r = 0.48 + 0.2 * hash01(i, 5, 650) - 0.16 * std::pow(std::abs(i - 4.0) / 4.0, 2);
-        lobes.push_back({{x, kBase + 0.2, 6.0 + 0.8 * (hash01(i, 6, 650) - 0.5)}, r});
+        lobes.push_back({{x, kBase + 0.1, 6.0 + 0.6 * (hash01(i, 6, 650) - 0.5)}, r});
     }
     // Towers: the tallest left of the middle, lower shoulders either side.
     const Lobe towers[] = {
@@ -91,24 +91,26 @@ double extinction(const SampledVolume& heap, const Vec3& p) {
     if (p.y < kBase - 0.02) {
         return 0.0;
     }
-    double d = heap(p);
+    // The heap is shallower from front to back than it is wide, so that its flat
+    // base, seen from below, is a narrow band.
+    double d = heap({p.x, p.y, 6.1 + (p.z - 6.1) * 1.6});
     if (d > 0.35) {
         return 0.0;
     }
     // Billows: creases of the noise sink into the surface, the swellings between
     // them bulge out; more so up in the rising towers than down by the base.
     const double rise = std::clamp((p.y - kBase) / 1.6, 0.0, 1.0);
-    const double billows = noise::turbulence3(p.x * 3.2, p.y * 3.2, p.z * 3.2, 661, 4, 0.55);
-    const double knobs = noise::turbulence3(p.x * 9.0, p.y * 9.0, p.z * 9.0, 665, 2);
+    const double billows = noise::turbulence3(p.x * 2.6, p.y * 2.6, p.z * 2.6, 661, 3, 0.5);
     const double turrets = noise::turbulence3(p.x * 1.4, p.y * 1.4, p.z * 1.4, 667, 2);
-    d += (0.06 + 0.12 * rise) * (0.35 - billows) + (0.02 + 0.03 * rise) * (0.3 - knobs) +
-         (0.05 + 0.2 * rise) * (0.3 - turrets);
-    d += 0.03 * (noise::fbm3(p.x * 12.0, p.y * 12.0, p.z * 12.0, 662, 2) - 0.5);
-    const double inside = smoothstep(0.0, 0.05, -d);
-    // The base: flat, each lobe cut off where the air condenses, a little ragged.
-    const double level = kBase + 0.06 * noise::fbm(p.x * 2.5, p.z * 2.5, 666, 4);
-    const double base = smoothstep(level - 0.02, level + 0.05, p.y);
-    return 45.0 * inside * base;
+    d += (0.06 + 0.14 * rise) * (0.35 - billows) + (0.05 + 0.2 * rise) * (0.3 - turrets);
+    const double inside = smoothstep(0.0, 0.04, -d);
+    // Beyond the firm outline, a thin, wispy margin where the cloud evaporates.
+    const double margin = smoothstep(0.12, 0.0, d) * (1.0 - inside) *
+                          smoothstep(0.45, 0.75, noise::fbm3(p.x * 7.0, p.y * 7.0, p.z * 7.0, 662, 3));
+    // The base: flat and level, each lobe cut off where the air condenses.
+    const double level = kBase + 0.015 * noise::fbm(p.x * 2.5, p.z * 2.5, 666, 3);
+    const double base = smoothstep(level - 0.01, level + 0.03, p.y);
+    return (45.0 * inside + 3.0 * margin) * base;
 }
 
 const Vec3 kSun = normalised({-0.85, 0.55, 0.1});
@@ -135,8 +137,8 @@ Scene cumulusScene(PhotoSize size) {
         [&lobes](const Vec3& p) { return heapDistance(lobes, p); });
     const SkyLight light{kSun, {2.3, 2.2, 2.05}, {0.11, 0.17, 0.33}, {0.06, 0.065, 0.08}};
     CloudVolume cloud{[heap](const Vec3& p) { return extinction(*heap, p); },
-                      {-3.0, kBase - 0.02, 4.6},
-                      {3.0, 4.0, 7.8}};
+                      {-3.0, kBase - 0.02, 4.9},
+                      {3.0, 4.0, 7.3}};
     cloud.steps = 96;
     cloud.lightReach = 1.2;
     cloud.lightSteps = 6;
@@ -144,7 +146,7 @@ Scene cumulusScene(PhotoSize size) {
         const Vec3 ray = view.ray(x, y);
         const Rgb behind = skyAt(ray);
         const CloudLight seen = gatherCloud(cloud, light, ray, pointJitter(x, y, 664));
-        return develop(overBackground(seen, behind, skyAt({0.0, 0.05, 1.0}), 30.0), 0.85);
+        return develop(overBackground(seen, behind, skyAt({0.0, 0.05, 1.0}), 30.0), 0.95);
     });
     return [picture](double x, double y) { return (*picture)(x, y); };
 }

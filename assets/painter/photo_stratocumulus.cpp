@@ -21,16 +21,17 @@ constexpr double kDepth = 0.6;  // the thickest cells, km
 // How thick the layer is over ground point (x, z), 0 to 1: cells in rows lying
 // across the view, some joined into rolls, with gaps between the rows.
 double cellsAt(double x, double z) {
+    // Broad masses of cloud and the gaps between them...
+    const double masses = fbm(x * 0.18, z * 0.3, 718, 4);
+    // ...made of cells and rolls, running together where the cover is dense.
     const double cx = x / 1.1;
     const double cz = z / 0.75;
     const double warp = fbm(cx * 0.35, cz * 0.35, 701, 3) - 0.5;
-    const noise::Cells c =
-        noise::worley(cx + warp * 0.9, cz + warp * 0.5 + 0.3 * (fbm(cx * 1.3, cz * 0.4, 702, 2) - 0.5), 703, 0.8);
-    const double joined = mergedCells(c, 0.2);
-    // Cells swell and shrink from place to place, and here and there open up.
-    const double size = 0.38 + 0.5 * fbm(cx * 0.35, cz * 0.5, 704, 3);
-    const double ragged = 0.22 * (fbm(cx * 4.0, cz * 4.0, 705, 3) - 0.5);
-    return smoothstep(1.15, 0.35, (joined + ragged) / size);
+    const noise::Cells c = noise::worley(
+        cx + warp * 1.2, cz + warp * 0.6 + 0.3 * (fbm(cx * 1.3, cz * 0.4, 702, 2) - 0.5), 703, 0.9);
+    const double cells = 1.0 - mergedCells(c, 0.3) * 1.2;
+    const double ragged = fbm(cx * 3.0, cz * 3.0, 705, 4) - 0.5;
+    return smoothstep(0.0, 0.45, masses - 0.5 + 0.5 * cells + 0.25 * ragged);
 }
 
 double extinction(const Vec3& p) {
@@ -78,7 +79,7 @@ Scene stratocumulusScene(PhotoSize size) {
         return develop(overBackground(seen, behind, skyAt({0.0, 0.02, 1.0}), 22.0), 1.0);
     });
     const Treeline far{3.5, 4.0, 0.5, 0.1, 707};
-    const Treeline near{8.0, 12.0, 0.7, 0.08, 708};
+    const Treeline near{7.0, 12.0, 0.8, 0.3, 708};
     return [size, far, near, picture](double x, double y) {
         Rgb c = (*picture)(x, y);
         // The far row stands pale in the haze, the near row black.
