@@ -323,7 +323,7 @@ class SoundPlayerTest : public ::testing::Test {
     testing::PrivatePulseServer server;
     QTemporaryDir folder;
     QString previousFolder;
-    PulseSoundPlayer player;
+    PulseSoundPlayer player{testing::builtSoundModule};
     Sound bell;
     Sound chime;
 };
@@ -342,7 +342,7 @@ TEST_F(SoundPlayerTest, AMissingFilePlaysTheDesktopsBell) {
 }
 
 TEST_F(SoundPlayerTest, EveryFileThatCannotBePlayedGivesTheBellAndTheWindowIsStillCleared) {
-    QtServices services(std::make_unique<PulseSoundPlayer>());
+    QtServices services(std::make_unique<PulseSoundPlayer>(testing::builtSoundModule));
     for (const BadFile& bad : badFiles()) {
         SCOPED_TRACE(bad.what);
         std::filesystem::remove_all("llamadat.wav");
