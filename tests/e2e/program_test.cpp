@@ -393,10 +393,10 @@ TEST(Program, HostileSurroundingsGetAQuietFallback) {
     }
 }
 
-// Whether a file whose path contains `part` is mapped into the process `pid` now.
-bool mapsFile(qint64 pid, const QString& part) {
+// Whether a file whose path contains `piece` is mapped into the process `pid` now.
+bool mapsFile(qint64 pid, const QString& piece) {
     QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
-    return maps.open(QIODevice::ReadOnly) && QString::fromUtf8(maps.readAll()).contains(part);
+    return maps.open(QIODevice::ReadOnly) && QString::fromUtf8(maps.readAll()).contains(piece);
 }
 
 TEST(Program, TheSoundLibrariesAreLoadedForTheFirstSoundOnlyAndItIsHeard) {
