@@ -1,9 +1,11 @@
 // How the painted pictures lie in the program: one block of pixels, ready to draw
-// without decoding. Each picture at each scale, in catalogue order and 1x before
-// 2x, is a run of rows top to bottom, each row of 32-bit native-endian words
-// 0xAARRGGBB from left to right, with the alpha premultiplied (the toolkit's
-// ARGB32_Premultiplied and, with every alpha at 255, RGB32 layout). Bitmaps are
-// opaque; an icon's transparent pixels are all zero.
+// without decoding. Every picture at 1x in catalogue order, then every one at 2x:
+// the pages a screen of one scale reads hold no pixels of the other, which the
+// kernel would otherwise map along with them. Each picture at a scale is a run of
+// rows top to bottom, each row of 32-bit native-endian words 0xAARRGGBB from left
+// to right, with the alpha premultiplied (the toolkit's ARGB32_Premultiplied and,
+// with every alpha at 255, RGB32 layout). Bitmaps are opaque; an icon's transparent
+// pixels are all zero.
 #pragma once
 
 #include <cstddef>
@@ -21,8 +23,8 @@ constexpr std::size_t pictureBytes(const PictureInfo& info, int scale) {
 // Where the pixels of `id` at `scale` start within the block.
 constexpr std::size_t pictureOffset(PictureId id, int scale) {
     std::size_t offset = 0;
-    for (const PictureInfo& info : kPictures) {
-        for (int s : kPictureScales) {
+    for (int s : kPictureScales) {
+        for (const PictureInfo& info : kPictures) {
             if (info.id == id && s == scale) {
                 return offset;
             }

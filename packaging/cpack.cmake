@@ -20,9 +20,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # configured with; the menu entry is written for this prefix when it is installed.
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-# The libraries the program links (Qt 6 Widgets, libsndfile, the PulseAudio client
-# library) come from dpkg-shlibdeps; besides them it needs Qt's X11 platform plugin
-# (only recommended by Qt), the fonts it draws its texts in and the desktop's bell.
+# The libraries the program links (Qt 6 Widgets) and those its sound module links
+# (libsndfile, the PulseAudio client library) come from dpkg-shlibdeps, which reads
+# both; besides them it needs Qt's X11 platform plugin (only recommended by Qt), the
+# fonts it draws its texts in and the desktop's bell.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, fonts-liberation2, fonts-dejavu-core, fonts-dejavu-extra, sound-theme-freedesktop")

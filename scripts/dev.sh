@@ -4,7 +4,8 @@
 #   ./scripts/dev.sh run          install what is missing, build, start the program
 #   ./scripts/dev.sh test         install what is missing, build, run every test
 #   ./scripts/dev.sh bench        install what is missing, build, run every benchmark, and
-#                                 check that two builds give the same executable bytes
+#                                 check that two builds give the same bytes (the
+#                                 executable and its sound module)
 #   ./scripts/dev.sh package      install what is missing, build a release, make the
 #                                 Debian package and print its path
 #   ./scripts/dev.sh screenshots  install what is missing, build, take the README's
@@ -24,7 +25,7 @@ build_packages=(
     fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
 )
 # What making the Debian package needs besides: dpkg-shlibdeps finds the packages of
-# the libraries the program links.
+# the libraries the program and its sound module link.
 package_packages=(dpkg-dev)
 # What the tests need besides: GoogleTest; an X server for the real window, with the
 # X client library its tests use to ask a window to close as a desktop does; what

@@ -29,8 +29,8 @@ bool writePixels(const QString& path) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         return fail(path);
     }
-    for (const PictureInfo& info : kPictures) {
-        for (int scale : kPictureScales) {
+    for (int scale : kPictureScales) {
+        for (const PictureInfo& info : kPictures) {
             const QImage image =
                 paintPicture(info.id, scale).convertToFormat(QImage::Format_ARGB32_Premultiplied);
             const qint64 rowBytes = qint64(image.width()) * qint64(kBytesPerPixel);

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <string>
 
-#include "platform/qt/sound_file.h"
+#include "platform/qt/sound.h"
 
 namespace nefelio::platform::qt {
 

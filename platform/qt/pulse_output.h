@@ -1,13 +1,13 @@
 // Playing a sound on the desktop's sound server through PulseAudio's simple API
-// (PipeWire desktops serve it too), on a worker thread, since every call of that
-// API blocks and a stalled server would otherwise hold the windows.
+// (PipeWire desktops serve it too). Every call of that API blocks, for as long as a
+// stalled server holds it, so callers play from a thread of their own.
 #pragma once
 
 #include <pulse/sample.h>
 
-#include <memory>
-
-#include "platform/qt/playback.h"
+#include <functional>
+#include <span>
+#include <string>
 
 namespace nefelio::platform::qt {
 
@@ -15,15 +15,14 @@ namespace nefelio::platform::qt {
 // order, interleaved, at this rate and channel count.
 pa_sample_spec floatSampleFormat(int sampleRate, int channels);
 
-// Whether a server can take the sound as it is: its rate and channel count are in
-// the protocol's range.
-bool serverTakes(const Sound& sound);
+// Whether a server can take sound at this rate and channel count: both are in the
+// protocol's range.
+bool serverTakes(int sampleRate, int channels);
 
-// Starts a worker thread that connects to the server (PULSE_SERVER or the desktop's),
-// plays the sound to its end and reports each stage to `playback`. The worker keeps
-// its share of `playback` until it ends; nothing else waits for it, so a worker
-// stuck on a server that never answers ends only with the server or the program.
-// Reports the playback ended at once if no thread can be started.
-void startPulseWorker(std::shared_ptr<Playback> playback);
+// Connects to the server (PULSE_SERVER or the desktop's), plays the interleaved
+// `samples` as the stream `name` and returns once they have been heard, or at once
+// when no server takes the stream. Calls `started` when the server has taken it.
+void playToEnd(std::span<const float> samples, int sampleRate, int channels,
+               const std::string& name, const std::function<void()>& started);
 
 }  // namespace nefelio::platform::qt

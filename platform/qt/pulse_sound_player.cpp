@@ -1,27 +1,24 @@
 #include "platform/qt/pulse_sound_player.h"
 
-#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/qt/playback.h"
-#include "platform/qt/pulse_output.h"
-#include "platform/qt/sound_file.h"
+#include "platform/qt/playback_worker.h"
 #include "platform/qt/sound_theme.h"
 
 namespace nefelio::platform::qt {
-namespace {
 
-std::optional<Sound> playableSound(const std::string& path) {
-    std::optional<Sound> sound = readSoundFile(path);
-    if (sound && !serverTakes(*sound)) {
-        sound.reset();
+PulseSoundPlayer::PulseSoundPlayer(std::function<std::optional<SoundModule>()> loadModule,
+                                   WaitLimits limits)
+    : loadModule_(std::move(loadModule)), limits_(limits) {}
+
+const SoundModule* PulseSoundPlayer::module() {
+    if (loadModule_) {
+        module_ = std::exchange(loadModule_, nullptr)();
     }
-    return sound;
+    return module_ ? &*module_ : nullptr;
 }
-
-}  // namespace
-
-PulseSoundPlayer::PulseSoundPlayer(WaitLimits limits) : limits_(limits) {}
 
 void PulseSoundPlayer::play(std::string_view fileName) {
     // One sound at a time: one still playing, or stuck on a stalled server, keeps
@@ -29,19 +26,23 @@ void PulseSoundPlayer::play(std::string_view fileName) {
     if (last_ && last_->stage() != Playback::Stage::Ended) {
         return;
     }
+    const SoundModule* const module = this->module();
+    if (module == nullptr) {
+        return;
+    }
     std::string name(fileName);
-    std::optional<Sound> sound = playableSound(name);
+    std::optional<Sound> sound = module->readPlayable(name);
     if (!sound) {
         if (const std::optional<std::string> bell = findThemeSound("bell")) {
             name = "bell";
-            sound = playableSound(*bell);
+            sound = module->readPlayable(*bell);
         }
     }
     if (!sound) {
         return;
     }
     last_ = std::make_shared<Playback>(std::move(*sound), std::move(name));
-    startPulseWorker(last_);
+    startPlaybackWorker(last_, *module);
     waitForPlayback(*last_, limits_);
 }
 

@@ -59,14 +59,6 @@ bool claimsMissingData(SNDFILE* file, const SF_INFO& info) {
 
 }  // namespace
 
-std::chrono::milliseconds Sound::duration() const {
-    if (sampleRate <= 0 || channels <= 0) {
-        return {};
-    }
-    return std::chrono::milliseconds(
-        static_cast<std::chrono::milliseconds::rep>(frames() * 1000 / std::size_t(sampleRate)));
-}
-
 std::optional<Sound> readSoundFile(const std::string& path) {
     // Only a plain file: a pipe or a device of that name could block or never end.
     std::error_code error;

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,7 +18,9 @@
 #include "help_window/help_window_layout.h"
 #include "main_window/main_window.h"
 #include "platform/qt/qt_services.h"
+#include "platform/qt/sound_file.h"
 #include "tests/e2e/desktop.h"
+#include "tests/qt/private_pulse_server.h"
 
 namespace nefelio::e2e {
 namespace {
@@ -388,6 +391,61 @@ TEST(Program, HostileSurroundingsGetAQuietFallback) {
         program.key(QStringLiteral("Escape"));
         EXPECT_TRUE(program.endsWithStatusZero()) << "folder deleted";
     }
+}
+
+// Whether a file whose path contains `piece` is mapped into the process `pid` now.
+bool mapsFile(qint64 pid, const QString& piece) {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) && QString::fromUtf8(maps.readAll()).contains(piece);
+}
+
+TEST(Program, TheSoundLibrariesAreLoadedForTheFirstSoundOnlyAndItIsHeard) {
+    testing::PrivatePulseServer server;
+    ASSERT_TRUE(server.ready()) << server.log();
+    const std::optional<platform::qt::Sound> chime =
+        platform::qt::readSoundFile(NEFELIO_CHIME_FILE);
+    ASSERT_TRUE(chime.has_value());
+    // Modules the program must not take, by the module's name in its working folder
+    // and on the library search path.
+    const QString decoyName = QStringLiteral("/libnefelio_sound.so");
+    const QString decoy = QStringLiteral(NEFELIO_OTHER_VERSION_MODULE);
+    QTemporaryDir searchPath;
+    ASSERT_TRUE(QFile::copy(decoy, searchPath.path() + decoyName));
+    QProcessEnvironment env = baseEnvironment();
+    env.insert(QStringLiteral("PULSE_SERVER"), QString::fromStdString(server.address()));
+    env.insert(QStringLiteral("LD_LIBRARY_PATH"), searchPath.path());
+    Program program(env);
+    ASSERT_TRUE(QFile::copy(decoy, program.folder() + decoyName));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(NEFELIO_CHIME_FILE),
+                            program.folder() + QStringLiteral("/llamadat.wav")));
+    const qint64 pid = program.process().processId();
+    // The module the program loads is the one beside it in the build folder.
+    const QString module = QFileInfo(QStringLiteral(NEFELIO_SOUND_MODULE)).canonicalFilePath();
+    const QString soundLibraries[] = {module, QStringLiteral("/libsndfile.so"),
+                                      QStringLiteral("/libpulse-simple.so"),
+                                      QStringLiteral("/libpulse.so")};
+    for (const QString& library : soundLibraries) {
+        EXPECT_FALSE(mapsFile(pid, library)) << "at start: " << library.toStdString();
+    }
+
+    const QRect cumus = layout().mainRect("cumus");
+    const std::vector<float> recorded = testing::recordWhile(server.address(), *chime, [&] {
+        program.clickAt(program.onMain("limpiatodo"));
+        // The window is cleared once the sound has been played.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return program.mainShown().pixel(cumus.left() + 1, cumus.top() + 1) !=
+                       qRgb(255, 255, 255);
+            },
+            10000));
+    });
+    EXPECT_TRUE(testing::heard(recorded, *chime));
+    for (const QString& library : soundLibraries) {
+        EXPECT_TRUE(mapsFile(pid, library)) << "after the sound: " << library.toStdString();
+    }
+    program.focus(program.mainWindow().id);
+    program.key(QStringLiteral("Escape"));
+    EXPECT_TRUE(program.endsWithStatusZero());
 }
 
 TEST(Program, SmallAndHighDensityScreensShowTheWholeWindow) {

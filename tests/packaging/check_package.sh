@@ -27,9 +27,24 @@ desktop_value() {
     sed -n "/^\[Desktop Entry\]/,/^\[/s/^$2=//p" "$1"
 }
 
+# The sound module of an installation under PREFIX inside ROOT: the one file of its
+# name in a nefelio folder of the installation's libraries (lib or lib/ARCH).
+sound_module() {
+    local root=$1 prefix=$2
+    local modules=("$root$prefix"/lib/nefelio/libnefelio_sound.so
+                   "$root$prefix"/lib/*/nefelio/libnefelio_sound.so)
+    local found=()
+    for module in "${modules[@]}"; do
+        if [ -f "$module" ]; then found+=("$module"); fi
+    done
+    [ ${#found[@]} -eq 1 ] || fail "not one sound module under $root$prefix/lib: ${found[*]}"
+    echo "${found[0]}"
+}
+
 # An installation under PREFIX inside ROOT (the folder the package is unpacked into;
 # empty for an installation in place): both validators accept its menu entry and AppStream file,
-# the entry's icon is installed, and the entry's working folder holds the chime.
+# the entry's icon is installed, the entry's working folder holds the chime, and the
+# sound module is installed.
 check_installed() {
     local root=$1 prefix=$2
     local share=$root$prefix/share
@@ -43,6 +58,7 @@ check_installed() {
     path=$(desktop_value "$entry" Path)
     [ "$path" = "$prefix/share/nefelio" ] || fail "Path=$path is not the chime's folder"
     [ -f "$root$path/llamadat.wav" ] || fail "no llamadat.wav in $root$path"
+    sound_module "$root" "$prefix" >/dev/null
 }
 
 echo "== making the package"
@@ -57,7 +73,8 @@ echo "== its control fields"
 dpkg-deb -I "$deb"
 [ "$(dpkg-deb -f "$deb" Package)" = nefelio ] || fail "package name"
 depends=$(dpkg-deb -f "$deb" Depends)
-# The libraries found by dpkg-shlibdeps, and what the program needs besides.
+# The libraries found by dpkg-shlibdeps (libsndfile and PulseAudio's through the sound
+# module, which the program loads itself), and what the program needs besides.
 for needed in libqt6widgets6 libqt6gui6 libsndfile1 libpulse0 qt6-qpa-plugins \
               fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra sound-theme-freedesktop; do
     grep -Eq "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
@@ -86,13 +103,28 @@ path=$(desktop_value "$entry" Path)
 
 echo "== started from its menu entry"
 # Exec= without field codes, its program found on the unpacked root's PATH, run in
-# the folder Path= names; then Esc on its window ends it with status 0.
+# the folder Path= names, with no sound server; a click on its clear-screen button
+# makes it load its sound module, the unpacked one; then Esc on its window ends it
+# with status 0.
+module=$(realpath "$(sound_module "$root" /usr)")
 read -r -a command <<<"$(desktop_value "$entry" Exec | sed 's/ %[a-zA-Z]//g')"
 (cd "$root$path" &&
-    PATH="$root/usr/bin:$PATH" QT_QPA_PLATFORM=xcb exec timeout 60 "${command[@]}") &
+    PATH="$root/usr/bin:$PATH" QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent/native \
+        exec timeout 60 "${command[@]}") &
 program=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --class '^nefelio$' | head -n 1) ||
     fail "the program showed no window"
+pid=$(xdotool getwindowpid "$window")
+grep -qF "$module" "/proc/$pid/maps" && fail "the sound module was loaded at start"
+# The centre of the clear-screen button ("limpiatodo" in the main window's table:
+# 7290,360 twips and 540x510 in size, at 15 twips a pixel), inside the window's
+# one-pixel border.
+xdotool mousemove --window "$window" 505 42 click 1
+for _ in $(seq 100); do
+    grep -qF "$module" "/proc/$pid/maps" && break
+    sleep 0.1
+done
+grep -qF "$module" "/proc/$pid/maps" || fail "the first sound did not load $module"
 xdotool windowfocus --sync "$window" key Escape
 status=0
 wait "$program" || status=$?

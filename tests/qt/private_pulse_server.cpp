@@ -35,6 +35,10 @@ pa_simple* openMonitor(const std::string& server, int sampleRate, int channels) 
 
 }  // namespace
 
+std::optional<platform::qt::SoundModule> builtSoundModule() {
+    return platform::qt::SoundModule::load(NEFELIO_SOUND_MODULE);
+}
+
 PrivatePulseServer::PrivatePulseServer() {
     if (!dir_.isValid()) {
         return;

@@ -1,6 +1,6 @@
-// Test support for the sound player: a private PulseAudio daemon playing into a
-// null sink, a recording of what reaches that sink, and a socket that accepts
-// connections but never answers them.
+// Test support for the sound player: the sound module of the build, a private
+// PulseAudio daemon playing into a null sink, a recording of what reaches that sink,
+// and a socket that accepts connections but never answers them.
 #pragma once
 
 #include <QProcess>
@@ -12,17 +12,22 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/qt/sound_file.h"
+#include "platform/qt/sound_module.h"
 
 struct pa_simple;
 
 namespace nefelio::testing {
 
 class SinkRecording;
+
+// The sound module of this build, loaded from where the build puts it.
+std::optional<platform::qt::SoundModule> builtSoundModule();
 
 // A PulseAudio daemon of the test's own, with the null sink "nul", reached through
 // a socket in a temporary folder. While it lives it is the server of this process's

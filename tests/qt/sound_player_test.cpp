@@ -24,6 +24,7 @@
 #include "platform/qt/pulse_sound_player.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/sound_file.h"
+#include "platform/qt/sound_module.h"
 #include "platform/qt/sound_theme.h"
 #include "tests/qt/private_pulse_server.h"
 
@@ -323,7 +324,7 @@ class SoundPlayerTest : public ::testing::Test {
     testing::PrivatePulseServer server;
     QTemporaryDir folder;
     QString previousFolder;
-    PulseSoundPlayer player;
+    PulseSoundPlayer player{testing::builtSoundModule};
     Sound bell;
     Sound chime;
 };
@@ -342,7 +343,7 @@ TEST_F(SoundPlayerTest, AMissingFilePlaysTheDesktopsBell) {
 }
 
 TEST_F(SoundPlayerTest, EveryFileThatCannotBePlayedGivesTheBellAndTheWindowIsStillCleared) {
-    QtServices services(std::make_unique<PulseSoundPlayer>());
+    QtServices services(std::make_unique<PulseSoundPlayer>(testing::builtSoundModule));
     for (const BadFile& bad : badFiles()) {
         SCOPED_TRACE(bad.what);
         std::filesystem::remove_all("llamadat.wav");
@@ -369,6 +370,33 @@ TEST_F(SoundPlayerTest, WithNoServerTheCallReturnsWithinASecond) {
         const Clock::time_point start = Clock::now();
         player.play("llamadat.wav");
         EXPECT_LT(Clock::now() - start, 1s);
+    }
+}
+
+TEST_F(SoundPlayerTest, WithoutAUsableSoundModuleTheCallReturnsWithinASecondInSilence) {
+    placeChime();
+    struct Case {
+        const char* what;
+        std::string file;
+    };
+    const Case cases[] = {
+        {"no module", inFolder(folder, "libnefelio_sound.so")},
+        {"a file that is no library", NEFELIO_CHIME_FILE},
+        {"a module of another version", NEFELIO_OTHER_VERSION_MODULE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PulseSoundPlayer withoutModule([&] { return SoundModule::load(c.file); });
+        std::chrono::milliseconds took{};
+        const std::vector<float> recorded = recordWhile(server.address(), chime, [&] {
+            const Clock::time_point start = Clock::now();
+            withoutModule.play("llamadat.wav");
+            took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+        });
+        EXPECT_LT(took, 1s);
+        // Neither the file nor the bell.
+        EXPECT_TRUE(std::all_of(recorded.begin(), recorded.end(),
+                                [](float sample) { return std::abs(sample) < 0.01f; }));
     }
 }
 

@@ -67,7 +67,8 @@ class ClearScreenSoundTest : public ::testing::Test {
 
     testing::PrivatePulseServer server;
     QString previousFolder;
-    platform::qt::QtServices services{std::make_unique<platform::qt::PulseSoundPlayer>()};
+    platform::qt::QtServices services{
+        std::make_unique<platform::qt::PulseSoundPlayer>(testing::builtSoundModule)};
     main_window::MainWindow window{services};
     QWidget* widget = nullptr;
 };
