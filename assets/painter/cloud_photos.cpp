@@ -1,6 +1,7 @@
 #include "assets/painter/cloud_photos.h"
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -12,13 +13,18 @@
 namespace nefelio::assets {
 namespace {
 
-// Sensor grain: faint and fine, well under a pixel at 2x, and stronger in the
-// shadows than in the highlights, where more light drowns it.
+// Sensor grain: each pixel of the 2x picture its own, mostly in brightness and a
+// little in colour, stronger in the shadows than in the highlights, where more
+// light drowns it. The 1x picture, the mean of four, keeps half of it.
 Rgb addGrain(Rgb c, double x, double y, std::uint32_t seed, double amount) {
-    const double g = noise::value(x * 3.7, y * 3.7, seed) - 0.5;
+    const int i = static_cast<int>(std::floor(x * 2.0));
+    const int j = static_cast<int>(std::floor(y * 2.0));
+    const double g = noise::hash01(i, j, seed) - 0.5;
+    const double red = noise::hash01(i, j, seed + 1) - 0.5;
+    const double blue = noise::hash01(i, j, seed + 2) - 0.5;
     const double lum = (c.r + c.g + c.b) / 3.0;
-    const double k = g * amount * (1.3 - lum);
-    return {c.r + k, c.g + k, c.b + k};
+    const double k = amount * (1.3 - lum);
+    return {c.r + k * (g + 0.35 * red), c.g + k * g, c.b + k * (g + 0.35 * blue)};
 }
 
 // No real sky is lit quite evenly, nor any lens: broad, faint swells of
@@ -45,12 +51,12 @@ struct PhotoRecipe {
 };
 
 constexpr std::array<PhotoRecipe, 6> kRecipes{{
-    {PictureId::PhotoCirrus, cirrusScene, 101, 0.025, 0.06},
-    {PictureId::PhotoAltocumulus, altocumulusScene, 102, 0.03, 0.1},
-    {PictureId::PhotoAltostratus, altostratusScene, 103, 0.025, 0.06},
-    {PictureId::PhotoCumulus, cumulusScene, 104, 0.02, 0.05},
-    {PictureId::PhotoStratocumulus, stratocumulusScene, 105, 0.02, 0.06},
-    {PictureId::PhotoNimbostratus, nimbostratusScene, 106, 0.03, 0.08},
+    {PictureId::PhotoCirrus, cirrusScene, 101, 0.035, 0.08},
+    {PictureId::PhotoAltocumulus, altocumulusScene, 102, 0.045, 0.12},
+    {PictureId::PhotoAltostratus, altostratusScene, 103, 0.045, 0.1},
+    {PictureId::PhotoCumulus, cumulusScene, 104, 0.035, 0.07},
+    {PictureId::PhotoStratocumulus, stratocumulusScene, 105, 0.04, 0.08},
+    {PictureId::PhotoNimbostratus, nimbostratusScene, 106, 0.05, 0.1},
 }};
 
 // The scene of each photograph, prepared once for both scales: the costly part of

@@ -103,6 +103,9 @@ Scene altocumulusScene(PhotoSize size) {
         // Against the glow the land is a silhouette: a far ridge, its colour half
         // the haze's, then the near ridge, nearly black, with woods on its crest.
         const Rgb glowAbove = (*picture)(x, size.h * 0.74);
+        // Layer behind layer of hills, each paler in the haze than the one before.
+        const double farthest = hillLine(x, size.h * 0.765, 2.0, 16.0, 520);
+        c = mix(c, mix(hexRgb(0x2A1C12), glowAbove, 0.72), edgeCoverage(farthest - y));
         const double far =
             hillLine(x, size.h * 0.78, 3.0, 30.0, 506) - 3.0 * bell(x, size.w * 0.25, 14.0);
         const Rgb farLand = mix(hexRgb(0x2A1C12), glowAbove, 0.5 - 0.12 * smoothstep(far, far + 6.0, y));

@@ -58,7 +58,7 @@ double wisps(const Vec3& p) {
 }
 
 // Distant trees along the very bottom edge, a pixel or two high.
-constexpr Treeline kLand{2.6, 2.4, 0.7, 0.08, 417};
+constexpr Treeline kLand{2.6, 3.5, 0.7, 0.12, 417};
 
 }  // namespace
 
@@ -88,14 +88,14 @@ Scene altostratusScene(PhotoSize size) {
         const Rgb veil = overBackground(seen, behind, Rgb{0.3, 0.16, 0.06}, 60.0);
         const CloudLight wisp = gatherCloud(low, under, ray, pointJitter(x, y, 422));
         // The camera's own glare: a soft glow about the bright disc.
-        const double glare = std::exp(-fromSun / (kSunSize * 3.0));
+        const double glare = 1.2 * std::exp(-fromSun / (kSunSize * 2.5)) + 0.12 * std::exp(-fromSun / 0.08);
         const Rgb seenThrough = overBackground(wisp, veil, Rgb{0.3, 0.16, 0.06}, 60.0);
         return develop(seenThrough + Rgb{0.5, 0.32, 0.12} * glare, 0.45);
     });
     return [size, picture](double x, double y) {
         Rgb c = (*picture)(x, y);
         // Far below, low hills in the haze and the dark rim of the land.
-        const double hills = hillLine(x, size.h - 3.0, 1.5, 30.0, 426);
+        const double hills = hillLine(x, size.h - 5.0, 2.5, 30.0, 426);
         c = mix(c, mix(c, hexRgb(0x3A220F), 0.6), edgeCoverage(hills - y));
         c = mix(c, hexRgb(0x1E1209), edgeCoverage(treelineDistance(x, y, size.h + 0.5, kLand)));
         return c;

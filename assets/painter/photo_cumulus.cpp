@@ -88,7 +88,7 @@ double heapDistance(const std::vector<Lobe>& lobes, const Vec3& p) {
 }
 
 double extinction(const SampledVolume& heap, const Vec3& p) {
-    if (p.y < kBase - 0.02) {
+    if (p.y < kBase - 0.1) {
         return 0.0;
     }
     // The heap is shallower from front to back than it is wide, so that its flat
@@ -109,7 +109,9 @@ double extinction(const SampledVolume& heap, const Vec3& p) {
                           smoothstep(0.45, 0.75, noise::fbm3(p.x * 7.0, p.y * 7.0, p.z * 7.0, 662, 3));
     // The base: flat and level, each lobe cut off where the air condenses.
     const double level = kBase + 0.015 * noise::fbm(p.x * 2.5, p.z * 2.5, 666, 3);
-    const double base = smoothstep(level - 0.01, level + 0.03, p.y);
+    // Under the base, now and then a ragged shred where the rising air condenses.
+    const double shreds = smoothstep(0.6, 0.75, noise::fbm(p.x * 3.0, p.z * 3.0, 668, 3));
+    const double base = smoothstep(level - 0.01 - 0.08 * shreds, level + 0.04, p.y);
     return (45.0 * inside + 3.0 * margin) * base;
 }
 
@@ -133,11 +135,11 @@ Scene cumulusScene(PhotoSize size) {
     const SkyView view{size, 0.44, std::tan(0.44)};
     const std::vector<Lobe> lobes = buildHeap();
     auto heap = std::make_shared<const SampledVolume>(
-        Vec3{-3.0, kBase - 0.02, 4.6}, Vec3{3.0, 4.0, 7.8}, 0.04,
+        Vec3{-3.0, kBase - 0.1, 4.6}, Vec3{3.0, 4.0, 7.8}, 0.04,
         [&lobes](const Vec3& p) { return heapDistance(lobes, p); });
     const SkyLight light{kSun, {2.3, 2.2, 2.05}, {0.11, 0.17, 0.33}, {0.06, 0.065, 0.08}};
     CloudVolume cloud{[heap](const Vec3& p) { return extinction(*heap, p); },
-                      {-3.0, kBase - 0.02, 4.9},
+                      {-3.0, kBase - 0.1, 4.9},
                       {3.0, 4.0, 7.3}};
     cloud.steps = 96;
     cloud.lightReach = 1.2;
