@@ -75,7 +75,7 @@ Rgb skyAt(Vec3 ray) {
 }
 
 // Small, dense woods along the crest of the near ridge, and trees in the valley.
-constexpr Treeline kCrestWoods{2.2, 1.3, 0.6, 0.05, 515};
+constexpr Treeline kCrestWoods{2.4, 1.6, 0.9, 0.15, 515};
 constexpr Treeline kValleyTrees{3.5, 7.0, 0.9, 0.2, 519};
 
 }  // namespace
@@ -105,10 +105,13 @@ Scene altocumulusScene(PhotoSize size) {
         const Rgb glowAbove = (*picture)(x, size.h * 0.74);
         // Layer behind layer of hills, each paler in the haze than the one before.
         const double farthest = hillLine(x, size.h * 0.765, 2.0, 16.0, 520);
-        c = mix(c, mix(hexRgb(0x2A1C12), glowAbove, 0.72), edgeCoverage(farthest - y));
+        // Folds in each slope, a little darker and lighter in the haze.
+        const double folds = fbm(x * 0.2, y * 0.5, 521, 4) - 0.5;
+        c = mix(c, mix(hexRgb(0x2A1C12), glowAbove, 0.72 + 0.2 * folds), edgeCoverage(farthest - y));
         const double far =
             hillLine(x, size.h * 0.78, 3.0, 30.0, 506) - 3.0 * bell(x, size.w * 0.25, 14.0);
-        const Rgb farLand = mix(hexRgb(0x2A1C12), glowAbove, 0.5 - 0.12 * smoothstep(far, far + 6.0, y));
+        const Rgb farLand =
+            mix(hexRgb(0x2A1C12), glowAbove, 0.5 - 0.12 * smoothstep(far, far + 6.0, y) + 0.2 * folds);
         c = mix(c, farLand, edgeCoverage(far - y));
         const double nearTop =
             hillLine(x, size.h * 0.84, 4.5, 22.0, 507) - 5.0 * bell(x, size.w * 0.8, 16.0);

@@ -88,7 +88,7 @@ Scene altostratusScene(PhotoSize size) {
         const Rgb veil = overBackground(seen, behind, Rgb{0.3, 0.16, 0.06}, 60.0);
         const CloudLight wisp = gatherCloud(low, under, ray, pointJitter(x, y, 422));
         // The camera's own glare: a soft glow about the bright disc.
-        const double glare = 1.2 * std::exp(-fromSun / (kSunSize * 2.5)) + 0.12 * std::exp(-fromSun / 0.08);
+        const double glare = 2.5 * std::exp(-fromSun / (kSunSize * 2.0)) + 0.25 * std::exp(-fromSun / 0.06);
         const Rgb seenThrough = overBackground(wisp, veil, Rgb{0.3, 0.16, 0.06}, 60.0);
         return develop(seenThrough + Rgb{0.5, 0.32, 0.12} * glare, 0.45);
     });

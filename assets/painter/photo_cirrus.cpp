@@ -37,7 +37,9 @@ double ice(double x, double z) {
     const double bend = 1.2 * (fbm(along * 0.25, across * 0.5, 305, 3) - 0.5);
     const double fibres = fbm(along * 0.25, (across + bend) * 7.0, 306, 5);
     const double fine = fbm(along * 0.6, (across + bend) * 18.0, 309, 3);
-    const double silk = smoothstep(0.38, 0.68, fibres * 0.75 + fine * 0.25);
+    // Fibres break off and start again along their length.
+    const double breaks = smoothstep(0.3, 0.6, fbm(along * 0.9, (across + bend) * 4.0, 312, 3));
+    const double silk = smoothstep(0.34, 0.72, fibres * 0.7 + fine * 0.3) * (0.55 + 0.45 * breaks);
     // In the dense heads the fibres merge into a bright, nearly even mass.
     const double mass = silk + (1.0 - silk) * heads * 0.75;
     return bands * (0.08 + 0.92 * mass) * (0.35 + 1.4 * heads);

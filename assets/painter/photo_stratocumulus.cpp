@@ -51,9 +51,9 @@ double extinction(const Vec3& p) {
     }
     const double shape = smoothstep(bottom, bottom + 0.08, h) * smoothstep(top, top - 0.15, h);
     // Lumps and wisps inside: the underside is knobbly, the edges frayed.
-    const double detail = noise::fbm3(p.x * 5.0, p.y * 5.0, p.z * 5.0, 706, 3);
+    const double detail = noise::fbm3(p.x * 6.0, p.y * 6.0, p.z * 6.0, 706, 4);
     const double billows = noise::turbulence3(p.x * 14.0, p.y * 14.0, p.z * 14.0, 714, 3);
-    const double d = shape * cells * 1.5 - 0.35 + (detail - 0.5) * 1.2 + (billows - 0.3) * 0.35;
+    const double d = shape * cells * 1.5 - 0.35 + (detail - 0.5) * 1.4 + (billows - 0.3) * 0.6;
     return 18.0 * clamp01(d * 2.0);
 }
 
