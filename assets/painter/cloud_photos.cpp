@@ -51,12 +51,12 @@ struct PhotoRecipe {
 };
 
 constexpr std::array<PhotoRecipe, 6> kRecipes{{
-    {PictureId::PhotoCirrus, cirrusScene, 101, 0.035, 0.08},
-    {PictureId::PhotoAltocumulus, altocumulusScene, 102, 0.045, 0.12},
-    {PictureId::PhotoAltostratus, altostratusScene, 103, 0.045, 0.1},
-    {PictureId::PhotoCumulus, cumulusScene, 104, 0.035, 0.07},
-    {PictureId::PhotoStratocumulus, stratocumulusScene, 105, 0.04, 0.08},
-    {PictureId::PhotoNimbostratus, nimbostratusScene, 106, 0.05, 0.1},
+    {PictureId::PhotoCirrus, cirrusScene, 101, 0.022, 0.08},
+    {PictureId::PhotoAltocumulus, altocumulusScene, 102, 0.028, 0.12},
+    {PictureId::PhotoAltostratus, altostratusScene, 103, 0.028, 0.1},
+    {PictureId::PhotoCumulus, cumulusScene, 104, 0.022, 0.07},
+    {PictureId::PhotoStratocumulus, stratocumulusScene, 105, 0.025, 0.08},
+    {PictureId::PhotoNimbostratus, nimbostratusScene, 106, 0.03, 0.1},
 }};
 
 // The scene of each photograph, prepared once for both scales: the costly part of

@@ -57,8 +57,29 @@ double wisps(const Vec3& p) {
     return 5.0 * place * clamp01(streaks * profile * (1.2 + 1.6 * detail));
 }
 
-// Distant trees along the very bottom edge, a pixel or two high.
-constexpr Treeline kLand{2.6, 3.5, 0.7, 0.12, 417};
+// A flat plain along the very bottom edge, with here and there a lone tree or a
+// small clump standing on it: signed distance (negative inside) to the land.
+double plainDistance(double x, double y, PhotoSize size) {
+    const double ground = size.h - 2.2 + 0.5 * (fbm(x * 0.05, 0.3, 417, 3) - 0.5);
+    double d = ground - y;
+    const double spacing = 9.0;
+    const int slot = static_cast<int>(std::floor(x / spacing));
+    for (int i = slot - 1; i <= slot + 1; ++i) {
+        if (noise::hash01(i, 0, 427) > 0.55) {
+            continue;
+        }
+        const double cx = (i + noise::hash01(i, 1, 427)) * spacing;
+        // Broad, low crowns, wider than they are tall, as holm oaks on a plain.
+        const double r = 0.7 + 0.9 * noise::hash01(i, 2, 427);
+        const double cy = ground - r * (1.3 + 0.5 * noise::hash01(i, 3, 427));
+        const double wide = r * (1.4 + 0.8 * noise::hash01(i, 4, 427));
+        const double crown = std::hypot((x - cx) / wide, (y - cy) / (r * 0.8)) - 1.0;
+        const double leaves = 0.6 * (fbm(x * 1.3, y * 1.8, 428, 3) - 0.5);
+        d = std::min(d, crown * r + leaves);
+        d = std::min(d, std::max(std::abs(x - cx) - 0.25, cy - y));
+    }
+    return d;
+}
 
 }  // namespace
 
@@ -95,9 +116,9 @@ Scene altostratusScene(PhotoSize size) {
     return [size, picture](double x, double y) {
         Rgb c = (*picture)(x, y);
         // Far below, low hills in the haze and the dark rim of the land.
-        const double hills = hillLine(x, size.h - 5.0, 2.5, 30.0, 426);
+        const double hills = hillLine(x, size.h - 3.5, 1.5, 30.0, 426);
         c = mix(c, mix(c, hexRgb(0x3A220F), 0.6), edgeCoverage(hills - y));
-        c = mix(c, hexRgb(0x1E1209), edgeCoverage(treelineDistance(x, y, size.h + 0.5, kLand)));
+        c = mix(c, hexRgb(0x1E1209), edgeCoverage(plainDistance(x, y, size)));
         return c;
     };
 }

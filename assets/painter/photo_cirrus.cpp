@@ -59,9 +59,9 @@ const Vec3 kSun = normalised({-0.7, 0.45, 0.3});
 
 Rgb skyAt(Vec3 ray) {
     const double elevation = std::asin(std::max(ray.y, 0.0));
-    const Rgb zenith{0.008, 0.025, 0.19};
-    const Rgb horizon{0.3, 0.45, 0.78};
-    Rgb c = mix(zenith, horizon, std::exp(-elevation / 0.3));
+    const Rgb zenith{0.012, 0.032, 0.17};
+    const Rgb horizon{0.34, 0.47, 0.76};
+    Rgb c = mix(zenith, horizon, std::exp(-elevation / 0.36));
     // Haze whitens the lowest sky; a quarter turn from the sun the blue is deepest.
     c = mix(c, Rgb{0.6, 0.68, 0.82}, 0.5 * std::exp(-elevation / 0.12));
     const double across = 1.0 - std::abs(dot(ray, kSun));

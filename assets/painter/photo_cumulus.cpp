@@ -126,7 +126,10 @@ Rgb skyAt(Vec3 ray) {
     Rgb c = mix(zenith, horizon, std::exp(-elevation / 0.32));
     c = mix(c, Rgb{0.55, 0.62, 0.75}, 0.6 * std::exp(-elevation / 0.1));
     const double across = 1.0 - std::abs(dot(ray, kSun));
-    return c * (1.0 - 0.25 * across * across);
+    c = c * (1.0 - 0.25 * across * across);
+    // Towards the sun the sky is paler and brighter.
+    const double toSun = std::acos(std::clamp(dot(ray, kSun), -1.0, 1.0));
+    return c + Rgb{0.1, 0.11, 0.13} * std::exp(-toSun / 0.5);
 }
 
 }  // namespace
