@@ -34,12 +34,12 @@ double cloudlets(double x, double z) {
         const double cx = x / size;
         const double cz = z / (size * 0.65);
         const double warp = fbm(cx * 0.3, cz * 0.3, seed + 1, 3) - 0.5;
-        const noise::Cells c = noise::worley(cx + warp * 1.2, cz + warp * 0.6, seed, 0.9);
+        const noise::Cells c = noise::worley(cx + warp * 1.6, cz + warp * 0.8, seed, 1.0);
         const double lumps = fbm(cx * 2.5, cz * 2.5, seed + 2, 4) - 0.5;
         return (1.0 - mergedCells(c, 0.3) * 1.3) * (0.4 + 0.6 * near) + 0.9 * lumps * near;
     };
     const double larger = smoothstep(0.42, 0.58, fbm(x * 0.07, z * 0.1, 506, 3));
-    const double pattern = cells(0.6, 502) * (1.0 - larger) + cells(1.0, 507) * larger;
+    const double pattern = cells(0.5, 502) * (1.0 - larger) + cells(1.1, 507) * larger;
     return smoothstep(0.05, 0.4, masses - 0.45 + 0.35 * pattern);
 }
 
@@ -123,8 +123,8 @@ Scene altocumulusScene(PhotoSize size) {
         // the valley stand out of it and sink into it.
         const double mistTop = size.h - 8.0 + 2.0 * (fbm(x * 0.05, 3.1, 509, 3) - 0.5);
         const double depth = y - mistTop;
-        const double veils = fbm(x * 0.04, y * 0.5, 518, 4) - 0.5;
-        const double mist = clamp01(smoothstep(-1.0, 6.0, depth) * (1.0 + 1.2 * veils));
+        const double veils = fbm(x * 0.07, y * 0.6, 518, 4) - 0.5;
+        const double mist = clamp01(smoothstep(-1.0, 7.0, depth) * (1.0 + 1.8 * veils));
         const double trees = edgeCoverage(treelineDistance(x, y, size.h - 2.0, kValleyTrees));
         c = mix(c, mix(hexRgb(0x1A110A), hexRgb(0x9A6A2A), smoothstep(-2.0, 6.0, depth)), trees);
         const Rgb glow = mix(hexRgb(0xD8A040), hexRgb(0xFCE07A), smoothstep(2.0, 11.0, depth));

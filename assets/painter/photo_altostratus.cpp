@@ -62,21 +62,26 @@ double wisps(const Vec3& p) {
 double plainDistance(double x, double y, PhotoSize size) {
     const double ground = size.h - 2.2 + 0.5 * (fbm(x * 0.05, 0.3, 417, 3) - 0.5);
     double d = ground - y;
-    const double spacing = 9.0;
+    // Trees stand alone or in small clumps, broad holm oaks and a few slender
+    // poplars, no two alike.
+    const double spacing = 7.0;
     const int slot = static_cast<int>(std::floor(x / spacing));
-    for (int i = slot - 1; i <= slot + 1; ++i) {
-        if (noise::hash01(i, 0, 427) > 0.55) {
+    for (int i = slot - 2; i <= slot + 2; ++i) {
+        if (noise::hash01(i, 0, 427) > 0.5 + 0.3 * fbm(i * 0.3, 0.5, 429, 2)) {
             continue;
         }
         const double cx = (i + noise::hash01(i, 1, 427)) * spacing;
-        // Broad, low crowns, wider than they are tall, as holm oaks on a plain.
-        const double r = 0.7 + 0.9 * noise::hash01(i, 2, 427);
-        const double cy = ground - r * (1.3 + 0.5 * noise::hash01(i, 3, 427));
-        const double wide = r * (1.4 + 0.8 * noise::hash01(i, 4, 427));
-        const double crown = std::hypot((x - cx) / wide, (y - cy) / (r * 0.8)) - 1.0;
-        const double leaves = 0.6 * (fbm(x * 1.3, y * 1.8, 428, 3) - 0.5);
-        d = std::min(d, crown * r + leaves);
-        d = std::min(d, std::max(std::abs(x - cx) - 0.25, cy - y));
+        const double r = 0.9 + 1.1 * noise::hash01(i, 2, 427);
+        const bool poplar = noise::hash01(i, 5, 427) < 0.2;
+        const double wide = poplar ? r * 0.45 : r * (1.1 + 0.9 * noise::hash01(i, 4, 427));
+        const double tall = poplar ? r * 1.8 : r * (0.6 + 0.35 * noise::hash01(i, 6, 427));
+        const double cy = ground - tall - r * (0.3 + 0.4 * noise::hash01(i, 3, 427));
+        // Crowns lean and bulge their own way.
+        const double lean = 0.3 * (noise::hash01(i, 7, 427) - 0.5) * (cy - y);
+        const double crown = std::hypot((x - cx + lean) / wide, (y - cy) / tall) - 1.0;
+        const double leaves = 0.7 * (fbm(x * 1.3 + i * 3.1, y * 1.8, 428, 3) - 0.5);
+        d = std::min(d, crown * std::min(wide, tall) + leaves);
+        d = std::min(d, std::max(std::abs(x - cx) - 0.2, cy - y));
     }
     return d;
 }
@@ -115,6 +120,10 @@ Scene altostratusScene(PhotoSize size) {
     });
     return [size, picture](double x, double y) {
         Rgb c = (*picture)(x, y);
+        // Away from the sun the light is duller: a greyer brown at the top right.
+        const double dull = smoothstep(0.4, 1.3, x / size.w + (1.0 - y / size.h) * 0.6);
+        const double grey = (c.r + c.g + c.b) / 3.0;
+        c = mix(c, Rgb{grey * 1.1, grey * 0.95, grey * 0.85}, 0.35 * dull);
         // Far below, low hills in the haze and the dark rim of the land.
         const double hills = hillLine(x, size.h - 3.5, 1.5, 30.0, 426);
         c = mix(c, mix(c, hexRgb(0x3A220F), 0.6), edgeCoverage(hills - y));

@@ -69,6 +69,15 @@ std::vector<Lobe> buildHeap() {
         lobes.push_back(t);
         addKnobs(t, t.c.y > 1.6 ? 2 : 1, key++, lobes);
     }
+    // A small, younger heap beside it on the right, partly beyond the frame.
+    const Lobe young[] = {
+        {{2.85, kBase + 0.12, 6.7}, 0.3}, {{3.25, kBase + 0.12, 6.6}, 0.34},
+        {{3.6, kBase + 0.1, 6.7}, 0.28},  {{3.15, kBase + 0.42, 6.65}, 0.28},
+    };
+    for (const Lobe& t : young) {
+        lobes.push_back(t);
+        addKnobs(t, 1, key++, lobes);
+    }
     return lobes;
 }
 
@@ -108,7 +117,7 @@ double extinction(const SampledVolume& heap, const Vec3& p) {
     const double margin = smoothstep(0.12, 0.0, d) * (1.0 - inside) *
                           smoothstep(0.45, 0.75, noise::fbm3(p.x * 7.0, p.y * 7.0, p.z * 7.0, 662, 3));
     // The base: flat and level, each lobe cut off where the air condenses.
-    const double level = kBase + 0.015 * noise::fbm(p.x * 2.5, p.z * 2.5, 666, 3);
+    const double level = kBase + 0.03 * noise::fbm(p.x * 2.5, p.z * 2.5, 666, 3);
     // Under the base, now and then a ragged shred where the rising air condenses.
     const double shreds = smoothstep(0.6, 0.75, noise::fbm(p.x * 3.0, p.z * 3.0, 668, 3));
     const double base = smoothstep(level - 0.01 - 0.08 * shreds, level + 0.04, p.y);
@@ -138,12 +147,12 @@ Scene cumulusScene(PhotoSize size) {
     const SkyView view{size, 0.44, std::tan(0.44)};
     const std::vector<Lobe> lobes = buildHeap();
     auto heap = std::make_shared<const SampledVolume>(
-        Vec3{-3.0, kBase - 0.1, 4.6}, Vec3{3.0, 4.0, 7.8}, 0.04,
+        Vec3{-3.0, kBase - 0.1, 4.6}, Vec3{4.2, 4.0, 7.8}, 0.04,
         [&lobes](const Vec3& p) { return heapDistance(lobes, p); });
     const SkyLight light{kSun, {2.3, 2.2, 2.05}, {0.11, 0.17, 0.33}, {0.06, 0.065, 0.08}};
     CloudVolume cloud{[heap](const Vec3& p) { return extinction(*heap, p); },
                       {-3.0, kBase - 0.1, 4.9},
-                      {3.0, 4.0, 7.3}};
+                      {4.2, 4.0, 7.3}};
     cloud.steps = 96;
     cloud.lightReach = 1.2;
     cloud.lightSteps = 6;
