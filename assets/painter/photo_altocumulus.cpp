@@ -49,7 +49,10 @@ double extinction(const Vec3& p) {
         return 0.0;
     }
     // Each cloudlet a rounded lump, thickest in its middle.
-    const double half = 0.02 + 0.12 * c * c;
+    // Some patches of the layer are thicker than others: there the cloudlets keep
+    // a dark heart against the light, elsewhere they glow through.
+    const double thick = 0.5 + 1.0 * fbm(p.x * 0.25, p.z * 0.35, 522, 3);
+    const double half = (0.02 + 0.12 * c * c) * thick;
     const double h = std::abs(p.y - (kBase + 0.2)) / half;
     if (h >= 1.0) {
         return 0.0;

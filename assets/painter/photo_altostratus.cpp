@@ -30,7 +30,8 @@ double veil(const Vec3& p) {
     // Thicker away from the sun, to the right and overhead.
     const double thicker = 0.7 + 0.5 * smoothstep(-6.0, 10.0, p.x) + 0.4 * smoothstep(14.0, 6.0, p.z);
     const double mottling = fbm(p.x * 0.6, p.z * 0.9, 425, 4) - 0.5;
-    return 1.4 * edges * thicker * (1.0 + 0.6 * striae + 0.9 * swells + 0.6 * mottling);
+    const double waves = std::sin(p.z * 2.2 + 3.0 * swells + 1.5 * striae);
+    return 1.4 * edges * thicker * (1.0 + 0.6 * striae + 0.9 * swells + 0.6 * mottling + 0.18 * waves);
 }
 
 // Ragged wisps of low cloud below the veil, drawn out along the wind, gathered
@@ -50,7 +51,10 @@ double wisps(const Vec3& p) {
         1.0 - clamp01(5.0 * std::abs(2.0 * fbm(along * 0.18, across * 1.1 + warp * 2.5, 420, 5) - 1.0));
     const double broken = fbm(along * 0.5, across * 0.8, 423, 3);
     const double patches = smoothstep(0.5, 0.68, fbm(along * 0.07, across * 0.25, 424, 3));
-    const double streaks = smoothstep(0.3, 0.9, ridge) * smoothstep(0.35, 0.6, broken) * patches;
+    // Torn lumps as much as streaks.
+    const double lumps = smoothstep(0.5, 0.7, fbm(along * 0.6, across * 1.2, 430, 4));
+    const double streaks =
+        std::max(smoothstep(0.3, 0.9, ridge) * smoothstep(0.35, 0.6, broken), lumps) * patches;
     const double rise = (p.y - kWispBase) / 0.35;
     const double profile = std::max(0.0, 1.0 - std::pow(2.0 * rise - 1.0, 2));
     const double detail = noise::fbm3(p.x * 4.0, p.y * 4.0, p.z * 4.0, 421, 3) - 0.5;
@@ -62,8 +66,7 @@ double wisps(const Vec3& p) {
 double plainDistance(double x, double y, PhotoSize size) {
     const double ground = size.h - 2.2 + 0.5 * (fbm(x * 0.05, 0.3, 417, 3) - 0.5);
     double d = ground - y;
-    // Trees stand alone or in small clumps, broad holm oaks and a few slender
-    // poplars, no two alike.
+    // Holm oaks stand alone or in small clumps, broad and low, no two alike.
     const double spacing = 7.0;
     const int slot = static_cast<int>(std::floor(x / spacing));
     for (int i = slot - 2; i <= slot + 2; ++i) {
@@ -72,9 +75,8 @@ double plainDistance(double x, double y, PhotoSize size) {
         }
         const double cx = (i + noise::hash01(i, 1, 427)) * spacing;
         const double r = 0.9 + 1.1 * noise::hash01(i, 2, 427);
-        const bool poplar = noise::hash01(i, 5, 427) < 0.2;
-        const double wide = poplar ? r * 0.45 : r * (1.1 + 0.9 * noise::hash01(i, 4, 427));
-        const double tall = poplar ? r * 1.8 : r * (0.6 + 0.35 * noise::hash01(i, 6, 427));
+        const double wide = r * (1.1 + 0.9 * noise::hash01(i, 4, 427));
+        const double tall = r * (0.6 + 0.35 * noise::hash01(i, 6, 427));
         const double cy = ground - tall - r * (0.3 + 0.4 * noise::hash01(i, 3, 427));
         // Crowns lean and bulge their own way.
         const double lean = 0.3 * (noise::hash01(i, 7, 427) - 0.5) * (cy - y);

@@ -112,7 +112,7 @@ double extinction(const SampledVolume& heap, const Vec3& p) {
     const double billows = noise::turbulence3(p.x * 2.6, p.y * 2.6, p.z * 2.6, 661, 3, 0.5);
     const double turrets = noise::turbulence3(p.x * 1.4, p.y * 1.4, p.z * 1.4, 667, 2);
     d += (0.06 + 0.14 * rise) * (0.35 - billows) + (0.05 + 0.2 * rise) * (0.3 - turrets);
-    const double inside = smoothstep(0.0, 0.04, -d);
+    const double inside = smoothstep(-0.01, 0.06, -d);
     // Beyond the firm outline, a thin, wispy margin where the cloud evaporates.
     const double margin = smoothstep(0.12, 0.0, d) * (1.0 - inside) *
                           smoothstep(0.45, 0.75, noise::fbm3(p.x * 7.0, p.y * 7.0, p.z * 7.0, 662, 3));
@@ -153,7 +153,7 @@ Scene cumulusScene(PhotoSize size) {
     CloudVolume cloud{[heap](const Vec3& p) { return extinction(*heap, p); },
                       {-3.0, kBase - 0.1, 4.9},
                       {4.2, 4.0, 7.3}};
-    cloud.steps = 96;
+    cloud.steps = 160;
     cloud.lightReach = 1.2;
     cloud.lightSteps = 6;
     auto picture = photoGrid(size, [=](double x, double y) {
