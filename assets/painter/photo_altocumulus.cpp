@@ -34,13 +34,18 @@ double cloudlets(double x, double z) {
         const double cx = x / size;
         const double cz = z / (size * 0.65);
         const double warp = fbm(cx * 0.3, cz * 0.3, seed + 1, 3) - 0.5;
+        // Creases of noise part the layer into lumps of every shape; a few
+        // lattice cells keep some of the rounded, row-like order.
+        const double creases =
+            noise::turbulence3(cx * 0.7 + warp * 1.5, 0.37 * seed, cz * 0.7 + warp * 0.8, seed + 3, 3);
         const noise::Cells c = noise::worley(cx + warp * 1.6, cz + warp * 0.8, seed, 1.0);
         const double lumps = fbm(cx * 2.5, cz * 2.5, seed + 2, 4) - 0.5;
-        return (1.0 - mergedCells(c, 0.3) * 1.3) * (0.4 + 0.6 * near) + 0.9 * lumps * near;
+        const double shape = 0.5 * (1.0 - mergedCells(c, 0.3) * 1.3) + 0.9 * (creases - 0.3);
+        return shape * (0.4 + 0.6 * near) + 0.9 * lumps * near;
     };
     const double larger = smoothstep(0.42, 0.58, fbm(x * 0.07, z * 0.1, 506, 3));
     const double pattern = cells(0.5, 502) * (1.0 - larger) + cells(1.1, 507) * larger;
-    return smoothstep(0.05, 0.4, masses - 0.45 + 0.35 * pattern);
+    return smoothstep(0.05, 0.4, masses - 0.36 + 0.35 * pattern);
 }
 
 double extinction(const Vec3& p) {
@@ -131,7 +136,7 @@ Scene altocumulusScene(PhotoSize size) {
         const double trees = edgeCoverage(treelineDistance(x, y, size.h - 2.0, kValleyTrees));
         c = mix(c, mix(hexRgb(0x1A110A), hexRgb(0x9A6A2A), smoothstep(-2.0, 6.0, depth)), trees);
         const Rgb glow = mix(hexRgb(0xD8A040), hexRgb(0xFCE07A), smoothstep(2.0, 11.0, depth));
-        return mix(c, glow, mist * (1.0 - 0.55 * trees));
+        return mix(c, glow, mist * (1.0 - 0.75 * trees));
     };
 }
 

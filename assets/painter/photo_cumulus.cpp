@@ -111,13 +111,15 @@ double extinction(const SampledVolume& heap, const Vec3& p) {
     const double rise = std::clamp((p.y - kBase) / 1.6, 0.0, 1.0);
     const double billows = noise::turbulence3(p.x * 2.6, p.y * 2.6, p.z * 2.6, 661, 3, 0.5);
     const double turrets = noise::turbulence3(p.x * 1.4, p.y * 1.4, p.z * 1.4, 667, 2);
-    d += (0.06 + 0.14 * rise) * (0.35 - billows) + (0.05 + 0.2 * rise) * (0.3 - turrets);
+    d += (0.03 + 0.07 * rise) * (0.35 - billows) + (0.05 + 0.22 * rise) * (0.3 - turrets);
     const double inside = smoothstep(-0.01, 0.06, -d);
     // Beyond the firm outline, a thin, wispy margin where the cloud evaporates.
     const double margin = smoothstep(0.12, 0.0, d) * (1.0 - inside) *
                           smoothstep(0.45, 0.75, noise::fbm3(p.x * 7.0, p.y * 7.0, p.z * 7.0, 662, 3));
     // The base: flat and level, each lobe cut off where the air condenses.
-    const double level = kBase + 0.03 * noise::fbm(p.x * 2.5, p.z * 2.5, 666, 3);
+    // Level, but not ruled: it sags and rises a little over the heap's width.
+    const double level = kBase + 0.03 * noise::fbm(p.x * 2.5, p.z * 2.5, 666, 3) +
+                         0.1 * (noise::fbm(p.x * 0.45, p.z * 0.45, 669, 2) - 0.5);
     // Under the base, now and then a ragged shred where the rising air condenses.
     const double shreds = smoothstep(0.6, 0.75, noise::fbm(p.x * 3.0, p.z * 3.0, 668, 3));
     const double base = smoothstep(level - 0.01 - 0.08 * shreds, level + 0.04, p.y);
@@ -125,6 +127,15 @@ double extinction(const SampledVolume& heap, const Vec3& p) {
 }
 
 const Vec3 kSun = normalised({-0.85, 0.55, 0.1});
+
+// A faint, high veil of ice, barely there, here and there in the sky.
+double highVeil(const Vec3& p) {
+    const double along = p.x * 0.9 + p.z * 0.4;
+    const double across = -p.x * 0.4 + p.z * 0.9;
+    const double streaks = noise::fbm(along * 0.08, across * 0.6, 670, 5);
+    const double patches = smoothstep(0.45, 0.7, noise::fbm(p.x * 0.05, p.z * 0.05, 671, 3));
+    return 0.05 * patches * smoothstep(0.45, 0.75, streaks);
+}
 
 // Deep blue overhead, paler and hazier towards the horizon, deepest a quarter
 // turn from the sun.
@@ -154,13 +165,17 @@ Scene cumulusScene(PhotoSize size) {
                       {-3.0, kBase - 0.1, 4.9},
                       {4.2, 4.0, 7.3}};
     cloud.steps = 160;
+    CloudVolume veil{highVeil, {-80.0, 8.0, 0.0}, {80.0, 8.4, 80.0}};
+    veil.steps = 8;
+    veil.lightSteps = 1;
     cloud.lightReach = 1.2;
     cloud.lightSteps = 6;
     auto picture = photoGrid(size, [=](double x, double y) {
         const Vec3 ray = view.ray(x, y);
-        const Rgb behind = skyAt(ray);
+        const CloudLight ice = gatherCloud(veil, light, ray, pointJitter(x, y, 672));
+        const Rgb behind = overBackground(ice, skyAt(ray), skyAt(ray), 1e9);
         const CloudLight seen = gatherCloud(cloud, light, ray, pointJitter(x, y, 664));
-        return develop(overBackground(seen, behind, skyAt({0.0, 0.05, 1.0}), 30.0), 0.95);
+        return develop(overBackground(seen, behind, skyAt({0.0, 0.05, 1.0}), 30.0), 1.05);
     });
     return [picture](double x, double y) { return (*picture)(x, y); };
 }
