@@ -68,6 +68,13 @@ double extinction(const Vec3& p) {
     return 70.0 * clamp01((1.0 - h * h) * 1.6 * c - 0.3 + detail * 1.1);
 }
 
+// Far off, low over the horizon, a few long, thin streaks of cloud.
+double lowStreaks(const Vec3& p) {
+    const double streaks = smoothstep(0.56, 0.74, fbm(p.x * 0.04, p.z * 0.35, 523, 4));
+    const double place = smoothstep(25.0, 40.0, p.z) * smoothstep(90.0, 70.0, p.z);
+    return 0.6 * streaks * place;
+}
+
 constexpr double kSunAzimuth = 0.13;  // right of the middle, radians
 
 // The evening sky: hazy yellow-grey overhead, a yellow glow over the horizon,
@@ -94,14 +101,20 @@ Scene altocumulusScene(PhotoSize size) {
     const SkyLight light{normalised({std::sin(kSunAzimuth), -0.02, std::cos(kSunAzimuth)}),
                          {1.2, 0.4, 0.075}, {0.03, 0.028, 0.04}, {0.09, 0.042, 0.016}, 0.5, 0.1};
     CloudVolume cloud{extinction, {-80.0, kBase, 0.0}, {80.0, kBase + 0.4, 50.0}};
+    CloudVolume streaks{lowStreaks, {-90.0, 1.7, 20.0}, {90.0, 1.9, 90.0}};
+    streaks.steps = 16;
+    streaks.lightReach = 1.0;
+    streaks.lightSteps = 2;
     cloud.steps = 64;
     cloud.lightReach = 0.6;
     cloud.lightSteps = 4;
     auto picture = photoGrid(size, [=](double x, double y) {
         const Vec3 ray = view.ray(x, y);
         const Rgb behind = skyAt(ray);
+        const CloudLight low = gatherCloud(streaks, light, ray, pointJitter(x, y, 524));
+        const Rgb belowLayer = overBackground(low, behind, skyAt({0.0, 0.03, 1.0}), 60.0);
         const CloudLight seen = gatherCloud(cloud, light, ray, pointJitter(x, y, 517));
-        const Rgb c = develop(overBackground(seen, behind, skyAt({0.0, 0.03, 1.0}), 45.0), 1.0);
+        const Rgb c = develop(overBackground(seen, belowLayer, skyAt({0.0, 0.03, 1.0}), 45.0), 1.0);
         // High overhead the light is redder, towards the horizon yellower.
         const double high = smoothstep(0.6, 0.0, y / size.h);
         return c * Rgb{1.0 + 0.04 * high, 1.0 - 0.1 * high, 1.0 - 0.02 * high};

@@ -60,9 +60,13 @@ std::vector<Lobe> buildHeap() {
     }
     // Towers: the tallest left of the middle, lower shoulders either side.
     const Lobe towers[] = {
-        {{-0.35, 2.55, 6.2}, 0.62}, {{-0.55, 1.95, 6.0}, 0.78}, {{0.35, 2.05, 6.3}, 0.72},
-        {{-1.25, 1.7, 5.9}, 0.62},  {{1.15, 1.65, 6.1}, 0.56},  {{1.7, 1.45, 6.0}, 0.4},
-        {{-1.8, 1.45, 6.1}, 0.38},  {{0.75, 2.2, 6.5}, 0.4},  {{0.0, 3.0, 6.4}, 0.45},   {{-0.4, 3.35, 6.3}, 0.42},
+        // The main tower, left of the middle, rising in steps.
+        {{-0.45, 2.35, 6.2}, 0.74}, {{-0.4, 3.1, 6.3}, 0.58}, {{-0.3, 3.7, 6.35}, 0.45},
+        // A lower tower on the right, parted from it by a notch.
+        {{0.95, 1.95, 6.1}, 0.62}, {{1.0, 2.5, 6.2}, 0.42},
+        // Shoulders either side, the body between them.
+        {{-1.45, 1.7, 5.9}, 0.56}, {{1.75, 1.55, 6.0}, 0.44}, {{-1.95, 1.45, 6.1}, 0.36},
+        {{0.3, 1.75, 6.0}, 0.6},
     };
     int key = 1;
     for (const Lobe& t : towers) {
@@ -83,7 +87,7 @@ std::vector<Lobe> buildHeap() {
 
 // The heap's outline: a smooth union of its lobes, as a signed distance in km.
 double heapDistance(const std::vector<Lobe>& lobes, const Vec3& p) {
-    constexpr double k = 0.12;
+    constexpr double k = 0.08;
     double sum = 0.0;
     double nearest = 1e9;
     for (const Lobe& l : lobes) {
@@ -109,7 +113,7 @@ double extinction(const SampledVolume& heap, const Vec3& p) {
     // Billows: creases of the noise sink into the surface, the swellings between
     // them bulge out; more so up in the rising towers than down by the base.
     const double rise = std::clamp((p.y - kBase) / 1.6, 0.0, 1.0);
-    const double billows = noise::turbulence3(p.x * 2.6, p.y * 2.6, p.z * 2.6, 661, 3, 0.5);
+    const double billows = noise::turbulence3(p.x * 2.2, p.y * 2.2, p.z * 2.2, 661, 2, 0.5);
     const double turrets = noise::turbulence3(p.x * 1.4, p.y * 1.4, p.z * 1.4, 667, 2);
     d += (0.03 + 0.07 * rise) * (0.35 - billows) + (0.05 + 0.22 * rise) * (0.3 - turrets);
     const double inside = smoothstep(-0.01, 0.06, -d);
@@ -134,7 +138,7 @@ double highVeil(const Vec3& p) {
     const double across = -p.x * 0.4 + p.z * 0.9;
     const double streaks = noise::fbm(along * 0.08, across * 0.6, 670, 5);
     const double patches = smoothstep(0.45, 0.7, noise::fbm(p.x * 0.05, p.z * 0.05, 671, 3));
-    return 0.05 * patches * smoothstep(0.45, 0.75, streaks);
+    return 0.0 * patches * smoothstep(0.45, 0.75, streaks);
 }
 
 // Deep blue overhead, paler and hazier towards the horizon, deepest a quarter
@@ -155,15 +159,15 @@ Rgb skyAt(Vec3 ray) {
 }  // namespace
 
 Scene cumulusScene(PhotoSize size) {
-    const SkyView view{size, 0.44, std::tan(0.44)};
+    const SkyView view{size, 0.425, std::tan(0.44)};
     const std::vector<Lobe> lobes = buildHeap();
     auto heap = std::make_shared<const SampledVolume>(
-        Vec3{-3.0, kBase - 0.1, 4.6}, Vec3{4.2, 4.0, 7.8}, 0.04,
+        Vec3{-3.0, kBase - 0.1, 4.6}, Vec3{4.2, 4.6, 7.8}, 0.04,
         [&lobes](const Vec3& p) { return heapDistance(lobes, p); });
-    const SkyLight light{kSun, {2.3, 2.2, 2.05}, {0.11, 0.17, 0.33}, {0.06, 0.065, 0.08}};
+    const SkyLight light{kSun, {2.6, 2.5, 2.3}, {0.07, 0.11, 0.22}, {0.05, 0.055, 0.065}};
     CloudVolume cloud{[heap](const Vec3& p) { return extinction(*heap, p); },
                       {-3.0, kBase - 0.1, 4.9},
-                      {4.2, 4.0, 7.3}};
+                      {4.2, 4.6, 7.3}};
     cloud.steps = 160;
     CloudVolume veil{highVeil, {-80.0, 8.0, 0.0}, {80.0, 8.4, 80.0}};
     veil.steps = 8;
