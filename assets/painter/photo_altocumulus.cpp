@@ -1,7 +1,8 @@
 // Altocumulus at sunset: a layer of small rounded cloudlets of varied size, some
-// merged, in loose rows that shrink towards a dark ridge. The sun has just set
-// behind the ridge and lights the cloudlets warm from below; a yellow haze glows
-// in the valley along the bottom.
+// merged, in loose rows that shrink towards the horizon, where the layer ends over
+// a band of clear, glowing sky with a few thin streaks low down. The sun has just
+// set behind the dark ridges and lights the cloudlets warm from below; a yellow
+// mist glows in the valley along the bottom.
 #include <cmath>
 #include <memory>
 

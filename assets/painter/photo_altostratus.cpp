@@ -1,7 +1,6 @@
 // Altostratus at sunset: an even, faintly striated orange-brown veil through which
 // the sun shows as a dim disc, as through ground glass; below the veil, ragged
-// wisps catch the sun's light at the lower left.
-#include <array>
+// wisps catch the sun's light at the lower left, over a plain with lone oaks.
 #include <cmath>
 #include <memory>
 

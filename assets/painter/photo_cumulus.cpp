@@ -5,8 +5,9 @@
 // rising air condenses, towers rising out of it, and knobs swelling out of their
 // upper sides, with smaller knobs on those; billows of noise break every surface
 // into a cauliflower at still finer scales, more so higher up. The volume is lit by
-// the sun high on the upper left, behind the viewer: sunlit rims, a side in the
-// heap's own shadow taking the blue light of the sky, and a grey base.
+// the sun from high on the left, a little beyond the cloud: sunlit rims, a side in the
+// heap's own shadow taking the blue light of the sky, and a grey base. A smaller,
+// younger heap stands beside it on the right.
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -132,15 +133,6 @@ double extinction(const SampledVolume& heap, const Vec3& p) {
 
 const Vec3 kSun = normalised({-0.85, 0.55, 0.1});
 
-// A faint, high veil of ice, barely there, here and there in the sky.
-double highVeil(const Vec3& p) {
-    const double along = p.x * 0.9 + p.z * 0.4;
-    const double across = -p.x * 0.4 + p.z * 0.9;
-    const double streaks = noise::fbm(along * 0.08, across * 0.6, 670, 5);
-    const double patches = smoothstep(0.45, 0.7, noise::fbm(p.x * 0.05, p.z * 0.05, 671, 3));
-    return 0.0 * patches * smoothstep(0.45, 0.75, streaks);
-}
-
 // Deep blue overhead, paler and hazier towards the horizon, deepest a quarter
 // turn from the sun.
 Rgb skyAt(Vec3 ray) {
@@ -169,15 +161,11 @@ Scene cumulusScene(PhotoSize size) {
                       {-3.0, kBase - 0.1, 4.9},
                       {4.2, 4.6, 7.3}};
     cloud.steps = 160;
-    CloudVolume veil{highVeil, {-80.0, 8.0, 0.0}, {80.0, 8.4, 80.0}};
-    veil.steps = 8;
-    veil.lightSteps = 1;
     cloud.lightReach = 1.2;
     cloud.lightSteps = 6;
     auto picture = photoGrid(size, [=](double x, double y) {
         const Vec3 ray = view.ray(x, y);
-        const CloudLight ice = gatherCloud(veil, light, ray, pointJitter(x, y, 672));
-        const Rgb behind = overBackground(ice, skyAt(ray), skyAt(ray), 1e9);
+        const Rgb behind = skyAt(ray);
         const CloudLight seen = gatherCloud(cloud, light, ray, pointJitter(x, y, 664));
         return develop(overBackground(seen, behind, skyAt({0.0, 0.05, 1.0}), 30.0), 1.05);
     });
