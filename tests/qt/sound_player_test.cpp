@@ -233,11 +233,12 @@ class PlaybackWaitTest : public ::testing::Test {
         Sound sound{1000, 1, std::vector<float>(std::size_t(length.count()))};
         return std::make_shared<Playback>(std::move(sound), "test");
     }
-    // How long waitForPlayback takes, while `worker` runs beside it.
+    // How long waitForPlayback takes, while `worker` runs beside it. The clock
+    // starts before the worker does, so that nothing the worker waits for is missed.
     std::chrono::milliseconds timeWait(Playback& playback, WaitLimits limits,
                                        const std::function<void()>& worker) {
-        std::thread thread(worker);
         const Clock::time_point start = Clock::now();
+        std::thread thread(worker);
         waitForPlayback(playback, limits);
         const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
         thread.join();
