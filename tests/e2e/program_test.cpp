@@ -53,6 +53,13 @@ QProcessEnvironment baseEnvironment() {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     // No sound server unless a test says otherwise: the sound then returns at once.
     env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/native"));
+    // On the sanitizer build: whole allocation stacks for the leak check at exit, so
+    // that a leak inside the system's libraries (listed in tests/lsan.supp) is known
+    // by its library even when they were built without frame pointers.
+    const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) +
+                   QStringLiteral("fast_unwind_on_malloc=0"));
     return env;
 }
 
