@@ -25,7 +25,8 @@ double cloudlets(double x, double z) {
     // The layer ends in a ragged edge some way off, leaving a band of clear sky
     // over the horizon.
     const double edge = 34.0 + 14.0 * (fbm(x * 0.03, 0.7, 508, 3) - 0.5);
-    const double masses = (fbm(x * 0.14, z * 0.22, 505, 5) - 0.02) * smoothstep(edge + 6.0, edge - 6.0, z);
+    const double masses =
+        (fbm(x * 0.14, z * 0.22, 505, 5) - 0.02) * smoothstep(edge + 6.0, edge - 6.0, z);
     // Within them, cloudlets in loose rows across the view, running together where
     // the cover is dense: small ones in some places, larger and fewer in others.
     // Far off, the cloudlets are too small to tell apart and run together into a
@@ -37,8 +38,8 @@ double cloudlets(double x, double z) {
         const double warp = fbm(cx * 0.3, cz * 0.3, seed + 1, 3) - 0.5;
         // Creases of noise part the layer into lumps of every shape; a few
         // lattice cells keep some of the rounded, row-like order.
-        const double creases =
-            noise::turbulence3(cx * 0.7 + warp * 1.5, 0.37 * seed, cz * 0.7 + warp * 0.8, seed + 3, 3);
+        const double creases = noise::turbulence3(cx * 0.7 + warp * 1.5, 0.37 * seed,
+                                                  cz * 0.7 + warp * 0.8, seed + 3, 3);
         const noise::Cells c = noise::worley(cx + warp * 1.6, cz + warp * 0.8, seed, 1.0);
         const double lumps = fbm(cx * 2.5, cz * 2.5, seed + 2, 4) - 0.5;
         const double shape = 0.5 * (1.0 - mergedCells(c, 0.3) * 1.3) + 0.9 * (creases - 0.3);
@@ -64,8 +65,8 @@ double extinction(const Vec3& p) {
         return 0.0;
     }
     // Fine lumps, which only near cloudlets show.
-    const double detail = (noise::fbm3(p.x * 9.0, p.y * 9.0, p.z * 9.0, 516, 3) - 0.5) *
-                          smoothstep(30.0, 8.0, p.z);
+    const double detail =
+        (noise::fbm3(p.x * 9.0, p.y * 9.0, p.z * 9.0, 516, 3) - 0.5) * smoothstep(30.0, 8.0, p.z);
     return 70.0 * clamp01((1.0 - h * h) * 1.6 * c - 0.3 + detail * 1.1);
 }
 
@@ -100,7 +101,11 @@ Scene altocumulusScene(PhotoSize size) {
     // The camera tilted up a little: the horizon lies at three quarters of the height.
     const SkyView view{size, 0.156, std::tan(0.45)};
     const SkyLight light{normalised({std::sin(kSunAzimuth), -0.02, std::cos(kSunAzimuth)}),
-                         {1.2, 0.4, 0.075}, {0.03, 0.028, 0.04}, {0.09, 0.042, 0.016}, 0.5, 0.1};
+                         {1.2, 0.4, 0.075},
+                         {0.03, 0.028, 0.04},
+                         {0.09, 0.042, 0.016},
+                         0.5,
+                         0.1};
     CloudVolume cloud{extinction, {-80.0, kBase, 0.0}, {80.0, kBase + 0.4, 50.0}};
     CloudVolume streaks{lowStreaks, {-90.0, 1.7, 20.0}, {90.0, 1.9, 90.0}};
     streaks.steps = 16;
@@ -109,17 +114,21 @@ Scene altocumulusScene(PhotoSize size) {
     cloud.steps = 64;
     cloud.lightReach = 0.6;
     cloud.lightSteps = 4;
-    auto picture = photoGrid(size, [=](double x, double y) {
-        const Vec3 ray = view.ray(x, y);
-        const Rgb behind = skyAt(ray);
-        const CloudLight low = gatherCloud(streaks, light, ray, pointJitter(x, y, 524));
-        const Rgb belowLayer = overBackground(low, behind, skyAt({0.0, 0.03, 1.0}), 60.0);
-        const CloudLight seen = gatherCloud(cloud, light, ray, pointJitter(x, y, 517));
-        const Rgb c = develop(overBackground(seen, belowLayer, skyAt({0.0, 0.03, 1.0}), 45.0), 1.0);
-        // High overhead the light is redder, towards the horizon yellower.
-        const double high = smoothstep(0.6, 0.0, y / size.h);
-        return c * Rgb{1.0 + 0.04 * high, 1.0 - 0.1 * high, 1.0 - 0.02 * high};
-    }, 3);
+    auto picture = photoGrid(
+        size,
+        [=](double x, double y) {
+            const Vec3 ray = view.ray(x, y);
+            const Rgb behind = skyAt(ray);
+            const CloudLight low = gatherCloud(streaks, light, ray, pointJitter(x, y, 524));
+            const Rgb belowLayer = overBackground(low, behind, skyAt({0.0, 0.03, 1.0}), 60.0);
+            const CloudLight seen = gatherCloud(cloud, light, ray, pointJitter(x, y, 517));
+            const Rgb c =
+                develop(overBackground(seen, belowLayer, skyAt({0.0, 0.03, 1.0}), 45.0), 1.0);
+            // High overhead the light is redder, towards the horizon yellower.
+            const double high = smoothstep(0.6, 0.0, y / size.h);
+            return c * Rgb{1.0 + 0.04 * high, 1.0 - 0.1 * high, 1.0 - 0.02 * high};
+        },
+        3);
     return [size, picture](double x, double y) {
         Rgb c = (*picture)(x, y);
         // Against the glow the land is a silhouette: a far ridge, its colour half
@@ -129,11 +138,12 @@ Scene altocumulusScene(PhotoSize size) {
         const double farthest = hillLine(x, size.h * 0.765, 2.0, 16.0, 520);
         // Folds in each slope, a little darker and lighter in the haze.
         const double folds = fbm(x * 0.2, y * 0.5, 521, 4) - 0.5;
-        c = mix(c, mix(hexRgb(0x2A1C12), glowAbove, 0.72 + 0.2 * folds), edgeCoverage(farthest - y));
+        c = mix(c, mix(hexRgb(0x2A1C12), glowAbove, 0.72 + 0.2 * folds),
+                edgeCoverage(farthest - y));
         const double far =
             hillLine(x, size.h * 0.78, 3.0, 30.0, 506) - 3.0 * bell(x, size.w * 0.25, 14.0);
-        const Rgb farLand =
-            mix(hexRgb(0x2A1C12), glowAbove, 0.5 - 0.12 * smoothstep(far, far + 6.0, y) + 0.2 * folds);
+        const Rgb farLand = mix(hexRgb(0x2A1C12), glowAbove,
+                                0.5 - 0.12 * smoothstep(far, far + 6.0, y) + 0.2 * folds);
         c = mix(c, farLand, edgeCoverage(far - y));
         const double nearTop =
             hillLine(x, size.h * 0.84, 4.5, 22.0, 507) - 5.0 * bell(x, size.w * 0.8, 16.0);

@@ -27,10 +27,12 @@ double veil(const Vec3& p) {
     const double rise = (p.y - kBase) / (kTop - kBase);
     const double edges = smoothstep(0.0, 0.25, rise) * smoothstep(1.0, 0.7, rise);
     // Thicker away from the sun, to the right and overhead.
-    const double thicker = 0.7 + 0.5 * smoothstep(-6.0, 10.0, p.x) + 0.4 * smoothstep(14.0, 6.0, p.z);
+    const double thicker =
+        0.7 + 0.5 * smoothstep(-6.0, 10.0, p.x) + 0.4 * smoothstep(14.0, 6.0, p.z);
     const double mottling = fbm(p.x * 0.6, p.z * 0.9, 425, 4) - 0.5;
     const double waves = std::sin(p.z * 2.2 + 3.0 * swells + 1.5 * striae);
-    return 1.4 * edges * thicker * (1.0 + 0.6 * striae + 0.9 * swells + 0.6 * mottling + 0.18 * waves);
+    return 1.4 * edges * thicker *
+           (1.0 + 0.6 * striae + 0.9 * swells + 0.6 * mottling + 0.18 * waves);
 }
 
 // Ragged wisps of low cloud below the veil, drawn out along the wind, gathered
@@ -47,7 +49,8 @@ double wisps(const Vec3& p) {
     const double across = p.z * 0.9 + p.x * 0.35;
     const double warp = fbm(along * 0.3, across * 0.5, 419, 3) - 0.5;
     const double ridge =
-        1.0 - clamp01(5.0 * std::abs(2.0 * fbm(along * 0.18, across * 1.1 + warp * 2.5, 420, 5) - 1.0));
+        1.0 -
+        clamp01(5.0 * std::abs(2.0 * fbm(along * 0.18, across * 1.1 + warp * 2.5, 420, 5) - 1.0));
     const double broken = fbm(along * 0.5, across * 0.8, 423, 3);
     const double patches = smoothstep(0.5, 0.68, fbm(along * 0.07, across * 0.25, 424, 3));
     // Torn lumps as much as streaks.
@@ -92,10 +95,12 @@ double plainDistance(double x, double y, PhotoSize size) {
 Scene altostratusScene(PhotoSize size) {
     const SkyView view{size, 0.3, std::tan(0.45)};
     const Vec3 sun = view.ray(kSunX * size.w, kSunY * size.h);
-    const SkyLight light{sun, {1.0, 0.38, 0.09}, {0.05, 0.024, 0.011}, {0.05, 0.024, 0.011}, 0.75, 0.1};
+    const SkyLight light{sun, {1.0, 0.38, 0.09}, {0.05, 0.024, 0.011}, {0.05, 0.024, 0.011}, 0.75,
+                         0.1};
     // Below the veil the sun's light is dimmer but yellower, reddened less on its
     // way through the clear air.
-    const SkyLight under{sun, {0.9, 0.55, 0.14}, {0.04, 0.024, 0.012}, {0.03, 0.02, 0.01}, 0.4, 0.1};
+    const SkyLight under{sun, {0.9, 0.55, 0.14}, {0.04, 0.024, 0.012}, {0.03, 0.02, 0.01}, 0.4,
+                         0.1};
     CloudVolume low{wisps, {-60.0, kWispBase, 1.0}, {60.0, kWispBase + 0.35, 80.0}};
     low.steps = 24;
     low.lightReach = 0.8;
@@ -109,13 +114,15 @@ Scene altostratusScene(PhotoSize size) {
         // Above the veil the evening sky, and the sun: a disc whose edge the veil
         // softens, with no ring about it.
         const double fromSun = std::acos(std::clamp(dot(ray, sun), -1.0, 1.0));
-        const Rgb behind = Rgb{0.35, 0.2, 0.08} + Rgb{60.0, 40.0, 18.0} *
-                                                   smoothstep(kSunSize * 1.6, kSunSize * 0.5, fromSun);
+        const Rgb behind =
+            Rgb{0.35, 0.2, 0.08} +
+            Rgb{60.0, 40.0, 18.0} * smoothstep(kSunSize * 1.6, kSunSize * 0.5, fromSun);
         const CloudLight seen = gatherCloud(sheet, light, ray, pointJitter(x, y, 418));
         const Rgb veil = overBackground(seen, behind, Rgb{0.3, 0.16, 0.06}, 60.0);
         const CloudLight wisp = gatherCloud(low, under, ray, pointJitter(x, y, 422));
         // The camera's own glare: a soft glow about the bright disc.
-        const double glare = 2.5 * std::exp(-fromSun / (kSunSize * 2.0)) + 0.25 * std::exp(-fromSun / 0.06);
+        const double glare =
+            2.5 * std::exp(-fromSun / (kSunSize * 2.0)) + 0.25 * std::exp(-fromSun / 0.06);
         const Rgb seenThrough = overBackground(wisp, veil, Rgb{0.3, 0.16, 0.06}, 60.0);
         return develop(seenThrough + Rgb{0.5, 0.32, 0.12} * glare, 0.45);
     });

@@ -72,8 +72,7 @@ Rgb skyAt(Vec3 ray) {
 
 Scene cirrusScene(PhotoSize size) {
     const SkyView view{size, 0.55, std::tan(0.5)};
-    const SkyLight light{kSun, {2.4, 2.35, 2.25}, {0.16, 0.24, 0.45},
-                         {0.12, 0.14, 0.2}, 0.6, 0.2};
+    const SkyLight light{kSun, {2.4, 2.35, 2.25}, {0.16, 0.24, 0.45}, {0.12, 0.14, 0.2}, 0.6, 0.2};
     CloudVolume layer{extinction, {-100.0, kBase, 0.0}, {100.0, kTop, 100.0}};
     layer.steps = 24;
     layer.lightReach = 1.0;

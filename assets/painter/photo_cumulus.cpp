@@ -37,8 +37,7 @@ void addKnobs(const Lobe& parent, int depth, int key, std::vector<Lobe>& lobes) 
         // Directions over the upper half, leaning towards the viewer.
         const double around = (hash01(id, 1, 641) - 0.5) * 2.6;
         const double towards = (hash01(id, 2, 642) - 0.3) * 1.2;
-        const Vec3 dir =
-            normalised({std::sin(around), std::cos(around) * 0.9, -towards});
+        const Vec3 dir = normalised({std::sin(around), std::cos(around) * 0.9, -towards});
         if (dir.y < -0.1) {
             continue;
         }
@@ -56,17 +55,23 @@ std::vector<Lobe> buildHeap() {
     // The broad lower body along the base.
     for (int i = 0; i < 9; ++i) {
         const double x = -2.0 + i * 0.49 + 0.12 * (hash01(i, 4, 650) - 0.5);
-        const double r = 0.48 + 0.2 * hash01(i, 5, 650) - 0.16 * std::pow(std::abs(i - 4.0) / 4.0, 2);
+        const double r =
+            0.48 + 0.2 * hash01(i, 5, 650) - 0.16 * std::pow(std::abs(i - 4.0) / 4.0, 2);
         lobes.push_back({{x, kBase + 0.1, 6.0 + 0.6 * (hash01(i, 6, 650) - 0.5)}, r});
     }
     // Towers: the tallest left of the middle, lower shoulders either side.
     const Lobe towers[] = {
         // The main tower, left of the middle, rising in steps.
-        {{-0.45, 2.35, 6.2}, 0.74}, {{-0.4, 3.1, 6.3}, 0.58}, {{-0.3, 3.7, 6.35}, 0.45},
+        {{-0.45, 2.35, 6.2}, 0.74},
+        {{-0.4, 3.1, 6.3}, 0.58},
+        {{-0.3, 3.7, 6.35}, 0.45},
         // A lower tower on the right, parted from it by a notch.
-        {{0.95, 1.95, 6.1}, 0.62}, {{1.0, 2.5, 6.2}, 0.42},
+        {{0.95, 1.95, 6.1}, 0.62},
+        {{1.0, 2.5, 6.2}, 0.42},
         // Shoulders either side, the body between them.
-        {{-1.45, 1.7, 5.9}, 0.56}, {{1.75, 1.55, 6.0}, 0.44}, {{-1.95, 1.45, 6.1}, 0.36},
+        {{-1.45, 1.7, 5.9}, 0.56},
+        {{1.75, 1.55, 6.0}, 0.44},
+        {{-1.95, 1.45, 6.1}, 0.36},
         {{0.3, 1.75, 6.0}, 0.6},
     };
     int key = 1;
@@ -76,8 +81,10 @@ std::vector<Lobe> buildHeap() {
     }
     // A small, younger heap beside it on the right, partly beyond the frame.
     const Lobe young[] = {
-        {{2.85, kBase + 0.12, 6.7}, 0.3}, {{3.25, kBase + 0.12, 6.6}, 0.34},
-        {{3.6, kBase + 0.1, 6.7}, 0.28},  {{3.15, kBase + 0.42, 6.65}, 0.28},
+        {{2.85, kBase + 0.12, 6.7}, 0.3},
+        {{3.25, kBase + 0.12, 6.6}, 0.34},
+        {{3.6, kBase + 0.1, 6.7}, 0.28},
+        {{3.15, kBase + 0.42, 6.65}, 0.28},
     };
     for (const Lobe& t : young) {
         lobes.push_back(t);
@@ -119,8 +126,9 @@ double extinction(const SampledVolume& heap, const Vec3& p) {
     d += (0.03 + 0.07 * rise) * (0.35 - billows) + (0.05 + 0.22 * rise) * (0.3 - turrets);
     const double inside = smoothstep(-0.01, 0.06, -d);
     // Beyond the firm outline, a thin, wispy margin where the cloud evaporates.
-    const double margin = smoothstep(0.12, 0.0, d) * (1.0 - inside) *
-                          smoothstep(0.45, 0.75, noise::fbm3(p.x * 7.0, p.y * 7.0, p.z * 7.0, 662, 3));
+    const double margin =
+        smoothstep(0.12, 0.0, d) * (1.0 - inside) *
+        smoothstep(0.45, 0.75, noise::fbm3(p.x * 7.0, p.y * 7.0, p.z * 7.0, 662, 3));
     // The base: flat and level, each lobe cut off where the air condenses.
     // Level, but not ruled: it sags and rises a little over the heap's width.
     const double level = kBase + 0.03 * noise::fbm(p.x * 2.5, p.z * 2.5, 666, 3) +

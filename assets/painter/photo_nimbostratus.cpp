@@ -43,7 +43,8 @@ struct Layer {
 // Scud: torn fragments of wet cloud drifting just below the base.
 double scud(const Vec3& p) {
     const double tear = noise::fbm3(p.x * 0.7, p.y * 1.8, p.z * 0.7, 803, 4);
-    const double low = smoothstep(kBase - 0.3, kBase - 0.05, p.y) * smoothstep(kBase + 0.2, kBase, p.y);
+    const double low =
+        smoothstep(kBase - 0.3, kBase - 0.05, p.y) * smoothstep(kBase + 0.2, kBase, p.y);
     // Overhead the scud merges into the base; it shows as shreds farther off.
     return 5.0 * smoothstep(0.5, 0.7, tear) * low * smoothstep(3.0, 6.0, p.z);
 }
@@ -54,7 +55,8 @@ double rain(const Vec3& p) {
         return 0.0;
     }
     // The rain falls over a belt of country a few kilometres off, in shafts.
-    const double slant = p.x + 0.35 * p.y + 0.25 * p.y * p.y + 0.6 * (noise::fbm(p.z * 0.2, p.y * 1.5, 829, 2) - 0.5);
+    const double slant = p.x + 0.35 * p.y + 0.25 * p.y * p.y +
+                         0.6 * (noise::fbm(p.z * 0.2, p.y * 1.5, 829, 2) - 0.5);
     const double belt = smoothstep(4.0, 6.0, p.z) * smoothstep(16.0, 11.0, p.z);
     const double shafts = smoothstep(0.45, 0.7, noise::fbm(slant * 0.3, p.z * 0.08, 807, 3));
     const double fall = 0.8 + 0.4 * noise::fbm(slant * 4.0, p.y * 0.3, 808, 2);
@@ -66,7 +68,8 @@ double rain(const Vec3& p) {
 Scene nimbostratusScene(PhotoSize size) {
     const SkyView view{size, 0.1, std::tan(0.45)};
     const Vec3 sun = view.ray(kSunX * size.w, kSunY * size.h);
-    const SkyLight light{sun, {0.5, 0.48, 0.5}, {0.05, 0.047, 0.057}, {0.02, 0.019, 0.023}, 0.35, 0.2};
+    const SkyLight light{sun, {0.5, 0.48, 0.5}, {0.05, 0.047, 0.057}, {0.02, 0.019, 0.023}, 0.35,
+                         0.2};
     CloudVolume layer{Layer{sun}, {-80.0, kBase - 0.15, 0.0}, {80.0, kTop, 80.0}};
     CloudVolume shreds{scud, {-80.0, kBase - 0.3, 0.0}, {80.0, kBase + 0.2, 80.0}};
     shreds.steps = 72;
@@ -91,8 +94,9 @@ Scene nimbostratusScene(PhotoSize size) {
         // Below the horizon, the plain beneath the rain.
         const Rgb ground{0.035, 0.033, 0.04};
         const CloudLight torn = gatherCloud(shreds, shade, ray, pointJitter(x, y, 825));
-        Rgb c = ray.y < 0.0 ? ground
-                            : overBackground(torn, overBackground(cloud, haze, haze, 30.0), haze, 30.0);
+        Rgb c = ray.y < 0.0
+                    ? ground
+                    : overBackground(torn, overBackground(cloud, haze, haze, 30.0), haze, 30.0);
         CloudVolume before = shafts;
         // The land: far hills whose tops the cloud base swallows, a nearer ridge,
         // and near hills with trees on their crest, each seen through the rain
@@ -113,7 +117,8 @@ Scene nimbostratusScene(PhotoSize size) {
             hillLine(x, size.h * 0.64, 7.0, 26.0, 810) - 6.0 * bell(x, size.w * 0.7, 14.0);
         land(Rgb{0.05, 0.048, 0.058},
              edgeCoverage(far - y + 0.8 * (fbm(x * 0.9, y, 820, 2) - 0.5)) *
-                 smoothstep(baseAtHills - 2.0, baseAtHills + 4.0 + 3.0 * fbm(x * 0.2, y * 0.3, 826, 3), y),
+                 smoothstep(baseAtHills - 2.0,
+                            baseAtHills + 4.0 + 3.0 * fbm(x * 0.2, y * 0.3, 826, 3), y),
              14.0);
         const double mid = hillLine(x, size.h * 0.8, 4.0, 22.0, 811);
         land(Rgb{0.03, 0.028, 0.034}, edgeCoverage(mid - y + 0.8 * (fbm(x * 1.1, y, 821, 2) - 0.5)),

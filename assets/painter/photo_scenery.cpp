@@ -14,9 +14,9 @@ using noise::hash01;
 // Signed distance from (dx, dy), measured from a crown's middle, to the crown:
 // a rounded mass, wider or taller, whose outline swells into lumps of foliage;
 // or, for a spire, a narrow point tapering from its base at dy = `radius`.
-double crownDistance(double dx, double dy, double radius, bool spire, int tree, std::uint32_t seed) {
-    const double lumps =
-        fbm(dx / radius * 1.3 + tree * 5.3, dy / radius * 1.3, seed + 4, 3) - 0.5;
+double crownDistance(double dx, double dy, double radius, bool spire, int tree,
+                     std::uint32_t seed) {
+    const double lumps = fbm(dx / radius * 1.3 + tree * 5.3, dy / radius * 1.3, seed + 4, 3) - 0.5;
     if (spire) {
         const double fromTip = dy + radius * 1.6;
         if (fromTip < 0.0) {
@@ -52,8 +52,7 @@ double treelineDistance(double x, double y, double groundY, const Treeline& line
         const double radius = line.crown * 0.5 * (0.6 + 0.8 * hash01(i, 1, line.seed));
         // Groups of tall trees and low gaps along the line, each crown its own.
         const double swell = 2.0 * (fbm(cx / (line.crown * 5.0), 0.3, line.seed + 2, 3) - 0.5);
-        const double height = line.height *
-                              std::max(0.15, 1.0 + line.relief * 1.5 * swell) *
+        const double height = line.height * std::max(0.15, 1.0 + line.relief * 1.5 * swell) *
                               (0.6 + 0.7 * hash01(i, 2, line.seed));
         const bool spire = hash01(i, 3, line.seed) < line.spires;
         const double r = std::min(radius, height * 0.5);

@@ -44,7 +44,8 @@ double extinction(const Vec3& p) {
     // varies from lump to lump.
     const double lumps = fbm(p.x * 2.2, p.z * 2.2, 715, 3);
     const double top = kBase + 0.1 + kDepth * cells * (0.3 + 1.2 * lumps);
-    const double bottom = kBase + 0.12 * (1.0 - cells) + 0.12 * (fbm(p.x * 6.0, p.z * 6.0, 716, 3) - 0.5);
+    const double bottom =
+        kBase + 0.12 * (1.0 - cells) + 0.12 * (fbm(p.x * 6.0, p.z * 6.0, 716, 3) - 0.5);
     const double h = p.y;
     if (h > top || h < bottom) {
         return 0.0;
@@ -66,8 +67,8 @@ Rgb skyAt(Vec3 ray) {
 
 Scene stratocumulusScene(PhotoSize size) {
     const SkyView view{size, 0.26, std::tan(0.5)};
-    const SkyLight light{normalised({-0.25, 0.8, 0.55}), {1.4, 1.24, 1.02}, {0.2, 0.25, 0.34},
-                         {0.075, 0.07, 0.065}};
+    const SkyLight light{
+        normalised({-0.25, 0.8, 0.55}), {1.4, 1.24, 1.02}, {0.2, 0.25, 0.34}, {0.075, 0.07, 0.065}};
     CloudVolume cloud{extinction, {-80.0, kBase, 0.0}, {80.0, kBase + kDepth + 0.2, 80.0}};
     cloud.steps = 64;
     cloud.lightReach = 0.8;

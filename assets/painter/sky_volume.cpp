@@ -106,8 +106,8 @@ CloudLight gatherCloud(const CloudVolume& cloud, const SkyLight& light, Vec3 ray
         double depth = 0.0;
         double along = 0.0;
         for (int k = 0; k < cloud.lightSteps; ++k) {
-            const double ds = cloud.lightReach * (2.0 * k + 1.0) /
-                              (cloud.lightSteps * cloud.lightSteps);
+            const double ds =
+                cloud.lightReach * (2.0 * k + 1.0) / (cloud.lightSteps * cloud.lightSteps);
             along += ds * 0.5;
             const Vec3 q = p + light.sun * along;
             if (q.y > cloud.high.y || q.y < cloud.low.y) {
@@ -120,8 +120,8 @@ CloudLight gatherCloud(const CloudVolume& cloud, const SkyLight& light, Vec3 ray
         // The sky's light reaches less far into the cloud: dimmed by what lies above.
         const double cover = cloud.extinction(p + Vec3{0.0, 0.06, 0.0}) * 0.06 +
                              cloud.extinction(p + Vec3{0.0, 0.2, 0.0}) * 0.14;
-        const Rgb ambient =
-            mix(light.ambientBelow, light.ambientAbove, rise) * (0.35 + 0.65 * std::exp(-0.5 * cover));
+        const Rgb ambient = mix(light.ambientBelow, light.ambientAbove, rise) *
+                            (0.35 + 0.65 * std::exp(-0.5 * cover));
         const Rgb source = light.sunlight * sunShare(depth, c, light) + ambient;
         const double absorbed = 1.0 - std::exp(-sigma * step);
         const double seen = out.transmittance * absorbed;

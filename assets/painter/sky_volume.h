@@ -31,10 +31,10 @@ struct SkyView {
 
 // The light falling on the clouds.
 struct SkyLight {
-    Vec3 sun;            // unit vector towards the sun
-    Rgb sunlight;        // the sun's light where it enters the cloud
-    Rgb ambientAbove;    // the sky's light on the upper parts of a cloud
-    Rgb ambientBelow;    // the light from the ground and the low sky on its underside
+    Vec3 sun;                // unit vector towards the sun
+    Rgb sunlight;            // the sun's light where it enters the cloud
+    Rgb ambientAbove;        // the sky's light on the upper parts of a cloud
+    Rgb ambientBelow;        // the light from the ground and the low sky on its underside
     double forward = 0.6;    // how strongly droplets scatter light onwards (0 to 1)
     double backShare = 0.2;  // the share of light scattered back towards the sun
 };
@@ -44,11 +44,11 @@ struct SkyLight {
 // sides for a layer; lines of sight are followed no further than `farthest`.
 struct CloudVolume {
     std::function<double(const Vec3&)> extinction;
-    Vec3 low;     // the box's lower corner
-    Vec3 high;    // its upper corner
+    Vec3 low;   // the box's lower corner
+    Vec3 high;  // its upper corner
     double farthest = 60.0;
-    int steps = 48;            // samples along a line of sight through the box
-    double lightReach = 1.0;   // how far towards the sun shadows are looked for, km
+    int steps = 48;           // samples along a line of sight through the box
+    double lightReach = 1.0;  // how far towards the sun shadows are looked for, km
     int lightSteps = 5;
 };
 
@@ -106,7 +106,8 @@ std::shared_ptr<const SampledColour> photoGrid(PhotoSize size,
 // beyond the box it takes the value at the nearest side.
 class SampledVolume {
   public:
-    SampledVolume(Vec3 low, Vec3 high, double cell, const std::function<double(const Vec3&)>& field);
+    SampledVolume(Vec3 low, Vec3 high, double cell,
+                  const std::function<double(const Vec3&)>& field);
     double operator()(const Vec3& p) const;
 
   private:

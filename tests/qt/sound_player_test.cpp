@@ -114,8 +114,7 @@ const std::vector<BadFile>& badFiles() {
          [](const std::string& path) { writeBytes(path, waveWithData(88200, 1000)); }},
         {"a header with no data at all",
          [](const std::string& path) { writeBytes(path, waveWithData(88200, 0)); }},
-        {"a directory",
-         [](const std::string& path) { std::filesystem::create_directory(path); }},
+        {"a directory", [](const std::string& path) { std::filesystem::create_directory(path); }},
     };
     return files;
 }
@@ -189,8 +188,8 @@ TEST(Chime, TheShippedFileIsTheProjectsOwnShortChimeStartingAndEndingInSilence) 
 TEST(SoundTheme, FindsTheBellInTheFirstXdgDataFolderThatHasIt) {
     QTemporaryDir root;
     const auto themeFile = [&](const char* folder, const char* file) {
-        const QString dir = root.filePath(QString::fromUtf8(folder)) +
-                            QStringLiteral("/sounds/freedesktop/stereo");
+        const QString dir =
+            root.filePath(QString::fromUtf8(folder)) + QStringLiteral("/sounds/freedesktop/stereo");
         QDir().mkpath(dir);
         const std::string path = (dir + QChar('/') + QString::fromUtf8(file)).toStdString();
         writeBytes(path, "x");
@@ -240,7 +239,8 @@ class PlaybackWaitTest : public ::testing::Test {
         const Clock::time_point start = Clock::now();
         std::thread thread(worker);
         waitForPlayback(playback, limits);
-        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
         thread.join();
         return elapsed;
     }

@@ -1,0 +1,94 @@
+// The light gathered through a cloud, and the grid the photographs' skies are
+// computed on.
+#include "assets/painter/sky_volume.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace nefelio::assets {
+namespace {
+
+// A slab of even cloud from 1 to 2 km up, dimming light by `sigma` per km.
+CloudVolume slab(double sigma) {
+    CloudVolume cloud{
+        [sigma](const Vec3&) { return sigma; }, {-100.0, 1.0, -100.0}, {100.0, 2.0, 100.0}};
+    cloud.farthest = 1000.0;
+    return cloud;
+}
+
+const SkyLight kNoon{{0.0, 1.0, 0.0}, {1.0, 1.0, 1.0}, {0.2, 0.2, 0.2}, {0.1, 0.1, 0.1}};
+
+TEST(GatherCloud, WhatShowsThroughAnEvenSlabFallsOffAsItsDepthSays) {
+    // Straight up the slab is 1 km deep; at 30 degrees the line of sight crosses 2 km.
+    for (const auto& [ray, depth] : {std::pair{Vec3{0.0, 1.0, 0.0}, 1.0},
+                                     std::pair{normalised({0.0, 0.5, std::sqrt(0.75)}), 2.0}}) {
+        const CloudLight seen = gatherCloud(slab(0.7), kNoon, ray, 0.5);
+        EXPECT_NEAR(seen.transmittance, std::exp(-0.7 * depth), 1e-6) << depth;
+        EXPECT_GT(seen.light.r, 0.0);
+    }
+}
+
+TEST(GatherCloud, ALineOfSightThatMissesTheCloudGathersNothing) {
+    // Level and downwards lines never reach a slab above the eye; nor does one that
+    // passes beside a box.
+    CloudVolume beside = slab(5.0);
+    beside.low = {10.0, 1.0, -1.0};
+    beside.high = {12.0, 2.0, 1.0};
+    for (const auto& [cloud, ray] : {std::pair{slab(5.0), Vec3{0.0, 0.0, 1.0}},
+                                     std::pair{slab(5.0), normalised({0.0, -0.2, 1.0})},
+                                     std::pair{beside, Vec3{0.0, 1.0, 0.0}}}) {
+        const CloudLight seen = gatherCloud(cloud, kNoon, ray, 0.5);
+        EXPECT_EQ(seen.transmittance, 1.0);
+        EXPECT_EQ(seen.light.r, 0.0);
+    }
+}
+
+TEST(GatherCloud, CloudInTheSunsShadowIsDarker) {
+    // The same slab, lit through 3 km more of cloud above it.
+    CloudVolume thick = slab(2.0);
+    thick.high.y = 5.0;
+    thick.lightReach = 4.0;
+    thick.extinction = [](const Vec3& p) { return p.y < 2.0 ? 2.0 : 3.0; };
+    thick.steps = 200;
+    CloudVolume thin = slab(2.0);
+    thin.steps = 200;
+    // Only the lowest kilometre is seen: the first few tenths make the picture.
+    const Vec3 up{0.0, 1.0, 0.0};
+    EXPECT_LT(gatherCloud(thick, kNoon, up, 0.5).light.r,
+              0.5 * gatherCloud(thin, kNoon, up, 0.5).light.r);
+}
+
+TEST(PhotoGrid, HoldsOneValueAtTheMiddleOfEach2xPixel) {
+    // Read back at the middle of a 2x pixel, the grid gives that point's own value,
+    // unblurred by its neighbours.
+    const PhotoSize size{20.0, 10.0};
+    const auto field = [](double x, double y) {
+        return Rgb{x, y, std::sin(7.0 * x) * std::cos(5.0 * y)};
+    };
+    const auto grid = photoGrid(size, field);
+    for (const auto& [i, j] :
+         {std::pair{0, 0}, std::pair{1, 0}, std::pair{17, 9}, std::pair{39, 19}}) {
+        const double x = (i + 0.5) / 2.0;
+        const double y = (j + 0.5) / 2.0;
+        const Rgb value = (*grid)(x, y);
+        EXPECT_NEAR(value.r, x, 1e-5);
+        EXPECT_NEAR(value.g, y, 1e-5);
+        EXPECT_NEAR(value.b, field(x, y).b, 1e-5) << i << "," << j;
+    }
+}
+
+TEST(Develop, IsMonotonicAndNeverLeavesTheDisplayRange) {
+    double before = -1.0;
+    for (double v : {0.0, 0.01, 0.1, 0.5, 1.0, 4.0, 100.0}) {
+        const double c = develop({v, v, v}, 1.0).r;
+        EXPECT_GT(c, before) << v;
+        EXPECT_GE(c, 0.0);
+        EXPECT_LE(c, 1.0);
+        before = c;
+    }
+    EXPECT_EQ(develop({-1.0, -1.0, -1.0}, 1.0).r, 0.0);
+}
+
+}  // namespace
+}  // namespace nefelio::assets
