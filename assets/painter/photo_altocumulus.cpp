@@ -82,7 +82,7 @@ constexpr double kSunAzimuth = 0.13;  // right of the middle, radians
 // The evening sky: hazy yellow-grey overhead, a yellow glow over the horizon,
 // brightest where the sun has set.
 Rgb skyAt(Vec3 ray) {
-    const double elevation = std::asin(std::max(ray.y, 0.0));
+    const double elevation = elevationOf(ray);
     const double azimuth = std::atan2(ray.x, ray.z) - kSunAzimuth;
     const double towardsSun = std::exp(-azimuth * azimuth / 0.3);
     const Rgb high{0.16, 0.15, 0.13};
@@ -106,14 +106,18 @@ Scene altocumulusScene(PhotoSize size) {
                          {0.09, 0.042, 0.016},
                          0.5,
                          0.1};
-    CloudVolume cloud{extinction, {-80.0, kBase, 0.0}, {80.0, kBase + 0.4, 50.0}};
-    CloudVolume streaks{lowStreaks, {-90.0, 1.7, 20.0}, {90.0, 1.9, 90.0}};
-    streaks.steps = 16;
-    streaks.lightReach = 1.0;
-    streaks.lightSteps = 2;
-    cloud.steps = 64;
-    cloud.lightReach = 0.6;
-    cloud.lightSteps = 4;
+    const CloudVolume cloud{.extinction = extinction,
+                      .low = {-80.0, kBase, 0.0},
+                      .high = {80.0, kBase + 0.4, 50.0},
+                      .steps = 64,
+                      .lightReach = 0.6,
+                      .lightSteps = 4};
+    const CloudVolume streaks{.extinction = lowStreaks,
+                        .low = {-90.0, 1.7, 20.0},
+                        .high = {90.0, 1.9, 90.0},
+                        .steps = 16,
+                        .lightReach = 1.0,
+                        .lightSteps = 2};
     auto picture = photoGrid(
         size,
         [=](double x, double y) {

@@ -101,19 +101,23 @@ Scene altostratusScene(PhotoSize size) {
     // way through the clear air.
     const SkyLight under{sun, {0.9, 0.55, 0.14}, {0.04, 0.024, 0.012}, {0.03, 0.02, 0.01}, 0.4,
                          0.1};
-    CloudVolume low{wisps, {-60.0, kWispBase, 1.0}, {60.0, kWispBase + 0.35, 80.0}};
-    low.steps = 24;
-    low.lightReach = 0.8;
-    low.lightSteps = 4;
-    CloudVolume sheet{veil, {-80.0, kBase, 0.0}, {80.0, kTop, 80.0}};
-    sheet.steps = 24;
-    sheet.lightReach = 3.0;
-    sheet.lightSteps = 5;
+    const CloudVolume low{.extinction = wisps,
+                    .low = {-60.0, kWispBase, 1.0},
+                    .high = {60.0, kWispBase + 0.35, 80.0},
+                    .steps = 24,
+                    .lightReach = 0.8,
+                    .lightSteps = 4};
+    const CloudVolume sheet{.extinction = veil,
+                      .low = {-80.0, kBase, 0.0},
+                      .high = {80.0, kTop, 80.0},
+                      .steps = 24,
+                      .lightReach = 3.0,
+                      .lightSteps = 5};
     auto picture = photoGrid(size, [=](double x, double y) {
         const Vec3 ray = view.ray(x, y);
         // Above the veil the evening sky, and the sun: a disc whose edge the veil
         // softens, with no ring about it.
-        const double fromSun = std::acos(std::clamp(dot(ray, sun), -1.0, 1.0));
+        const double fromSun = angleBetween(ray, sun);
         const Rgb behind =
             Rgb{0.35, 0.2, 0.08} +
             Rgb{60.0, 40.0, 18.0} * smoothstep(kSunSize * 1.6, kSunSize * 0.5, fromSun);

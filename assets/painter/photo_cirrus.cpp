@@ -58,7 +58,7 @@ double extinction(const Vec3& p) {
 const Vec3 kSun = normalised({-0.7, 0.45, 0.3});
 
 Rgb skyAt(Vec3 ray) {
-    const double elevation = std::asin(std::max(ray.y, 0.0));
+    const double elevation = elevationOf(ray);
     const Rgb zenith{0.012, 0.032, 0.17};
     const Rgb horizon{0.34, 0.47, 0.76};
     Rgb c = mix(zenith, horizon, std::exp(-elevation / 0.36));
@@ -73,10 +73,12 @@ Rgb skyAt(Vec3 ray) {
 Scene cirrusScene(PhotoSize size) {
     const SkyView view{size, 0.55, std::tan(0.5)};
     const SkyLight light{kSun, {2.4, 2.35, 2.25}, {0.16, 0.24, 0.45}, {0.12, 0.14, 0.2}, 0.6, 0.2};
-    CloudVolume layer{extinction, {-100.0, kBase, 0.0}, {100.0, kTop, 100.0}};
-    layer.steps = 24;
-    layer.lightReach = 1.0;
-    layer.lightSteps = 3;
+    const CloudVolume layer{.extinction = extinction,
+                      .low = {-100.0, kBase, 0.0},
+                      .high = {100.0, kTop, 100.0},
+                      .steps = 24,
+                      .lightReach = 1.0,
+                      .lightSteps = 3};
     auto picture = photoGrid(size, [=](double x, double y) {
         const Vec3 ray = view.ray(x, y);
         const CloudLight seen = gatherCloud(layer, light, ray, pointJitter(x, y, 308));

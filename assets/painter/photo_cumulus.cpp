@@ -144,7 +144,7 @@ const Vec3 kSun = normalised({-0.85, 0.55, 0.1});
 // Deep blue overhead, paler and hazier towards the horizon, deepest a quarter
 // turn from the sun.
 Rgb skyAt(Vec3 ray) {
-    const double elevation = std::asin(std::max(ray.y, 0.0));
+    const double elevation = elevationOf(ray);
     const Rgb zenith{0.012, 0.035, 0.21};
     const Rgb horizon{0.30, 0.42, 0.66};
     Rgb c = mix(zenith, horizon, std::exp(-elevation / 0.32));
@@ -152,7 +152,7 @@ Rgb skyAt(Vec3 ray) {
     const double across = 1.0 - std::abs(dot(ray, kSun));
     c = c * (1.0 - 0.25 * across * across);
     // Towards the sun the sky is paler and brighter.
-    const double toSun = std::acos(std::clamp(dot(ray, kSun), -1.0, 1.0));
+    const double toSun = angleBetween(ray, kSun);
     return c + Rgb{0.1, 0.11, 0.13} * std::exp(-toSun / 0.5);
 }
 
@@ -165,12 +165,12 @@ Scene cumulusScene(PhotoSize size) {
         Vec3{-3.0, kBase - 0.1, 4.6}, Vec3{4.2, 4.6, 7.8}, 0.04,
         [&lobes](const Vec3& p) { return heapDistance(lobes, p); });
     const SkyLight light{kSun, {2.6, 2.5, 2.3}, {0.07, 0.11, 0.22}, {0.05, 0.055, 0.065}};
-    CloudVolume cloud{[heap](const Vec3& p) { return extinction(*heap, p); },
-                      {-3.0, kBase - 0.1, 4.9},
-                      {4.2, 4.6, 7.3}};
-    cloud.steps = 160;
-    cloud.lightReach = 1.2;
-    cloud.lightSteps = 6;
+    const CloudVolume cloud{.extinction = [heap](const Vec3& p) { return extinction(*heap, p); },
+                      .low = {-3.0, kBase - 0.1, 4.9},
+                      .high = {4.2, 4.6, 7.3},
+                      .steps = 160,
+                      .lightReach = 1.2,
+                      .lightSteps = 6};
     auto picture = photoGrid(size, [=](double x, double y) {
         const Vec3 ray = view.ray(x, y);
         const Rgb behind = skyAt(ray);

@@ -70,18 +70,24 @@ Scene nimbostratusScene(PhotoSize size) {
     const Vec3 sun = view.ray(kSunX * size.w, kSunY * size.h);
     const SkyLight light{sun, {0.5, 0.48, 0.5}, {0.05, 0.047, 0.057}, {0.02, 0.019, 0.023}, 0.35,
                          0.2};
-    CloudVolume layer{Layer{sun}, {-80.0, kBase - 0.15, 0.0}, {80.0, kTop, 80.0}};
-    CloudVolume shreds{scud, {-80.0, kBase - 0.3, 0.0}, {80.0, kBase + 0.2, 80.0}};
-    shreds.steps = 72;
-    shreds.lightReach = 0.8;
-    shreds.lightSteps = 3;
-    layer.steps = 96;
-    layer.lightReach = 5.0;
-    layer.lightSteps = 7;
-    CloudVolume shafts{rain, {-80.0, -1.0, 0.0}, {80.0, kBase + 0.1, 40.0}};
-    shafts.steps = 40;
-    shafts.lightReach = 0.5;
-    shafts.lightSteps = 1;
+    const CloudVolume layer{.extinction = Layer{sun},
+                      .low = {-80.0, kBase - 0.15, 0.0},
+                      .high = {80.0, kTop, 80.0},
+                      .steps = 96,
+                      .lightReach = 5.0,
+                      .lightSteps = 7};
+    const CloudVolume shreds{.extinction = scud,
+                       .low = {-80.0, kBase - 0.3, 0.0},
+                       .high = {80.0, kBase + 0.2, 80.0},
+                       .steps = 72,
+                       .lightReach = 0.8,
+                       .lightSteps = 3};
+    const CloudVolume shafts{.extinction = rain,
+                       .low = {-80.0, -1.0, 0.0},
+                       .high = {80.0, kBase + 0.1, 40.0},
+                       .steps = 40,
+                       .lightReach = 0.5,
+                       .lightSteps = 1};
     const SkyLight underLight{sun, {0.0, 0.0, 0.0}, {0.16, 0.155, 0.175}, {0.09, 0.086, 0.1}};
     const Rgb haze{0.1, 0.096, 0.11};
     // Under the layer no sunlight falls: the scud is lit only by the grey light

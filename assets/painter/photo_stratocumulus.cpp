@@ -59,7 +59,7 @@ double extinction(const Vec3& p) {
 }
 
 Rgb skyAt(Vec3 ray) {
-    const double elevation = std::asin(std::max(ray.y, 0.0));
+    const double elevation = elevationOf(ray);
     return mix(Rgb{0.42, 0.53, 0.72}, Rgb{0.88, 0.88, 0.86}, std::exp(-elevation / 0.25));
 }
 
@@ -69,10 +69,12 @@ Scene stratocumulusScene(PhotoSize size) {
     const SkyView view{size, 0.26, std::tan(0.5)};
     const SkyLight light{
         normalised({-0.25, 0.8, 0.55}), {1.4, 1.24, 1.02}, {0.2, 0.25, 0.34}, {0.075, 0.07, 0.065}};
-    CloudVolume cloud{extinction, {-80.0, kBase, 0.0}, {80.0, kBase + kDepth + 0.2, 80.0}};
-    cloud.steps = 64;
-    cloud.lightReach = 0.8;
-    cloud.lightSteps = 4;
+    const CloudVolume cloud{.extinction = extinction,
+                      .low = {-80.0, kBase, 0.0},
+                      .high = {80.0, kBase + kDepth + 0.2, 80.0},
+                      .steps = 64,
+                      .lightReach = 0.8,
+                      .lightSteps = 4};
     auto picture = photoGrid(size, [=](double x, double y) {
         const Vec3 ray = view.ray(x, y);
         const Rgb behind = skyAt(ray);

@@ -2,6 +2,7 @@
 // z away from the viewer.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 namespace nefelio::assets {
@@ -29,6 +30,17 @@ inline double length(Vec3 a) {
 }
 inline Vec3 normalised(Vec3 a) {
     return a * (1.0 / length(a));
+}
+
+// The angle between two unit vectors, radians.
+inline double angleBetween(Vec3 a, Vec3 b) {
+    return std::acos(std::clamp(dot(a, b), -1.0, 1.0));
+}
+
+// How high above the horizon a line of sight (a unit vector) looks, radians; 0 for
+// lines level or below it.
+inline double elevationOf(Vec3 ray) {
+    return std::asin(std::max(ray.y, 0.0));
 }
 
 }  // namespace nefelio::assets
