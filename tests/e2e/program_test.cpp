@@ -53,9 +53,15 @@ QProcessEnvironment baseEnvironment() {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     // No sound server unless a test says otherwise: the sound then returns at once.
     env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/native"));
-    // On the sanitizer build: whole allocation stacks for the leak check at exit, so
-    // that a leak inside the system's libraries (listed in tests/lsan.supp) is known
-    // by its library even when they were built without frame pointers.
+    return env;
+}
+
+// For a program that ends soon after it starts, while Qt's D-Bus thread may still be
+// setting up: on the sanitizer build, whole allocation stacks for the leak check at
+// exit, so that a leak inside the system's libraries (listed in tests/lsan.supp) is
+// known by its library even though they were built without frame pointers. Only
+// here: whole stacks slow every allocation, enough to miss the sound's deadlines.
+QProcessEnvironment withWholeLeakStacks(QProcessEnvironment env) {
     const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
     env.insert(QStringLiteral("ASAN_OPTIONS"),
                (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) +
@@ -369,7 +375,7 @@ TEST(Program, HostileSurroundingsGetAQuietFallback) {
         ASSERT_TRUE(config.open(QIODevice::WriteOnly));
         config.write("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
         config.close();
-        QProcessEnvironment env = baseEnvironment();
+        QProcessEnvironment env = withWholeLeakStacks(baseEnvironment());
         env.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
         Program program(env);
         program.moveTo(program.onMain("cumus"));
@@ -382,7 +388,7 @@ TEST(Program, HostileSurroundingsGetAQuietFallback) {
     // No sound server, and the working folder deleted under the running program: the
     // clear-screen command still clears the window, at once.
     {
-        Program program;
+        Program program(withWholeLeakStacks(baseEnvironment()));
         ASSERT_TRUE(program.temporaryFolder().remove());
         program.clickAt(program.onMain("limpiatodo"));
         // The photograph's white frame line goes with the photograph.
