@@ -9,6 +9,7 @@
 #include "assets/painter/noise.h"
 #include "assets/painter/photo_frame.h"
 #include "assets/painter/photo_scenes.h"
+#include "assets/painter/sky_volume.h"
 
 namespace nefelio::assets {
 namespace {
@@ -42,35 +43,50 @@ Rgb vignette(Rgb c, double x, double y, PhotoSize size, double amount) {
     return c * (1.0 - amount * (dx * dx + dy * dy) * 2.0);
 }
 
+// The camera's own sharpening: each pixel pushed away from the mean of its
+// surroundings one and two 2x pixels off, which leaves a thin light rim along the
+// dark side of a sharp edge and a dark one along its light side, as digital
+// photographs show against the sky.
+Rgb sharpened(const SampledColour& scene, double x, double y, double amount) {
+    const Rgb c = scene(x, y);
+    Rgb around;
+    for (const double d : {0.5, 1.0}) {
+        around = around + scene(x - d, y) + scene(x + d, y) + scene(x, y - d) + scene(x, y + d);
+    }
+    return c * (1.0 + amount) + around * (-amount / 8.0);
+}
+
 struct PhotoRecipe {
     PictureId id;
     Scene (*scene)(PhotoSize);
     std::uint32_t grainSeed;
     double grainAmount;
     double vignette;
+    double sharpening;
 };
 
 constexpr std::array<PhotoRecipe, 6> kRecipes{{
-    {PictureId::PhotoCirrus, cirrusScene, 101, 0.022, 0.08},
-    {PictureId::PhotoAltocumulus, altocumulusScene, 102, 0.028, 0.12},
-    {PictureId::PhotoAltostratus, altostratusScene, 103, 0.028, 0.1},
-    {PictureId::PhotoCumulus, cumulusScene, 104, 0.022, 0.07},
-    {PictureId::PhotoStratocumulus, stratocumulusScene, 105, 0.025, 0.08},
-    {PictureId::PhotoNimbostratus, nimbostratusScene, 106, 0.03, 0.1},
+    {PictureId::PhotoCirrus, cirrusScene, 101, 0.022, 0.18, 0.5},
+    {PictureId::PhotoAltocumulus, altocumulusScene, 102, 0.028, 0.12, 0.5},
+    {PictureId::PhotoAltostratus, altostratusScene, 103, 0.028, 0.1, 0.4},
+    {PictureId::PhotoCumulus, cumulusScene, 104, 0.022, 0.16, 0.3},
+    {PictureId::PhotoStratocumulus, stratocumulusScene, 105, 0.025, 0.08, 0.5},
+    {PictureId::PhotoNimbostratus, nimbostratusScene, 106, 0.03, 0.1, 0.4},
 }};
 
-// The scene of each photograph, prepared once for both scales: the costly part of
-// a scene is computed over the photograph when it is made.
-const Scene& sceneFor(const PhotoRecipe& recipe, PhotoSize size) {
+// The scene of each photograph, computed once for both scales at the middle of
+// every 2x pixel, on every core: both scales and the sharpening read it there.
+const SampledColour& sceneFor(const PhotoRecipe& recipe, PhotoSize size) {
     static std::mutex guard;
-    static std::map<std::tuple<PictureId, double, double>, Scene> scenes;
+    static std::map<std::tuple<PictureId, double, double>, std::shared_ptr<const SampledColour>>
+        scenes;
     const std::lock_guard<std::mutex> lock(guard);
     const auto key = std::make_tuple(recipe.id, size.w, size.h);
     auto it = scenes.find(key);
     if (it == scenes.end()) {
-        it = scenes.emplace(key, recipe.scene(size)).first;
+        it = scenes.emplace(key, photoGrid(size, recipe.scene(size))).first;
     }
-    return it->second;
+    return *it->second;
 }
 
 const PhotoRecipe* recipeFor(PictureId id) {
@@ -99,14 +115,15 @@ QImage paintCloudPhoto(PictureId id, int scale) {
     const QRect inside = photoInterior(image.size(), scale);
     const PhotoSize size{inside.width() / static_cast<double>(scale),
                          inside.height() / static_cast<double>(scale)};
-    const Scene& scene = sceneFor(*recipe, size);
+    const SampledColour& scene = sceneFor(*recipe, size);
     const QPointF origin(kPhotoFrameLines, kPhotoFrameLines);
     // One sample at the middle of each 2x pixel, two by two in each 1x pixel: the
     // samples fall on the points where the scenes computed their skies.
     const int samples = scale >= 2 ? 1 : 2;
     shadePixels(image, inside, scale, origin, samples, [&](double x, double y) {
-        const Rgb c = vignette(unevenLight(scene(x, y), x, y, recipe->grainSeed), x, y, size,
-                               recipe->vignette);
+        const Rgb seen = sharpened(scene, x, y, recipe->sharpening);
+        const Rgb c =
+            vignette(unevenLight(seen, x, y, recipe->grainSeed), x, y, size, recipe->vignette);
         return addGrain(c, x, y, recipe->grainSeed, recipe->grainAmount);
     });
     drawPhotoFrame(image, scale);

@@ -32,9 +32,12 @@ double cloudlets(double x, double z) {
     // Far off, the cloudlets are too small to tell apart and run together into a
     // dappled band; their finest lumps go first.
     const double near = smoothstep(45.0, 12.0, z);
+    // Here the cloudlets lie in rows drawn out across the view, there they are
+    // nearly round.
+    const double aspect = 0.45 + 0.4 * fbm(x * 0.05, z * 0.08, 511, 2);
     const auto cells = [&](double size, std::uint32_t seed) {
         const double cx = x / size;
-        const double cz = z / (size * 0.65);
+        const double cz = z / (size * aspect);
         const double warp = fbm(cx * 0.3, cz * 0.3, seed + 1, 3) - 0.5;
         // Creases of noise part the layer into lumps of every shape; a few
         // lattice cells keep some of the rounded, row-like order.
@@ -46,8 +49,10 @@ double cloudlets(double x, double z) {
         return shape * (0.4 + 0.6 * near) + 0.9 * lumps * near;
     };
     const double larger = smoothstep(0.42, 0.58, fbm(x * 0.07, z * 0.1, 506, 3));
-    const double pattern = cells(0.5, 502) * (1.0 - larger) + cells(1.1, 507) * larger;
-    return smoothstep(0.05, 0.4, masses - 0.36 + 0.35 * pattern);
+    const double smaller = smoothstep(0.45, 0.6, fbm(x * 0.09, z * 0.12, 512, 3)) * (1.0 - larger);
+    const double pattern = cells(1.0, 502) * (1.0 - larger - smaller) + cells(1.8, 507) * larger +
+                           cells(0.6, 513) * smaller;
+    return smoothstep(0.05, 0.4, 1.5 * (masses - 0.5) + 0.14 + 0.35 * pattern);
 }
 
 double extinction(const Vec3& p) {
@@ -67,7 +72,7 @@ double extinction(const Vec3& p) {
     // Fine lumps, which only near cloudlets show.
     const double detail =
         (noise::fbm3(p.x * 9.0, p.y * 9.0, p.z * 9.0, 516, 3) - 0.5) * smoothstep(30.0, 8.0, p.z);
-    return 70.0 * clamp01((1.0 - h * h) * 1.6 * c - 0.3 + detail * 1.1);
+    return 35.0 * clamp01((1.0 - h * h) * 1.6 * c - 0.3 + detail * 0.4);
 }
 
 // Far off, low over the horizon, a few long, thin streaks of cloud.
@@ -91,9 +96,8 @@ Rgb skyAt(Vec3 ray) {
     return c + Rgb{1.0, 0.75, 0.3} * (0.6 * towardsSun * std::exp(-elevation / 0.05));
 }
 
-// Small, dense woods along the crest of the near ridge, and trees in the valley.
-constexpr Treeline kCrestWoods{2.4, 1.6, 0.9, 0.15, 515};
-constexpr Treeline kValleyTrees{3.5, 7.0, 0.9, 0.2, 519};
+// Small, dense woods along the crest of the near ridge.
+constexpr Treeline kCrestWoods{1.9, 1.3, 0.7, 0.0, 515};
 
 }  // namespace
 
@@ -107,17 +111,17 @@ Scene altocumulusScene(PhotoSize size) {
                          0.5,
                          0.1};
     const CloudVolume cloud{.extinction = extinction,
-                      .low = {-80.0, kBase, 0.0},
-                      .high = {80.0, kBase + 0.4, 50.0},
-                      .steps = 64,
-                      .lightReach = 0.6,
-                      .lightSteps = 4};
+                            .low = {-80.0, kBase, 0.0},
+                            .high = {80.0, kBase + 0.4, 50.0},
+                            .steps = 40,
+                            .lightReach = 0.6,
+                            .lightSteps = 4};
     const CloudVolume streaks{.extinction = lowStreaks,
-                        .low = {-90.0, 1.7, 20.0},
-                        .high = {90.0, 1.9, 90.0},
-                        .steps = 16,
-                        .lightReach = 1.0,
-                        .lightSteps = 2};
+                              .low = {-90.0, 1.7, 20.0},
+                              .high = {90.0, 1.9, 90.0},
+                              .steps = 16,
+                              .lightReach = 1.0,
+                              .lightSteps = 2};
     auto picture = photoGrid(
         size,
         [=](double x, double y) {
@@ -132,18 +136,15 @@ Scene altocumulusScene(PhotoSize size) {
             const double high = smoothstep(0.6, 0.0, y / size.h);
             return c * Rgb{1.0 + 0.04 * high, 1.0 - 0.1 * high, 1.0 - 0.02 * high};
         },
-        3);
+        2);
     return [size, picture](double x, double y) {
         Rgb c = (*picture)(x, y);
         // Against the glow the land is a silhouette: a far ridge, its colour half
         // the haze's, then the near ridge, nearly black, with woods on its crest.
         const Rgb glowAbove = (*picture)(x, size.h * 0.74);
-        // Layer behind layer of hills, each paler in the haze than the one before.
-        const double farthest = hillLine(x, size.h * 0.765, 2.0, 16.0, 520);
-        // Folds in each slope, a little darker and lighter in the haze.
-        const double folds = fbm(x * 0.2, y * 0.5, 521, 4) - 0.5;
-        c = mix(c, mix(hexRgb(0x2A1C12), glowAbove, 0.72 + 0.2 * folds),
-                edgeCoverage(farthest - y));
+        // Folds and woods in each slope, a little darker and lighter in the haze.
+        const double folds =
+            fbm(x * 0.2, y * 0.5, 521, 4) - 0.5 + 0.5 * (fbm(x * 0.9, y * 1.4, 522, 3) - 0.5);
         const double far =
             hillLine(x, size.h * 0.78, 3.0, 30.0, 506) - 3.0 * bell(x, size.w * 0.25, 14.0);
         const Rgb farLand = mix(hexRgb(0x2A1C12), glowAbove,
@@ -153,18 +154,16 @@ Scene altocumulusScene(PhotoSize size) {
             hillLine(x, size.h * 0.84, 4.5, 22.0, 507) - 5.0 * bell(x, size.w * 0.8, 16.0);
         const double slope = fbm(x * 0.12, y * 0.2, 508, 5);
         const Rgb ridge = mix(hexRgb(0x140D08) * (0.85 + 0.3 * slope), glowAbove, 0.12);
-        c = mix(c, ridge, edgeCoverage(treelineDistance(x, y, nearTop + 1.0, kCrestWoods)));
+        c = mix(c, ridge, treelineCoverage(x, y, nearTop + 1.0, kCrestWoods));
         // Mist fills the valley below, lit from behind by the low sun: it glows
-        // yellow, brightest low down, its top rolling; the tops of the trees in
-        // the valley stand out of it and sink into it.
-        const double mistTop = size.h - 8.0 + 2.0 * (fbm(x * 0.05, 3.1, 509, 3) - 0.5);
+        // yellow, brightest low down, its top rolling over the foot of the ridge.
+        const double mistTop = size.h - 8.0 + 3.0 * (fbm(x * 0.08, 3.1, 509, 3) - 0.5);
         const double depth = y - mistTop;
-        const double veils = fbm(x * 0.07, y * 0.6, 518, 4) - 0.5;
-        const double mist = clamp01(smoothstep(-1.0, 7.0, depth) * (1.0 + 1.8 * veils));
-        const double trees = edgeCoverage(treelineDistance(x, y, size.h - 2.0, kValleyTrees));
-        c = mix(c, mix(hexRgb(0x1A110A), hexRgb(0x9A6A2A), smoothstep(-2.0, 6.0, depth)), trees);
-        const Rgb glow = mix(hexRgb(0xD8A040), hexRgb(0xFCE07A), smoothstep(2.0, 11.0, depth));
-        return mix(c, glow, mist * (1.0 - 0.75 * trees));
+        const double veils = fbm(x * 0.2, y * 0.35, 518, 4) - 0.5;
+        const double mist = clamp01(smoothstep(-3.0, 6.0, depth + 3.0 * veils));
+        const Rgb glow =
+            mix(hexRgb(0xC89848), hexRgb(0xFFE890), smoothstep(0.0, 8.0, depth) + 0.3 * veils);
+        return mix(c, glow, mist);
     };
 }
 

@@ -1,6 +1,6 @@
 // Altostratus at sunset: an even, faintly striated orange-brown veil through which
 // the sun shows as a dim disc, as through ground glass; below the veil, ragged
-// wisps catch the sun's light at the lower left, over a plain with lone oaks.
+// wisps catch the sun's light at the lower left, over the dark rim of a plain.
 #include <cmath>
 #include <memory>
 
@@ -63,32 +63,9 @@ double wisps(const Vec3& p) {
     return 5.0 * place * clamp01(streaks * profile * (1.2 + 1.6 * detail));
 }
 
-// A flat plain along the very bottom edge, with here and there a lone tree or a
-// small clump standing on it: signed distance (negative inside) to the land.
-double plainDistance(double x, double y, PhotoSize size) {
-    const double ground = size.h - 2.2 + 0.5 * (fbm(x * 0.05, 0.3, 417, 3) - 0.5);
-    double d = ground - y;
-    // Holm oaks stand alone or in small clumps, broad and low, no two alike.
-    const double spacing = 7.0;
-    const int slot = static_cast<int>(std::floor(x / spacing));
-    for (int i = slot - 2; i <= slot + 2; ++i) {
-        if (noise::hash01(i, 0, 427) > 0.5 + 0.3 * fbm(i * 0.3, 0.5, 429, 2)) {
-            continue;
-        }
-        const double cx = (i + noise::hash01(i, 1, 427)) * spacing;
-        const double r = 0.9 + 1.1 * noise::hash01(i, 2, 427);
-        const double wide = r * (1.1 + 0.9 * noise::hash01(i, 4, 427));
-        const double tall = r * (0.6 + 0.35 * noise::hash01(i, 6, 427));
-        const double cy = ground - tall - r * (0.3 + 0.4 * noise::hash01(i, 3, 427));
-        // Crowns lean and bulge their own way.
-        const double lean = 0.3 * (noise::hash01(i, 7, 427) - 0.5) * (cy - y);
-        const double crown = std::hypot((x - cx + lean) / wide, (y - cy) / tall) - 1.0;
-        const double leaves = 0.7 * (fbm(x * 1.3 + i * 3.1, y * 1.8, 428, 3) - 0.5);
-        d = std::min(d, crown * std::min(wide, tall) + leaves);
-        d = std::min(d, std::max(std::abs(x - cx) - 0.2, cy - y));
-    }
-    return d;
-}
+// Far off along the very bottom edge, the dark rim of a plain: scattered woods,
+// low and ragged, thinning out to bare land here and there.
+constexpr Treeline kFarWoods{2.6, 2.4, 1.0, 0.0, 427};
 
 }  // namespace
 
@@ -102,17 +79,17 @@ Scene altostratusScene(PhotoSize size) {
     const SkyLight under{sun, {0.9, 0.55, 0.14}, {0.04, 0.024, 0.012}, {0.03, 0.02, 0.01}, 0.4,
                          0.1};
     const CloudVolume low{.extinction = wisps,
-                    .low = {-60.0, kWispBase, 1.0},
-                    .high = {60.0, kWispBase + 0.35, 80.0},
-                    .steps = 24,
-                    .lightReach = 0.8,
-                    .lightSteps = 4};
+                          .low = {-60.0, kWispBase, 1.0},
+                          .high = {60.0, kWispBase + 0.35, 80.0},
+                          .steps = 24,
+                          .lightReach = 0.8,
+                          .lightSteps = 4};
     const CloudVolume sheet{.extinction = veil,
-                      .low = {-80.0, kBase, 0.0},
-                      .high = {80.0, kTop, 80.0},
-                      .steps = 24,
-                      .lightReach = 3.0,
-                      .lightSteps = 5};
+                            .low = {-80.0, kBase, 0.0},
+                            .high = {80.0, kTop, 80.0},
+                            .steps = 24,
+                            .lightReach = 3.0,
+                            .lightSteps = 5};
     auto picture = photoGrid(size, [=](double x, double y) {
         const Vec3 ray = view.ray(x, y);
         // Above the veil the evening sky, and the sun: a disc whose edge the veil
@@ -139,7 +116,8 @@ Scene altostratusScene(PhotoSize size) {
         // Far below, low hills in the haze and the dark rim of the land.
         const double hills = hillLine(x, size.h - 3.5, 1.5, 30.0, 426);
         c = mix(c, mix(c, hexRgb(0x3A220F), 0.6), edgeCoverage(hills - y));
-        c = mix(c, hexRgb(0x1E1209), edgeCoverage(plainDistance(x, y, size)));
+        const double ground = size.h - 1.6 + 0.5 * (fbm(x * 0.05, 0.3, 417, 3) - 0.5);
+        c = mix(c, hexRgb(0x1E1209), treelineCoverage(x, y, ground, kFarWoods));
         return c;
     };
 }

@@ -57,7 +57,8 @@ std::vector<Lobe> buildHeap() {
         const double x = -2.0 + i * 0.49 + 0.12 * (hash01(i, 4, 650) - 0.5);
         const double r =
             0.48 + 0.2 * hash01(i, 5, 650) - 0.16 * std::pow(std::abs(i - 4.0) / 4.0, 2);
-        lobes.push_back({{x, kBase + 0.1, 6.0 + 0.6 * (hash01(i, 6, 650) - 0.5)}, r});
+        // Centred above the base, so that the sides curve in towards it.
+        lobes.push_back({{x, kBase + 0.3, 6.0 + 0.6 * (hash01(i, 6, 650) - 0.5)}, r + 0.08});
     }
     // Towers: the tallest left of the middle, lower shoulders either side.
     const Lobe towers[] = {
@@ -65,6 +66,7 @@ std::vector<Lobe> buildHeap() {
         {{-0.45, 2.35, 6.2}, 0.74},
         {{-0.4, 3.1, 6.3}, 0.58},
         {{-0.3, 3.7, 6.35}, 0.45},
+        {{-0.12, 4.0, 6.3}, 0.27},
         // A lower tower on the right, parted from it by a notch.
         {{0.95, 1.95, 6.1}, 0.62},
         {{1.0, 2.5, 6.2}, 0.42},
@@ -81,12 +83,21 @@ std::vector<Lobe> buildHeap() {
     }
     // A small, younger heap beside it on the right, partly beyond the frame.
     const Lobe young[] = {
-        {{2.85, kBase + 0.12, 6.7}, 0.3},
-        {{3.25, kBase + 0.12, 6.6}, 0.34},
-        {{3.6, kBase + 0.1, 6.7}, 0.28},
+        {{2.85, kBase + 0.22, 6.7}, 0.32},
+        {{3.25, kBase + 0.24, 6.6}, 0.36},
+        {{3.6, kBase + 0.2, 6.7}, 0.3},
         {{3.15, kBase + 0.42, 6.65}, 0.28},
     };
     for (const Lobe& t : young) {
+        lobes.push_back(t);
+        addKnobs(t, 1, key++, lobes);
+    }
+    // A shred torn off the heap's left foot.
+    const Lobe shred[] = {
+        {{-2.55, kBase + 0.2, 6.3}, 0.16},
+        {{-2.35, kBase + 0.24, 6.25}, 0.12},
+    };
+    for (const Lobe& t : shred) {
         lobes.push_back(t);
         addKnobs(t, 1, key++, lobes);
     }
@@ -108,38 +119,102 @@ double heapDistance(const std::vector<Lobe>& lobes, const Vec3& p) {
     return nearest - k * std::log(sum);
 }
 
-double extinction(const SampledVolume& heap, const Vec3& p) {
-    if (p.y < kBase - 0.1) {
-        return 0.0;
-    }
+// How much the noise swells the lower parts of the heap, 0 at the base, 1 from
+// the towers up.
+double riseAt(const Vec3& p) {
+    return std::clamp((p.y - kBase) / 1.6, 0.0, 1.0);
+}
+
+// The outline of the heap with its billows, as a signed distance in km.
+double surfaceDistance(const std::vector<Lobe>& lobes, const Vec3& p) {
     // The heap is shallower from front to back than it is wide, so that its flat
     // base, seen from below, is a narrow band.
-    double d = heap({p.x, p.y, 6.1 + (p.z - 6.1) * 1.6});
+    const double d = heapDistance(lobes, {p.x, p.y, 6.1 + (p.z - 6.1) * 1.2});
     if (d > 0.35) {
-        return 0.0;
+        return d;
     }
     // Billows: creases of the noise sink into the surface, the swellings between
     // them bulge out; more so up in the rising towers than down by the base.
-    const double rise = std::clamp((p.y - kBase) / 1.6, 0.0, 1.0);
+    const double rise = riseAt(p);
     const double billows = noise::turbulence3(p.x * 2.2, p.y * 2.2, p.z * 2.2, 661, 2, 0.5);
     const double turrets = noise::turbulence3(p.x * 1.4, p.y * 1.4, p.z * 1.4, 667, 2);
-    d += (0.03 + 0.07 * rise) * (0.35 - billows) + (0.05 + 0.22 * rise) * (0.3 - turrets);
-    const double inside = smoothstep(-0.01, 0.06, -d);
-    // Beyond the firm outline, a thin, wispy margin where the cloud evaporates.
-    const double margin =
-        smoothstep(0.12, 0.0, d) * (1.0 - inside) *
-        smoothstep(0.45, 0.75, noise::fbm3(p.x * 7.0, p.y * 7.0, p.z * 7.0, 662, 3));
+    const double sprouts = noise::turbulence3(p.x * 5.5, p.y * 5.5, p.z * 5.5, 663, 2, 0.5);
+    return d + (0.03 + 0.07 * rise) * (0.35 - billows) + (0.05 + 0.22 * rise) * (0.3 - turrets) +
+           (0.015 + 0.03 * rise) * (0.35 - sprouts);
+}
+
+double extinction(const SampledVolume& surface, const Vec3& p) {
+    if (p.y < kBase - 0.1) {
+        return 0.0;
+    }
+    const double d = surface(p);
+    if (d > 0.35) {
+        return 0.0;
+    }
+    const double rise = riseAt(p);
+    const double inside = smoothstep(-0.01, 0.045, -d);
+    // Beyond the firm outline low down, a thin, wispy margin where the cloud
+    // evaporates; higher up the rising towers keep a crisp edge.
+    double margin = smoothstep(0.12, 0.0, d) * (1.0 - inside) * smoothstep(0.5, 0.1, rise);
+    if (margin > 0.0) {
+        margin *= smoothstep(0.45, 0.75, noise::fbm3(p.x * 7.0, p.y * 7.0, p.z * 7.0, 662, 3));
+    }
+    const double density = 70.0 * inside + 1.5 * margin;
+    if (p.y > kBase + 0.3) {
+        return density;
+    }
     // The base: flat and level, each lobe cut off where the air condenses.
     // Level, but not ruled: it sags and rises a little over the heap's width.
     const double level = kBase + 0.03 * noise::fbm(p.x * 2.5, p.z * 2.5, 666, 3) +
-                         0.1 * (noise::fbm(p.x * 0.45, p.z * 0.45, 669, 2) - 0.5);
+                         0.18 * (noise::fbm(p.x * 0.6, p.z * 0.6, 669, 2) - 0.5);
     // Under the base, now and then a ragged shred where the rising air condenses.
-    const double shreds = smoothstep(0.6, 0.75, noise::fbm(p.x * 3.0, p.z * 3.0, 668, 3));
-    const double base = smoothstep(level - 0.01 - 0.08 * shreds, level + 0.04, p.y);
-    return (45.0 * inside + 3.0 * margin) * base;
+    const double shreds = smoothstep(0.55, 0.75, noise::fbm(p.x * 1.3, p.z * 1.3, 668, 3));
+    const double base = smoothstep(level - 0.02 - 0.1 * shreds, level + 0.1, p.y);
+    return density * base;
 }
 
-const Vec3 kSun = normalised({-0.85, 0.55, 0.1});
+// Farther off, other heaps of fair-weather cloud, their bases hidden below the
+// view: each a few domes run together on a flat base, the outline broken into
+// lumps, and paler for the haze in front of them.
+struct FarHeap {
+    double x;
+    double z;
+    double r;    // half its width, km
+    double top;  // its height above the base, km
+};
+constexpr FarHeap kFarHeaps[] = {
+    {-6.2, 12.0, 1.5, 1.5}, {4.6, 13.5, 1.1, 1.1}, {-2.4, 17.0, 1.0, 0.9},
+    {7.5, 18.0, 1.3, 1.0},  {1.2, 22.0, 1.4, 1.2},
+};
+
+double distantHeaps(const Vec3& p) {
+    const double h = p.y - kBase;
+    if (h < 0.0) {
+        return 0.0;
+    }
+    double dome = -1.0;
+    int id = 0;
+    for (const FarHeap& heap : kFarHeaps) {
+        ++id;
+        for (int k = 0; k < 3; ++k) {
+            const double cx = heap.x + (k - 1) * heap.r * (0.55 + 0.3 * hash01(id, k, 677));
+            const double cz = heap.z + heap.r * 0.5 * (hash01(id, k, 672) - 0.5);
+            const double rk = heap.r * (0.55 + 0.35 * hash01(id, k, 678));
+            const double top = heap.top * (k == 1 ? 1.0 : 0.5 + 0.3 * hash01(id, k, 674));
+            const double dx = (p.x - cx) / rk;
+            const double dz = (p.z - cz) / rk;
+            dome = std::max(dome, 1.0 - dx * dx - dz * dz - (h / top) * (h / top));
+        }
+    }
+    if (dome < -0.8) {
+        return 0.0;
+    }
+    const double lumps = noise::fbm3(p.x * 2.0, p.y * 2.5, p.z * 2.0, 675, 3) - 0.5;
+    const double billows = noise::turbulence3(p.x * 5.0, p.y * 5.0, p.z * 5.0, 679, 2);
+    return 25.0 * smoothstep(0.0, 0.12, dome + 0.9 * lumps - 0.3 * (billows - 0.3));
+}
+
+const Vec3 kSun = normalised({-0.85, 0.5, -0.15});
 
 // Deep blue overhead, paler and hazier towards the horizon, deepest a quarter
 // turn from the sun.
@@ -159,25 +234,50 @@ Rgb skyAt(Vec3 ray) {
 }  // namespace
 
 Scene cumulusScene(PhotoSize size) {
-    const SkyView view{size, 0.425, std::tan(0.44)};
+    // Seen from a rise 300 m up, the camera tilted less: below the heap's base the
+    // sky falls to the haze over the horizon, where other heaps stand far off.
+    const SkyView view{size, 0.43, std::tan(0.46)};
+    constexpr double kEye = 0.3;
     const std::vector<Lobe> lobes = buildHeap();
-    auto heap = std::make_shared<const SampledVolume>(
-        Vec3{-3.0, kBase - 0.1, 4.6}, Vec3{4.2, 4.6, 7.8}, 0.04,
-        [&lobes](const Vec3& p) { return heapDistance(lobes, p); });
-    const SkyLight light{kSun, {2.6, 2.5, 2.3}, {0.07, 0.11, 0.22}, {0.05, 0.055, 0.065}};
-    const CloudVolume cloud{.extinction = [heap](const Vec3& p) { return extinction(*heap, p); },
-                      .low = {-3.0, kBase - 0.1, 4.9},
-                      .high = {4.2, 4.6, 7.3},
-                      .steps = 160,
-                      .lightReach = 1.2,
-                      .lightSteps = 6};
-    auto picture = photoGrid(size, [=](double x, double y) {
-        const Vec3 ray = view.ray(x, y);
-        const Rgb behind = skyAt(ray);
-        const CloudLight seen = gatherCloud(cloud, light, ray, pointJitter(x, y, 664));
-        return develop(overBackground(seen, behind, skyAt({0.0, 0.05, 1.0}), 30.0), 1.05);
-    });
-    return [picture](double x, double y) { return (*picture)(x, y); };
+    const Vec3 low{-3.0, kBase - 0.1, 4.6};
+    const Vec3 high{4.2, 5.0, 7.6};
+    auto surface = std::make_shared<const SampledVolume>(
+        low, high, 0.04, [&lobes](const Vec3& p) { return surfaceDistance(lobes, p); });
+    // Dense droplets: the sun's light goes little way in, and the shaded side
+    // stays dark against the sunlit one.
+    const SkyLight light{kSun, {7.5, 7.2, 6.7}, {0.045, 0.07, 0.15}, {0.03, 0.034, 0.042}, 0.6, 0.2,
+                         0.2};
+    const CloudVolume cloud{
+        .extinction = [surface](const Vec3& p) { return extinction(*surface, p); },
+        .low = low,
+        .high = high,
+        .steps = 220,
+        .lightReach = 1.2,
+        .lightSteps = 6};
+    const CloudVolume far{.extinction = distantHeaps,
+                          .low = {-10.0, kBase, 9.0},
+                          .high = {10.0, kBase + 1.6, 25.0},
+                          .steps = 48,
+                          .lightReach = 0.6,
+                          .lightSteps = 3};
+    auto picture = photoGrid(
+        size,
+        [=](double x, double y) {
+            const Vec3 ray = view.ray(x, y);
+            const Rgb haze = skyAt({0.0, 0.03, 1.0});
+            const CloudLight distant = gatherCloud(far, light, ray, pointJitter(x, y, 676), kEye);
+            const Rgb behind = overBackground(distant, skyAt(ray), haze, 9.0);
+            const CloudLight seen = gatherCloud(cloud, light, ray, pointJitter(x, y, 664), kEye);
+            return develop(overBackground(seen, behind, haze, 30.0), 1.05);
+        },
+        2);
+    return [picture](double x, double y) {
+        // A bright day's print: a gentle S-curve that deepens the blue and the
+        // shade and lets the sunlit crowns run to white.
+        const auto punch = [](double v) { return v + 0.9 * v * (1.0 - v) * (v - 0.45); };
+        const Rgb c = (*picture)(x, y);
+        return Rgb{punch(c.r), punch(c.g), punch(c.b)};
+    };
 }
 
 }  // namespace nefelio::assets

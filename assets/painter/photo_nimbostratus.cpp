@@ -71,23 +71,23 @@ Scene nimbostratusScene(PhotoSize size) {
     const SkyLight light{sun, {0.5, 0.48, 0.5}, {0.05, 0.047, 0.057}, {0.02, 0.019, 0.023}, 0.35,
                          0.2};
     const CloudVolume layer{.extinction = Layer{sun},
-                      .low = {-80.0, kBase - 0.15, 0.0},
-                      .high = {80.0, kTop, 80.0},
-                      .steps = 96,
-                      .lightReach = 5.0,
-                      .lightSteps = 7};
+                            .low = {-80.0, kBase - 0.15, 0.0},
+                            .high = {80.0, kTop, 80.0},
+                            .steps = 96,
+                            .lightReach = 5.0,
+                            .lightSteps = 7};
     const CloudVolume shreds{.extinction = scud,
-                       .low = {-80.0, kBase - 0.3, 0.0},
-                       .high = {80.0, kBase + 0.2, 80.0},
-                       .steps = 72,
-                       .lightReach = 0.8,
-                       .lightSteps = 3};
+                             .low = {-80.0, kBase - 0.3, 0.0},
+                             .high = {80.0, kBase + 0.2, 80.0},
+                             .steps = 72,
+                             .lightReach = 0.8,
+                             .lightSteps = 3};
     const CloudVolume shafts{.extinction = rain,
-                       .low = {-80.0, -1.0, 0.0},
-                       .high = {80.0, kBase + 0.1, 40.0},
-                       .steps = 40,
-                       .lightReach = 0.5,
-                       .lightSteps = 1};
+                             .low = {-80.0, -1.0, 0.0},
+                             .high = {80.0, kBase + 0.1, 40.0},
+                             .steps = 40,
+                             .lightReach = 0.5,
+                             .lightSteps = 1};
     const SkyLight underLight{sun, {0.0, 0.0, 0.0}, {0.16, 0.155, 0.175}, {0.09, 0.086, 0.1}};
     const Rgb haze{0.1, 0.096, 0.11};
     // Under the layer no sunlight falls: the scud is lit only by the grey light
@@ -130,7 +130,7 @@ Scene nimbostratusScene(PhotoSize size) {
         land(Rgb{0.03, 0.028, 0.034}, edgeCoverage(mid - y + 0.8 * (fbm(x * 1.1, y, 821, 2) - 0.5)),
              6.0);
         const double near = hillLine(x, size.h * 0.88, 3.0, 35.0, 812) + 0.05 * (x - size.w * 0.5);
-        land(Rgb{0.008, 0.007, 0.009}, edgeCoverage(treelineDistance(x, y, near, trees)), 1.2);
+        land(Rgb{0.008, 0.007, 0.009}, treelineCoverage(x, y, near, trees), 1.2);
         // The light under rain clouds: a cold, purple grey.
         return develop(c, 0.8) * Rgb{0.99, 0.96, 1.04};
     });

@@ -59,4 +59,8 @@ struct Treeline {
 // the canopy of `line` and the ground beneath it, whose height at x is `groundY`.
 double treelineDistance(double x, double y, double groundY, const Treeline& line);
 
+// How much of the 2x pixel around (x, y) the canopy of `line` covers: the mean
+// of four points spread over it, since leaves and twigs are finer than a pixel.
+double treelineCoverage(double x, double y, double groundY, const Treeline& line);
+
 }  // namespace nefelio::assets

@@ -55,12 +55,13 @@ double extinction(const Vec3& p) {
     const double detail = noise::fbm3(p.x * 6.0, p.y * 6.0, p.z * 6.0, 706, 4);
     const double billows = noise::turbulence3(p.x * 14.0, p.y * 14.0, p.z * 14.0, 714, 3);
     const double d = shape * cells * 1.5 - 0.35 + (detail - 0.5) * 1.4 + (billows - 0.3) * 0.6;
-    return 18.0 * clamp01(d * 2.0);
+    return 14.0 * clamp01(d * 1.4);
 }
 
 Rgb skyAt(Vec3 ray) {
     const double elevation = elevationOf(ray);
-    return mix(Rgb{0.42, 0.53, 0.72}, Rgb{0.88, 0.88, 0.86}, std::exp(-elevation / 0.25));
+    // Overhead, a thin higher veil pales the blue.
+    return mix(Rgb{0.58, 0.64, 0.74}, Rgb{0.88, 0.88, 0.86}, std::exp(-elevation / 0.25));
 }
 
 }  // namespace
@@ -70,27 +71,30 @@ Scene stratocumulusScene(PhotoSize size) {
     const SkyLight light{
         normalised({-0.25, 0.8, 0.55}), {1.4, 1.24, 1.02}, {0.2, 0.25, 0.34}, {0.075, 0.07, 0.065}};
     const CloudVolume cloud{.extinction = extinction,
-                      .low = {-80.0, kBase, 0.0},
-                      .high = {80.0, kBase + kDepth + 0.2, 80.0},
-                      .steps = 64,
-                      .lightReach = 0.8,
-                      .lightSteps = 4};
-    auto picture = photoGrid(size, [=](double x, double y) {
-        const Vec3 ray = view.ray(x, y);
-        const Rgb behind = skyAt(ray);
-        const CloudLight seen = gatherCloud(cloud, light, ray, pointJitter(x, y, 713));
-        return develop(overBackground(seen, behind, skyAt({0.0, 0.02, 1.0}), 22.0), 1.0);
-    });
+                            .low = {-80.0, kBase, 0.0},
+                            .high = {80.0, kBase + kDepth + 0.2, 80.0},
+                            .steps = 36,
+                            .lightReach = 0.8,
+                            .lightSteps = 3};
+    auto picture = photoGrid(
+        size,
+        [=](double x, double y) {
+            const Vec3 ray = view.ray(x, y);
+            const Rgb behind = skyAt(ray);
+            const CloudLight seen = gatherCloud(cloud, light, ray, pointJitter(x, y, 713));
+            return develop(overBackground(seen, behind, skyAt({0.0, 0.02, 1.0}), 13.0), 1.0);
+        },
+        2);
     const Treeline far{3.5, 4.0, 0.5, 0.1, 707};
     const Treeline near{7.0, 12.0, 0.8, 0.3, 708};
     return [size, far, near, picture](double x, double y) {
         Rgb c = (*picture)(x, y);
         // The far row stands pale in the haze, the near row black.
         const double farGround = size.h - 4.0 + 1.5 * (fbm(x * 0.04, 0.4, 710, 2) - 0.5);
-        c = mix(c, hexRgb(0x8A9096), edgeCoverage(treelineDistance(x, y, farGround, far)));
+        c = mix(c, hexRgb(0x8A9096), treelineCoverage(x, y, farGround, far));
         // Not quite black: a little of the sky's light on the leaves.
         const Rgb leaves = mix(hexRgb(0x060708), hexRgb(0x1C1F21), fbm(x * 0.5, y * 0.5, 717, 3));
-        c = mix(c, leaves, edgeCoverage(treelineDistance(x, y, size.h - 1.5, near)));
+        c = mix(c, leaves, treelineCoverage(x, y, size.h - 1.5, near));
         return c;
     };
 }

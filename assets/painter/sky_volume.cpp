@@ -58,7 +58,7 @@ double sunShare(double depth, double c, const SkyLight& light) {
         const double p = (1.0 - light.backShare) * phase(c, forward) +
                          light.backShare * phase(c, -0.3 * forward);
         sum += strength * std::exp(-depth * dimming) * p;
-        strength *= 0.5;
+        strength *= light.rescattered;
         dimming *= 0.45;
         forward *= 0.5;
     }
@@ -181,18 +181,21 @@ Rgb SampledColour::operator()(double x, double y) const {
 
 std::shared_ptr<const SampledColour> photoGrid(PhotoSize size,
                                                const std::function<Rgb(double, double)>& field,
-                                               int rowSamples) {
+                                               int samplesPerSide) {
     // Two values per picture unit, a quarter unit in from each edge: x = k / 2 - 0.75
     // lands on 0.25, 0.75, 1.25 ... for k = 2, 3, 4 ...
-    if (rowSamples <= 1) {
+    if (samplesPerSide <= 1) {
         return std::make_shared<const SampledColour>(size, 2.0, 0.75, field);
     }
+    const int n = samplesPerSide;
     return std::make_shared<const SampledColour>(size, 2.0, 0.75, [&](double x, double y) {
         Rgb sum;
-        for (int k = 0; k < rowSamples; ++k) {
-            sum = sum + field(x, y + ((k + 0.5) / rowSamples - 0.5) * 0.5);
+        for (int j = 0; j < n; ++j) {
+            for (int i = 0; i < n; ++i) {
+                sum = sum + field(x + ((i + 0.5) / n - 0.5) * 0.5, y + ((j + 0.5) / n - 0.5) * 0.5);
+            }
         }
-        return sum * (1.0 / rowSamples);
+        return sum * (1.0 / (n * n));
     });
 }
 

@@ -31,12 +31,13 @@ struct SkyView {
 
 // The light falling on the clouds.
 struct SkyLight {
-    Vec3 sun;                // unit vector towards the sun
-    Rgb sunlight;            // the sun's light where it enters the cloud
-    Rgb ambientAbove;        // the sky's light on the upper parts of a cloud
-    Rgb ambientBelow;        // the light from the ground and the low sky on its underside
-    double forward = 0.6;    // how strongly droplets scatter light onwards (0 to 1)
-    double backShare = 0.2;  // the share of light scattered back towards the sun
+    Vec3 sun;                  // unit vector towards the sun
+    Rgb sunlight;              // the sun's light where it enters the cloud
+    Rgb ambientAbove;          // the sky's light on the upper parts of a cloud
+    Rgb ambientBelow;          // the light from the ground and the low sky on its underside
+    double forward = 0.6;      // how strongly droplets scatter light onwards (0 to 1)
+    double backShare = 0.2;    // the share of light scattered back towards the sun
+    double rescattered = 0.5;  // how much of each round of scattering comes out in the next
 };
 
 // A cloud: how much it dims light per kilometre at each point (its extinction),
@@ -95,11 +96,12 @@ class SampledColour {
 // A photograph's sky computed once, one value at the middle of each pixel of the
 // 2x picture: the 2x picture shows the values as they are, the 1x picture the mean
 // of each two by two (see paintCloudPhoto), so neither is blurred by resampling.
-// With `rowSamples` above 1, each value is the mean of that many points spread
-// down its pixel, for skies whose fine, bright edges run across the view.
+// With `samplesPerSide` above 1, each value is the mean of that many points by
+// that many spread over its pixel, for skies whose fine, bright edges or sharp
+// outlines would otherwise show steps.
 std::shared_ptr<const SampledColour> photoGrid(PhotoSize size,
                                                const std::function<Rgb(double x, double y)>& field,
-                                               int rowSamples = 1);
+                                               int samplesPerSide = 1);
 
 // A costly field in space computed once on a grid over the box from `low` to `high`
 // (`cell` km apart), on every core, and read back with trilinear interpolation;

@@ -54,12 +54,12 @@ struct Contrast {
 };
 
 constexpr std::array<Contrast, 7> kContrasts{{
-    {"CumulusSunlitCrownOverGreyBase", PictureId::PhotoCumulus, {0.36, 0.18, 0.48, 0.32},
-     {0.25, 0.84, 0.75, 0.89}, 50.0, 255.0},
+    {"CumulusSunlitCrownOverGreyBase", PictureId::PhotoCumulus, {0.38, 0.3, 0.46, 0.4},
+     {0.25, 0.92, 0.75, 0.96}, 50.0, 255.0},
     // The base is flat: along most of the width a grey band lies over a strip of
     // pale, hazy sky, so the cloud ends a little above the bottom edge.
-    {"CumulusFlatGreyBaseAboveTheHaze", PictureId::PhotoCumulus, {0.1, 0.93, 0.8, 0.97},
-     {0.1, 0.84, 0.8, 0.89}, 20.0, 255.0},
+    {"CumulusFlatGreyBaseAboveTheHaze", PictureId::PhotoCumulus, {0.2, 0.975, 0.8, 1.0},
+     {0.2, 0.92, 0.8, 0.96}, 40.0, 255.0},
     {"NimbostratusSunOnlyAFaintBrighteningLeftOfCentre", PictureId::PhotoNimbostratus,
      {0.28, 0.2, 0.44, 0.36}, {0.62, 0.2, 0.78, 0.36}, 4.0, 25.0},
     {"NimbostratusDarkHillsUnderTheLayer", PictureId::PhotoNimbostratus, {0.0, 0.1, 1.0, 0.3},

@@ -78,6 +78,24 @@ TEST(PhotoGrid, HoldsOneValueAtTheMiddleOfEach2xPixel) {
     }
 }
 
+TEST(PhotoGrid, WithSeveralSamplesHoldsTheMeanOverTheWhole2xPixel) {
+    // Two by two points a quarter of the 2x pixel in from its middle: for a square,
+    // the mean lies above the value at the middle by the square of that offset.
+    const PhotoSize size{20.0, 10.0};
+    const auto grid = photoGrid(
+        size,
+        [](double x, double y) {
+            return Rgb{x * x, y * y, x * y};
+        },
+        2);
+    const double x = 3.25;
+    const double y = 6.75;
+    const Rgb value = (*grid)(x, y);
+    EXPECT_NEAR(value.r, x * x + 0.125 * 0.125, 1e-5);
+    EXPECT_NEAR(value.g, y * y + 0.125 * 0.125, 1e-5);
+    EXPECT_NEAR(value.b, x * y, 1e-5);
+}
+
 TEST(Develop, IsMonotonicAndNeverLeavesTheDisplayRange) {
     double before = -1.0;
     for (double v : {0.0, 0.01, 0.1, 0.5, 1.0, 4.0, 100.0}) {
