@@ -147,13 +147,15 @@ Scene altocumulusScene(PhotoSize size) {
             fbm(x * 0.2, y * 0.5, 521, 4) - 0.5 + 0.5 * (fbm(x * 0.9, y * 1.4, 522, 3) - 0.5);
         const double far =
             hillLine(x, size.h * 0.78, 3.0, 30.0, 506) - 3.0 * bell(x, size.w * 0.25, 14.0);
+        // Mist pools at the foot of each slope: a hill is darkest along its crest.
         const Rgb farLand = mix(hexRgb(0x2A1C12), glowAbove,
-                                0.5 - 0.12 * smoothstep(far, far + 6.0, y) + 0.2 * folds);
+                                0.45 + 0.3 * smoothstep(far + 1.0, far + 8.0, y) + 0.2 * folds);
         c = mix(c, farLand, edgeCoverage(far - y));
         const double nearTop =
             hillLine(x, size.h * 0.84, 4.5, 22.0, 507) - 5.0 * bell(x, size.w * 0.8, 16.0);
         const double slope = fbm(x * 0.12, y * 0.2, 508, 5);
-        const Rgb ridge = mix(hexRgb(0x140D08) * (0.85 + 0.3 * slope), glowAbove, 0.12);
+        const Rgb ridge = mix(hexRgb(0x140D08) * (0.85 + 0.3 * slope), glowAbove,
+                              0.08 + 0.25 * smoothstep(nearTop + 2.0, size.h - 4.0, y));
         c = mix(c, ridge, treelineCoverage(x, y, nearTop + 1.0, kCrestWoods));
         // Mist fills the valley below, lit from behind by the low sun: it glows
         // yellow, brightest low down, its top rolling over the foot of the ridge.

@@ -5,9 +5,9 @@
 // rising air condenses, towers rising out of it, and knobs swelling out of their
 // upper sides, with smaller knobs on those; billows of noise break every surface
 // into a cauliflower at still finer scales, more so higher up. The volume is lit by
-// the sun from high on the left, a little beyond the cloud: sunlit rims, a side in the
-// heap's own shadow taking the blue light of the sky, and a grey base. A smaller,
-// younger heap stands beside it on the right.
+// the sun from high on the left, a little behind the camera: sunlit rims, a side in
+// the heap's own shadow taking the blue light of the sky, and a grey base. A smaller,
+// younger heap stands beside it on the right, and farther heaps behind it.
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -138,9 +138,9 @@ double surfaceDistance(const std::vector<Lobe>& lobes, const Vec3& p) {
     const double rise = riseAt(p);
     const double billows = noise::turbulence3(p.x * 2.2, p.y * 2.2, p.z * 2.2, 661, 2, 0.5);
     const double turrets = noise::turbulence3(p.x * 1.4, p.y * 1.4, p.z * 1.4, 667, 2);
-    const double sprouts = noise::turbulence3(p.x * 5.5, p.y * 5.5, p.z * 5.5, 663, 2, 0.5);
+    const double sprouts = noise::turbulence3(p.x * 8.0, p.y * 8.0, p.z * 8.0, 663, 2, 0.5);
     return d + (0.03 + 0.07 * rise) * (0.35 - billows) + (0.05 + 0.22 * rise) * (0.3 - turrets) +
-           (0.015 + 0.03 * rise) * (0.35 - sprouts);
+           (0.015 + 0.035 * rise) * (0.35 - sprouts);
 }
 
 double extinction(const SampledVolume& surface, const Vec3& p) {
@@ -234,15 +234,15 @@ Rgb skyAt(Vec3 ray) {
 }  // namespace
 
 Scene cumulusScene(PhotoSize size) {
-    // Seen from a rise 300 m up, the camera tilted less: below the heap's base the
-    // sky falls to the haze over the horizon, where other heaps stand far off.
+    // Seen from a rise 300 m up: the heap's base lies just above the bottom edge,
+    // over a strip of hazy sky where the tops of farther heaps show.
     const SkyView view{size, 0.43, std::tan(0.46)};
     constexpr double kEye = 0.3;
     const std::vector<Lobe> lobes = buildHeap();
     const Vec3 low{-3.0, kBase - 0.1, 4.6};
     const Vec3 high{4.2, 5.0, 7.6};
     auto surface = std::make_shared<const SampledVolume>(
-        low, high, 0.04, [&lobes](const Vec3& p) { return surfaceDistance(lobes, p); });
+        low, high, 0.03, [&lobes](const Vec3& p) { return surfaceDistance(lobes, p); });
     // Dense droplets: the sun's light goes little way in, and the shaded side
     // stays dark against the sunlit one.
     const SkyLight light{kSun, {7.5, 7.2, 6.7}, {0.045, 0.07, 0.15}, {0.03, 0.034, 0.042}, 0.6, 0.2,
