@@ -8,6 +8,7 @@
 // the sun from high on the left, a little behind the camera: sunlit rims, a side in
 // the heap's own shadow taking the blue light of the sky, and a grey base. A smaller,
 // younger heap stands beside it on the right, and farther heaps behind it.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -28,6 +29,14 @@ struct Lobe {
     double r;
 };
 
+// A tower or a part of the body with all the knobs grown on it, and a sphere
+// that holds them all, so that points far from it need not visit each knob.
+struct Cluster {
+    std::vector<Lobe> lobes;
+    Vec3 centre;
+    double reach = 0.0;
+};
+
 // Knobs swell out of the upper and front side of `parent`, each of them carrying
 // smaller knobs of its own, `depth` levels down.
 void addKnobs(const Lobe& parent, int depth, int key, std::vector<Lobe>& lobes) {
@@ -42,7 +51,7 @@ void addKnobs(const Lobe& parent, int depth, int key, std::vector<Lobe>& lobes) 
             continue;
         }
         const double r = parent.r * (0.32 + 0.2 * hash01(id, 3, 643));
-        const Lobe knob{parent.c + dir * (parent.r - r * 0.55), r};
+        const Lobe knob{parent.c + dir * (parent.r - r * 0.4), r};
         lobes.push_back(knob);
         if (depth > 1) {
             addKnobs(knob, depth - 1, id + 7, lobes);
@@ -50,15 +59,27 @@ void addKnobs(const Lobe& parent, int depth, int key, std::vector<Lobe>& lobes) 
     }
 }
 
-std::vector<Lobe> buildHeap() {
-    std::vector<Lobe> lobes;
+Cluster grown(const Lobe& root, int depth, int key) {
+    Cluster cluster{{root}, root.c, root.r};
+    if (depth > 0) {
+        addKnobs(root, depth, key, cluster.lobes);
+    }
+    for (const Lobe& l : cluster.lobes) {
+        cluster.reach = std::max(cluster.reach, length(l.c - root.c) + l.r);
+    }
+    return cluster;
+}
+
+std::vector<Cluster> buildHeap() {
+    std::vector<Cluster> heap;
     // The broad lower body along the base.
     for (int i = 0; i < 9; ++i) {
         const double x = -2.0 + i * 0.49 + 0.12 * (hash01(i, 4, 650) - 0.5);
         const double r =
             0.48 + 0.2 * hash01(i, 5, 650) - 0.16 * std::pow(std::abs(i - 4.0) / 4.0, 2);
         // Centred above the base, so that the sides curve in towards it.
-        lobes.push_back({{x, kBase + 0.3, 6.0 + 0.6 * (hash01(i, 6, 650) - 0.5)}, r + 0.08});
+        heap.push_back(grown({{x, kBase + 0.3, 6.0 + 0.6 * (hash01(i, 6, 650) - 0.5)}, r + 0.08},
+                             1, 100 + i));
     }
     // Towers: the tallest left of the middle, lower shoulders either side.
     const Lobe towers[] = {
@@ -78,8 +99,7 @@ std::vector<Lobe> buildHeap() {
     };
     int key = 1;
     for (const Lobe& t : towers) {
-        lobes.push_back(t);
-        addKnobs(t, t.c.y > 1.6 ? 2 : 1, key++, lobes);
+        heap.push_back(grown({t.c, t.r * 1.12}, t.c.y > 1.6 ? 3 : 2, key++));
     }
     // A small, younger heap beside it on the right, partly beyond the frame.
     const Lobe young[] = {
@@ -89,8 +109,7 @@ std::vector<Lobe> buildHeap() {
         {{3.15, kBase + 0.42, 6.65}, 0.28},
     };
     for (const Lobe& t : young) {
-        lobes.push_back(t);
-        addKnobs(t, 1, key++, lobes);
+        heap.push_back(grown(t, 2, key++));
     }
     // A shred torn off the heap's left foot.
     const Lobe shred[] = {
@@ -98,25 +117,30 @@ std::vector<Lobe> buildHeap() {
         {{-2.35, kBase + 0.24, 6.25}, 0.12},
     };
     for (const Lobe& t : shred) {
-        lobes.push_back(t);
-        addKnobs(t, 1, key++, lobes);
+        heap.push_back(grown(t, 1, key++));
     }
-    return lobes;
+    return heap;
 }
 
-// The heap's outline: a smooth union of its lobes, as a signed distance in km.
-double heapDistance(const std::vector<Lobe>& lobes, const Vec3& p) {
-    constexpr double k = 0.08;
-    double sum = 0.0;
-    double nearest = 1e9;
-    for (const Lobe& l : lobes) {
-        const double d = length(p - l.c) - l.r;
-        nearest = std::min(nearest, d);
-        if (d < nearest + 4.0 * k) {
-            sum += std::exp(-(d - nearest) / k);
+// The heap's outline: a union of its lobes, as a signed distance in km, each lobe
+// blended into the rest over a crease in proportion to its size, so that small
+// knobs stay as distinct as large ones.
+double heapDistance(const std::vector<Cluster>& heap, const Vec3& p) {
+    constexpr double kWidest = 0.1;  // the widest crease
+    double d = 1e9;
+    for (const Cluster& cluster : heap) {
+        if (length(p - cluster.centre) - cluster.reach > d + kWidest) {
+            continue;
+        }
+        for (const Lobe& l : cluster.lobes) {
+            const double di = length(p - l.c) - l.r;
+            const double k = std::clamp(0.3 * l.r, 0.012, kWidest);
+            // A polynomial smooth minimum.
+            const double h = std::clamp(0.5 + 0.5 * (di - d) / k, 0.0, 1.0);
+            d = di + (d - di) * h - k * h * (1.0 - h);
         }
     }
-    return nearest - k * std::log(sum);
+    return d - 0.03;
 }
 
 // How much the noise swells the lower parts of the heap, 0 at the base, 1 from
@@ -126,10 +150,10 @@ double riseAt(const Vec3& p) {
 }
 
 // The outline of the heap with its billows, as a signed distance in km.
-double surfaceDistance(const std::vector<Lobe>& lobes, const Vec3& p) {
+double surfaceDistance(const std::vector<Cluster>& heap, const Vec3& p) {
     // The heap is shallower from front to back than it is wide, so that its flat
     // base, seen from below, is a narrow band.
-    const double d = heapDistance(lobes, {p.x, p.y, 6.1 + (p.z - 6.1) * 1.2});
+    const double d = heapDistance(heap, {p.x, p.y, 6.1 + (p.z - 6.1) * 1.2});
     if (d > 0.35) {
         return d;
     }
@@ -139,7 +163,7 @@ double surfaceDistance(const std::vector<Lobe>& lobes, const Vec3& p) {
     const double billows = noise::turbulence3(p.x * 2.2, p.y * 2.2, p.z * 2.2, 661, 2, 0.5);
     const double turrets = noise::turbulence3(p.x * 1.4, p.y * 1.4, p.z * 1.4, 667, 2);
     const double sprouts = noise::turbulence3(p.x * 8.0, p.y * 8.0, p.z * 8.0, 663, 2, 0.5);
-    return d + (0.03 + 0.07 * rise) * (0.35 - billows) + (0.05 + 0.22 * rise) * (0.3 - turrets) +
+    return d + (0.03 + 0.07 * rise) * (0.35 - billows) + (0.03 + 0.12 * rise) * (0.3 - turrets) +
            (0.015 + 0.035 * rise) * (0.35 - sprouts);
 }
 
@@ -152,7 +176,7 @@ double extinction(const SampledVolume& surface, const Vec3& p) {
         return 0.0;
     }
     const double rise = riseAt(p);
-    const double inside = smoothstep(-0.01, 0.045, -d);
+    const double inside = smoothstep(-0.005, 0.025, -d);
     // Beyond the firm outline low down, a thin, wispy margin where the cloud
     // evaporates; higher up the rising towers keep a crisp edge.
     double margin = smoothstep(0.12, 0.0, d) * (1.0 - inside) * smoothstep(0.5, 0.1, rise);
@@ -220,7 +244,7 @@ const Vec3 kSun = normalised({-0.85, 0.5, -0.15});
 // turn from the sun.
 Rgb skyAt(Vec3 ray) {
     const double elevation = elevationOf(ray);
-    const Rgb zenith{0.012, 0.035, 0.21};
+    const Rgb zenith{0.018, 0.052, 0.21};
     const Rgb horizon{0.30, 0.42, 0.66};
     Rgb c = mix(zenith, horizon, std::exp(-elevation / 0.32));
     c = mix(c, Rgb{0.55, 0.62, 0.75}, 0.6 * std::exp(-elevation / 0.1));
@@ -238,11 +262,11 @@ Scene cumulusScene(PhotoSize size) {
     // over a strip of hazy sky where the tops of farther heaps show.
     const SkyView view{size, 0.43, std::tan(0.46)};
     constexpr double kEye = 0.3;
-    const std::vector<Lobe> lobes = buildHeap();
+    const std::vector<Cluster> heap = buildHeap();
     const Vec3 low{-3.0, kBase - 0.1, 4.6};
     const Vec3 high{4.2, 5.0, 7.6};
     auto surface = std::make_shared<const SampledVolume>(
-        low, high, 0.03, [&lobes](const Vec3& p) { return surfaceDistance(lobes, p); });
+        low, high, 0.03, [&heap](const Vec3& p) { return surfaceDistance(heap, p); });
     // Dense droplets: the sun's light goes little way in, and the shaded side
     // stays dark against the sunlit one.
     const SkyLight light{kSun, {7.5, 7.2, 6.7}, {0.045, 0.07, 0.15}, {0.03, 0.034, 0.042}, 0.6, 0.2,
