@@ -171,11 +171,16 @@ double extinction(const SampledVolume& surface, const Vec3& p) {
     if (p.y < kBase - 0.1) {
         return 0.0;
     }
-    const double d = surface(p);
+    double d = surface(p);
     if (d > 0.35) {
         return 0.0;
     }
     const double rise = riseAt(p);
+    // The finest cauliflower, smaller than the grid holds: at the surface only.
+    if (std::abs(d) < 0.04) {
+        d += (0.006 + 0.01 * rise) *
+             (0.35 - noise::turbulence3(p.x * 22.0, p.y * 22.0, p.z * 22.0, 681, 2, 0.5));
+    }
     const double inside = smoothstep(-0.005, 0.025, -d);
     // Beyond the firm outline low down, a thin, wispy margin where the cloud
     // evaporates; higher up the rising towers keep a crisp edge.
@@ -183,7 +188,7 @@ double extinction(const SampledVolume& surface, const Vec3& p) {
     if (margin > 0.0) {
         margin *= smoothstep(0.45, 0.75, noise::fbm3(p.x * 7.0, p.y * 7.0, p.z * 7.0, 662, 3));
     }
-    const double density = 70.0 * inside + 1.5 * margin;
+    const double density = 110.0 * inside + 1.5 * margin;
     if (p.y > kBase + 0.3) {
         return density;
     }
@@ -207,7 +212,7 @@ struct FarHeap {
     double top;  // its height above the base, km
 };
 constexpr FarHeap kFarHeaps[] = {
-    {-6.2, 12.0, 1.5, 1.5}, {4.6, 13.5, 1.1, 1.1}, {-2.4, 17.0, 1.0, 0.9},
+    {-5.3, 11.5, 1.4, 1.7}, {4.6, 13.5, 1.1, 1.1}, {-2.4, 17.0, 1.0, 0.9},
     {7.5, 18.0, 1.3, 1.0},  {1.2, 22.0, 1.4, 1.2},
 };
 
