@@ -6,8 +6,8 @@
 // upper sides, with smaller knobs on those; billows of noise break every surface
 // into a cauliflower at still finer scales, more so higher up. The volume is lit by
 // the sun from high on the left, a little behind the camera: sunlit rims, a side in
-// the heap's own shadow taking the blue light of the sky, and a grey base. A smaller,
-// younger heap stands beside it on the right, and farther heaps behind it.
+// the heap's own shadow taking the blue light of the sky, and a grey base that
+// thins into the haze. Farther heaps, lower and paler, stand behind it.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -101,24 +101,6 @@ std::vector<Cluster> buildHeap() {
     for (const Lobe& t : towers) {
         heap.push_back(grown({t.c, t.r * 1.12}, t.c.y > 1.6 ? 3 : 2, key++));
     }
-    // A small, younger heap beside it on the right, partly beyond the frame.
-    const Lobe young[] = {
-        {{2.85, kBase + 0.22, 6.7}, 0.32},
-        {{3.25, kBase + 0.24, 6.6}, 0.36},
-        {{3.6, kBase + 0.2, 6.7}, 0.3},
-        {{3.15, kBase + 0.42, 6.65}, 0.28},
-    };
-    for (const Lobe& t : young) {
-        heap.push_back(grown(t, 2, key++));
-    }
-    // A shred torn off the heap's left foot.
-    const Lobe shred[] = {
-        {{-2.55, kBase + 0.2, 6.3}, 0.16},
-        {{-2.35, kBase + 0.24, 6.25}, 0.12},
-    };
-    for (const Lobe& t : shred) {
-        heap.push_back(grown(t, 1, key++));
-    }
     return heap;
 }
 
@@ -198,8 +180,11 @@ double extinction(const SampledVolume& surface, const Vec3& p) {
                          0.18 * (noise::fbm(p.x * 0.6, p.z * 0.6, 669, 2) - 0.5);
     // Under the base, now and then a ragged shred where the rising air condenses.
     const double shreds = smoothstep(0.55, 0.75, noise::fbm(p.x * 1.3, p.z * 1.3, 668, 3));
-    const double base = smoothstep(level - 0.02 - 0.1 * shreds, level + 0.1, p.y);
-    return density * base;
+    // The cloud thins out over the last hundred metres or so above the level,
+    // so that the base, seen from below and far off, melts into the haze.
+    const double tatters = noise::fbm3(p.x * 9.0, p.y * 9.0, p.z * 9.0, 685, 2);
+    const double base = smoothstep(level - 0.04 - 0.12 * shreds, level + 0.22, p.y + 0.06 * tatters);
+    return density * base * base;
 }
 
 // Farther off, other heaps of fair-weather cloud, their bases hidden below the
@@ -213,7 +198,7 @@ struct FarHeap {
 };
 constexpr FarHeap kFarHeaps[] = {
     {-5.3, 11.5, 1.4, 1.7}, {4.6, 13.5, 1.1, 1.1}, {-2.4, 17.0, 1.0, 0.9},
-    {7.5, 18.0, 1.3, 1.0},  {1.2, 22.0, 1.4, 1.2},
+    {7.5, 18.0, 1.3, 1.0},  {1.2, 22.0, 1.4, 1.2}, {4.4, 9.5, 0.9, 0.8},
 };
 
 double distantHeaps(const Vec3& p) {
@@ -252,7 +237,7 @@ Rgb skyAt(Vec3 ray) {
     const Rgb zenith{0.018, 0.052, 0.21};
     const Rgb horizon{0.30, 0.42, 0.66};
     Rgb c = mix(zenith, horizon, std::exp(-elevation / 0.32));
-    c = mix(c, Rgb{0.55, 0.62, 0.75}, 0.6 * std::exp(-elevation / 0.1));
+    c = mix(c, Rgb{0.44, 0.53, 0.72}, 0.6 * std::exp(-elevation / 0.1));
     const double across = 1.0 - std::abs(dot(ray, kSun));
     c = c * (1.0 - 0.25 * across * across);
     // Towards the sun the sky is paler and brighter.
@@ -274,7 +259,7 @@ Scene cumulusScene(PhotoSize size) {
         low, high, 0.03, [&heap](const Vec3& p) { return surfaceDistance(heap, p); });
     // Dense droplets: the sun's light goes little way in, and the shaded side
     // stays dark against the sunlit one.
-    const SkyLight light{kSun, {7.5, 7.2, 6.7}, {0.045, 0.07, 0.15}, {0.03, 0.034, 0.042}, 0.6, 0.2,
+    const SkyLight light{kSun, {7.5, 7.2, 6.7}, {0.045, 0.07, 0.15}, {0.05, 0.056, 0.07}, 0.6, 0.2,
                          0.2};
     const CloudVolume cloud{
         .extinction = [surface](const Vec3& p) { return extinction(*surface, p); },
