@@ -171,12 +171,30 @@ Rgb skyAt(Vec3 ray) {
     const double elevation = elevationOf(ray);
     const double azimuth = std::atan2(ray.x, ray.z) - kSunAzimuth;
     const double towardsSun = std::exp(-azimuth * azimuth / 0.25);
-    const Rgb high{0.045, 0.052, 0.075};
-    const Rgb middle{0.17, 0.14, 0.1};
+    const Rgb high{0.05, 0.055, 0.08};
+    const Rgb middle{0.15, 0.13, 0.11};
     const Rgb low{0.85, 0.6, 0.24};
     Rgb c = mix(high, middle, std::exp(-elevation / (0.3 + 0.1 * towardsSun)));
     c = mix(c, low, std::exp(-elevation / (0.09 + 0.05 * towardsSun)));
     return c + Rgb{1.0, 0.78, 0.35} * (0.7 * towardsSun * std::exp(-elevation / 0.045));
+}
+
+// How much of the 2x pixel around (x, y) two treelines cover together: a line of
+// woods and the taller crowns that rise above it here and there.
+double woodsCoverage(double x, double y, double groundY, const Treeline& woods, double tallGroundY,
+                     const Treeline& tall) {
+    if (y < std::min(groundY - woods.height * 3.5, tallGroundY - tall.height * 3.5)) {
+        return 0.0;
+    }
+    double sum = 0.0;
+    for (const double dx : {-0.125, 0.125}) {
+        for (const double dy : {-0.125, 0.125}) {
+            const double d = std::min(treelineDistance(x + dx, y + dy, groundY, woods),
+                                      treelineDistance(x + dx, y + dy, tallGroundY, tall));
+            sum += edgeCoverage(d, 0.25);
+        }
+    }
+    return sum * 0.25;
 }
 
 }  // namespace
@@ -209,29 +227,70 @@ Scene altocumulusScene(PhotoSize size) {
             return develop(overBackground(seen, behind, behind, 22.0), 1.0);
         },
         3);
-    return [size, picture](double x, double y) {
+    // The column where the sun has set: the haze and the mist glow brightest there.
+    const double sunX = size.w * (0.5 + 0.5 * std::tan(kSunAzimuth) / std::tan(0.45));
+    return [size, picture, sunX](double x, double y) {
         Rgb c = (*picture)(x, y);
-        const Rgb glowAbove = (*picture)(x, size.h * 0.74);
-        // Folds and woods in each slope, a little darker and lighter in the haze.
+        const Rgb glowAbove = (*picture)(x, size.h * 0.745);
+        const Rgb dusk = hexRgb(0x2A1C14);
+        // Far off, a low ridge barely darker than the haze.
+        const double farthest = hillLine(x, size.h * 0.765, 1.6, 45.0, 531);
+        c = mix(c, mix(dusk, glowAbove, 0.74 + 0.08 * smoothstep(farthest, farthest + 5.0, y)),
+                edgeCoverage(farthest - y));
+        // A nearer ridge with a rounded summit, half lost in the haze; mist pools
+        // in the folds at its foot, so it is darkest along its crest.
         const double folds =
             fbm(x * 0.2, y * 0.5, 521, 4) - 0.5 + 0.5 * (fbm(x * 0.9, y * 1.4, 522, 3) - 0.5);
-        const double far =
-            hillLine(x, size.h * 0.78, 3.0, 30.0, 506) - 3.0 * bell(x, size.w * 0.25, 14.0);
-        const Rgb farLand = mix(hexRgb(0x2A1C12), glowAbove,
-                                0.45 + 0.3 * smoothstep(far + 1.0, far + 8.0, y) + 0.2 * folds);
+        const double far = hillLine(x, size.h * 0.785, 3.0, 30.0, 506) -
+                           3.5 * bell(x, size.w * 0.25, 14.0) + 0.5 * (fbm(x * 0.7, 1.9, 532, 2) - 0.5);
+        const Rgb farLand = mix(dusk, glowAbove,
+                                0.48 + 0.3 * smoothstep(far + 1.0, far + 8.0, y) + 0.2 * folds);
         c = mix(c, farLand, edgeCoverage(far - y));
+        if (y < size.h * 0.55) {
+            return c;
+        }
+        // The near ridge, nearly black against the glow, wooded along its crest:
+        // trees of many heights in groups and gaps, a few tall crowns standing
+        // out, and here and there a clearing where the bare crest shows.
         const double nearTop =
-            hillLine(x, size.h * 0.84, 4.5, 22.0, 507) - 5.0 * bell(x, size.w * 0.8, 16.0);
+            hillLine(x, size.h * 0.845, 4.0, 22.0, 507) - 4.5 * bell(x, size.w * 0.8, 16.0);
+        const double clearing = smoothstep(0.6, 0.7, fbm(x * 0.05, 8.3, 534, 2));
+        const double tallGroups = smoothstep(0.5, 0.64, fbm(x * 0.07, 2.7, 535, 3));
+        const Treeline woods{1.8, 2.4, 0.8, 0.1, 515};
+        const Treeline tall{2.6, 4.4, 0.7, 0.35, 536};
         const double slope = fbm(x * 0.12, y * 0.2, 508, 5);
-        const Rgb ridge = mix(hexRgb(0x140D08) * (0.85 + 0.3 * slope), glowAbove,
-                              0.08 + 0.25 * smoothstep(nearTop + 2.0, size.h - 4.0, y));
-        c = mix(c, ridge, treelineCoverage(x, y, nearTop + 1.0, Treeline{1.9, 1.3, 0.7, 0.0, 515}));
-        const double mistTop = size.h - 8.0 + 3.0 * (fbm(x * 0.08, 3.1, 509, 3) - 0.5);
+        const Rgb ridge = mix(hexRgb(0x140D09) * (0.85 + 0.3 * slope), glowAbove,
+                              0.06 + 0.5 * smoothstep(nearTop + 1.0, size.h - 4.0, y));
+        const double ground = edgeCoverage(nearTop + 1.0 - y);
+        const double trees = woodsCoverage(x, y, nearTop + 1.0 + 3.0 * clearing, woods,
+                                           nearTop + 1.0 + 6.0 * (1.0 - tallGroups), tall);
+        c = mix(c, ridge, std::max(ground, trees));
+        // Mist fills the valley in front of the ridge, seen from above and lit
+        // from behind by the low sun. Its top rolls in low humps over the foot of
+        // the ridge and frays into wisps among the trees; further in it is
+        // thick, and what shows of it is its surface: long, flat swells drawn out
+        // by the distance, glowing brightest under the sun.
+        // Its top heaps up in low, rounded billows.
+        const double swelling = fbm(x * 0.12, 0.5, 510, 3) - 0.5;
+        const double billows = std::sqrt(swelling * swelling + 0.0025);
+        const double mistTop = size.h - 5.0 + 14.0 * (fbm(x * 0.04, 3.1, 509, 3) - 0.5) -
+                               20.0 * billows;
         const double depth = y - mistTop;
-        const double veils = fbm(x * 0.2, y * 0.35, 518, 4) - 0.5;
-        const double mist = clamp01(smoothstep(-3.0, 6.0, depth + 3.0 * veils));
-        const Rgb glow =
-            mix(hexRgb(0xC89848), hexRgb(0xFFE890), smoothstep(0.0, 8.0, depth) + 0.3 * veils);
+        const double drift = fbm(x * 0.05, y * 0.25, 527, 2) - 0.5;
+        const double fraying = fbm(x * 0.3 + 3.0 * drift, y * 0.4, 518, 3) - 0.5;
+        const double wisps =
+            smoothstep(0.52, 0.7, fbm(x * 0.1 + 4.0 * drift, y * 0.4 - x * 0.04, 526, 3)) *
+            smoothstep(-6.0, 0.0, depth) * 0.45;
+        // Above the dense mist, a thinner haze rises among the trees, so that the
+        // foot of the ridge fades into the glow.
+        const double rising = 0.55 * smoothstep(-9.0, 0.0, depth) * (0.6 + 2.0 * fraying);
+        const double mist = std::max(
+            {smoothstep(-1.5, 1.5, depth + 4.0 * std::max(0.0, fraying)), wisps, clamp01(rising)});
+        const double swells = fbm(x * 0.09 + 2.0 * drift, y * 0.18, 528, 4) - 0.5;
+        const double sunward = bell(x, sunX, size.w * 0.28);
+        const Rgb glow = mix(hexRgb(0xBE8C4C), hexRgb(0xFFEA9C),
+                             clamp01(0.2 + 0.45 * sunward + 0.35 * smoothstep(0.0, 9.0, depth) +
+                                     0.7 * swells));
         return mix(c, glow, mist);
     };
 }
