@@ -79,8 +79,8 @@ double cloudletMasses(double x, double z, double spacing, double cover, double l
 Layer layerAt(double x, double z) {
     const double edge = 28.0 + 10.0 * (fbm(x * 0.04, 0.7, 508, 3) - 0.5);
     const double ending = smoothstep(edge + 4.0, edge - 12.0, z);
-    const double patches = fbm(x * 0.09, z * 0.13, 505, 4);
-    const double cover = smoothstep(0.32, 0.62, patches) * ending;
+    const double patches = fbm(x * 0.12, z * 0.15, 505, 4);
+    const double cover = smoothstep(0.3, 0.6, patches) * ending;
     if (cover <= 0.0) {
         return {};
     }
