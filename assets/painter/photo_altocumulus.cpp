@@ -1,10 +1,16 @@
-// Altocumulus at sunset: a layer of small rounded cloudlets of varied size, some
-// merged, in loose rows that shrink towards the horizon, where the layer ends over
-// a band of clear, glowing sky with a few thin streaks low down. The sun has just
-// set behind the dark ridges and lights the cloudlets warm from below; a yellow
-// mist glows in the valley along the bottom.
+// Altocumulus at sunset: a layer of small rounded cloudlets of varied size and
+// spacing, some merged into patches, with irregular lanes of sky between them;
+// they shrink and crowd together towards the horizon and fade into the haze
+// before they reach it. The sun has just set behind the ridges, right of the
+// middle: its light skims in under the layer, so each cloudlet glows warm along
+// its side towards the sun and where it is thin, and lies in grey-mauve shade
+// where it is thick. Below, a far ridge pale in the haze, the dark near ridge
+// with woods on its crest, and valley mist glowing yellow along the bottom.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "assets/painter/noise.h"
 #include "assets/painter/photo_scenes.h"
@@ -14,90 +20,182 @@ namespace nefelio::assets {
 namespace {
 
 using noise::fbm;
+using noise::hash01;
 
-constexpr double kBase = 3.4;  // the layer's base, km
-
-// How much cloud the layer holds over ground point (x, z), 0 to 1: small rounded
-// cloudlets of varied size and spacing, in loose rows across the view, some
-// merged, in patches of denser and thinner cover.
-double cloudlets(double x, double z) {
-    // Masses of cloud and lanes of sky between them.
-    // The layer ends in a ragged edge some way off, leaving a band of clear sky
-    // over the horizon.
-    const double edge = 34.0 + 14.0 * (fbm(x * 0.03, 0.7, 508, 3) - 0.5);
-    const double masses =
-        (fbm(x * 0.14, z * 0.22, 505, 5) - 0.02) * smoothstep(edge + 6.0, edge - 6.0, z);
-    // Within them, cloudlets in loose rows across the view, running together where
-    // the cover is dense: small ones in some places, larger and fewer in others.
-    // Far off, the cloudlets are too small to tell apart and run together into a
-    // dappled band; their finest lumps go first.
-    const double near = smoothstep(45.0, 12.0, z);
-    // Here the cloudlets lie in rows drawn out across the view, there they are
-    // nearly round.
-    const double aspect = 0.45 + 0.4 * fbm(x * 0.05, z * 0.08, 511, 2);
-    const auto cells = [&](double size, std::uint32_t seed) {
-        const double cx = x / size;
-        const double cz = z / (size * aspect);
-        const double warp = fbm(cx * 0.3, cz * 0.3, seed + 1, 3) - 0.5;
-        // Creases of noise part the layer into lumps of every shape; a few
-        // lattice cells keep some of the rounded, row-like order.
-        const double creases = noise::turbulence3(cx * 0.7 + warp * 1.5, 0.37 * seed,
-                                                  cz * 0.7 + warp * 0.8, seed + 3, 3);
-        const noise::Cells c = noise::worley(cx + warp * 1.6, cz + warp * 0.8, seed, 1.0);
-        const double lumps = fbm(cx * 2.5, cz * 2.5, seed + 2, 4) - 0.5;
-        const double shape = 0.5 * (1.0 - mergedCells(c, 0.3) * 1.3) + 0.9 * (creases - 0.3);
-        return shape * (0.4 + 0.6 * near) + 0.9 * lumps * near;
-    };
-    const double larger = smoothstep(0.42, 0.58, fbm(x * 0.07, z * 0.1, 506, 3));
-    const double smaller = smoothstep(0.45, 0.6, fbm(x * 0.09, z * 0.12, 512, 3)) * (1.0 - larger);
-    const double pattern = cells(1.0, 502) * (1.0 - larger - smaller) + cells(1.8, 507) * larger +
-                           cells(0.6, 513) * smaller;
-    return smoothstep(0.05, 0.4, 1.5 * (masses - 0.5) + 0.14 + 0.35 * pattern);
-}
-
-double extinction(const Vec3& p) {
-    const double c = cloudlets(p.x, p.z);
-    if (c <= 0.0) {
-        return 0.0;
-    }
-    // Each cloudlet a rounded lump, thickest in its middle.
-    // Some patches of the layer are thicker than others: there the cloudlets keep
-    // a dark heart against the light, elsewhere they glow through.
-    const double thick = 0.5 + 1.0 * fbm(p.x * 0.25, p.z * 0.35, 522, 3);
-    const double half = (0.02 + 0.12 * c * c) * thick;
-    const double h = std::abs(p.y - (kBase + 0.2)) / half;
-    if (h >= 1.0) {
-        return 0.0;
-    }
-    // Fine lumps, which only near cloudlets show.
-    const double detail =
-        (noise::fbm3(p.x * 9.0, p.y * 9.0, p.z * 9.0, 516, 3) - 0.5) * smoothstep(30.0, 8.0, p.z);
-    return 35.0 * clamp01((1.0 - h * h) * 1.6 * c - 0.3 + detail * 0.4);
-}
-
-// Far off, low over the horizon, a few long, thin streaks of cloud.
-double lowStreaks(const Vec3& p) {
-    const double streaks = smoothstep(0.56, 0.74, fbm(p.x * 0.04, p.z * 0.35, 523, 4));
-    const double place = smoothstep(25.0, 40.0, p.z) * smoothstep(90.0, 70.0, p.z);
-    return 0.6 * streaks * place;
-}
-
+constexpr double kBase = 3.4;         // the layer's middle height, km
+constexpr double kDensity = 24.0;     // extinction inside a cloudlet, per km
 constexpr double kSunAzimuth = 0.13;  // right of the middle, radians
 
-// The evening sky: hazy yellow-grey overhead, a yellow glow over the horizon,
-// brightest where the sun has set.
+// The layer over one ground point: how thick its cloud is there (km) and how far
+// its middle lies above or below the layer's mean height.
+struct Layer {
+    double thickness = 0.0;
+    double middle = 0.0;
+};
+
+// One size of cloudlet: rounded masses scattered some `spacing` km apart, each of
+// its own size, that shrink away where `cover` is low, so that patches thin out
+// into lone cloudlets and lanes of clear sky. Where two overlap, they run
+// together into one lumpy mass.
+double cloudletMasses(double x, double z, double spacing, double cover, double lumpiness,
+                      std::uint32_t seed) {
+    const double u0 = x / (spacing * 1.25);
+    const double v0 = z / spacing;
+    // The masses are pushed about, so that neither their outlines are circles nor
+    // their places a lattice.
+    const double u = u0 + 1.1 * (fbm(u0 * 0.3, v0 * 0.3, seed + 1, 3) - 0.5);
+    const double v = v0 + 1.1 * (fbm(u0 * 0.3 + 7.1, v0 * 0.3 - 3.7, seed + 2, 3) - 0.5);
+    // Their outlines swell into smaller lumps, which fade with distance as they
+    // grow too fine to see.
+    const double lumps = lumpiness * (fbm(u * 2.1, v * 2.1, seed + 3, 3) - 0.5);
+    const int iu = static_cast<int>(std::floor(u));
+    const int iv = static_cast<int>(std::floor(v));
+    double sum = 0.0;
+    for (int j = iv - 1; j <= iv + 1; ++j) {
+        for (int i = iu - 1; i <= iu + 1; ++i) {
+            const double cu = i + 0.5 + 0.9 * (hash01(i, j, seed) - 0.5);
+            const double cv = j + 0.5 + 0.9 * (hash01(i, j, seed + 5) - 0.5);
+            const double keep = hash01(i, j, seed + 6);
+            const double grown = smoothstep(keep - 0.2, keep + 0.2, cover);
+            const double radius = (0.32 + 0.42 * hash01(i, j, seed + 7)) * grown;
+            if (radius < 0.02) {
+                continue;
+            }
+            const double d = std::hypot(u - cu, v - cv) / radius + lumps;
+            if (d >= 1.0) {
+                continue;
+            }
+            // A dome, steep at its rim: soft but defined outlines.
+            const double height = (0.6 + 0.4 * hash01(i, j, seed + 8)) * std::sqrt(grown);
+            sum += height * std::pow(1.0 - d * d, 0.75);
+        }
+    }
+    return sum;
+}
+
+// The whole layer: large, middling and small cloudlets, mixed in different
+// shares from place to place, over patches of denser and thinner cover; far off,
+// the layer ends in a ragged edge short of the horizon.
+Layer layerAt(double x, double z) {
+    const double edge = 28.0 + 10.0 * (fbm(x * 0.04, 0.7, 508, 3) - 0.5);
+    const double ending = smoothstep(edge + 4.0, edge - 12.0, z);
+    const double patches = fbm(x * 0.12, z * 0.15, 505, 4);
+    const double cover = smoothstep(0.3, 0.6, patches) * ending;
+    if (cover <= 0.0) {
+        return {};
+    }
+    const double sizes = fbm(x * 0.06, z * 0.09, 506, 3) - 0.5;
+    const double near = smoothstep(26.0, 9.0, z);
+    const double large = cloudletMasses(x, z, 1.5, cover + 0.6 * sizes, 0.3 * near, 502);
+    const double middling = cloudletMasses(x, z, 0.95, cover - 0.05, 0.28 * near, 507);
+    const double small =
+        cloudletMasses(x, z, 0.55, cover - 0.15 - 0.6 * sizes, 0.2 * near, 513) * (0.4 + 0.6 * near);
+    const double heaped = 0.2 * large + 0.14 * middling + 0.08 * small;
+    Layer layer;
+    // Within each mass the cloud is thicker and thinner in turn: shaded knots and
+    // thin places the light shines through.
+    const double knots = 1.0 + 0.7 * (0.3 + 0.7 * near) * (fbm(x * 2.6, z * 2.6, 519, 3) - 0.5);
+    layer.thickness = 0.28 * (1.0 - std::exp(-heaped * knots / 0.28));
+    // The layer undulates a little, so that some cloudlets hang lower than others.
+    layer.middle = 0.09 * (fbm(x * 0.35, z * 0.35, 509, 3) - 0.5);
+    return layer;
+}
+
+// The layer computed once over the ground on a grid fine near the viewer and
+// coarser far off, as the picture's pixels are: evenly spaced across lines of
+// sight (x / z) and in the logarithm of the distance.
+class LayerMap {
+  public:
+    LayerMap() : thickness_(kColumns * kRows), middle_(kColumns * kRows) {
+        forEachRowInParallel(kRows, [this](int j) {
+            const double z = std::exp(kLogNear + j * kLogStep);
+            for (int i = 0; i < kColumns; ++i) {
+                const Layer layer = layerAt((kSideMin + i * kSideStep) * z, z);
+                const std::size_t k = static_cast<std::size_t>(j) * kColumns + i;
+                thickness_[k] = static_cast<float>(layer.thickness);
+                middle_[k] = static_cast<float>(layer.middle);
+            }
+        });
+    }
+
+    Layer at(double x, double z) const {
+        if (z <= kNear) {
+            return {};
+        }
+        const double gi = std::clamp((x / z - kSideMin) / kSideStep, 0.0, kColumns - 1.001);
+        const double gj = (std::log(z) - kLogNear) / kLogStep;
+        if (gj >= kRows - 1.001) {
+            return {};
+        }
+        const int i = static_cast<int>(gi);
+        const int j = static_cast<int>(gj);
+        const double fx = gi - i;
+        const double fy = gj - j;
+        const std::size_t k = static_cast<std::size_t>(j) * kColumns + i;
+        const auto blend = [&](const std::vector<float>& v) {
+            const double top = v[k] + (v[k + 1] - v[k]) * fx;
+            const double bottom = v[k + kColumns] + (v[k + kColumns + 1] - v[k + kColumns]) * fx;
+            return top + (bottom - top) * fy;
+        };
+        return {blend(thickness_), blend(middle_)};
+    }
+
+  private:
+    static constexpr double kNear = 5.0;
+    static constexpr double kLogNear = 1.6094379124341003;  // log(kNear)
+    static constexpr double kLogStep = 0.004;
+    static constexpr int kRows = 620;  // out to about 60 km
+    static constexpr double kSideMin = -0.6;
+    static constexpr double kSideStep = 0.002;
+    static constexpr int kColumns = 601;
+    std::vector<float> thickness_;
+    std::vector<float> middle_;
+};
+
+// Inside a cloudlet: a flatter base and a rounder top; the droplets thin out
+// over the last few tens of metres to its surface.
+double extinction(const LayerMap& map, const Vec3& p) {
+    const Layer layer = map.at(p.x, p.z);
+    if (layer.thickness < 0.002) {
+        return 0.0;
+    }
+    const double fromMiddle = p.y - kBase - layer.middle;
+    const double inside =
+        std::min(fromMiddle + 0.4 * layer.thickness, 0.6 * layer.thickness - fromMiddle);
+    return kDensity * smoothstep(0.0, 0.05, inside);
+}
+
+// The evening sky: grey with a hint of blue high up, warming through a hazy
+// yellow-grey to a yellow glow over the horizon, brightest where the sun has set.
 Rgb skyAt(Vec3 ray) {
     const double elevation = elevationOf(ray);
     const double azimuth = std::atan2(ray.x, ray.z) - kSunAzimuth;
-    const double towardsSun = std::exp(-azimuth * azimuth / 0.3);
-    const Rgb high{0.16, 0.15, 0.13};
-    const Rgb low{0.85, 0.62, 0.26};
-    Rgb c = mix(high, low, std::exp(-elevation / (0.12 + 0.06 * towardsSun)));
-    return c + Rgb{1.0, 0.75, 0.3} * (0.6 * towardsSun * std::exp(-elevation / 0.05));
+    const double towardsSun = std::exp(-azimuth * azimuth / 0.25);
+    const Rgb high{0.05, 0.055, 0.08};
+    const Rgb middle{0.15, 0.13, 0.11};
+    const Rgb low{0.85, 0.6, 0.24};
+    Rgb c = mix(high, middle, std::exp(-elevation / (0.3 + 0.1 * towardsSun)));
+    c = mix(c, low, std::exp(-elevation / (0.09 + 0.05 * towardsSun)));
+    return c + Rgb{1.0, 0.78, 0.35} * (0.7 * towardsSun * std::exp(-elevation / 0.045));
 }
 
-// Small, dense woods along the crest of the near ridge.
-constexpr Treeline kCrestWoods{1.9, 1.3, 0.7, 0.0, 515};
+// How much of the 2x pixel around (x, y) two treelines cover together: a line of
+// woods and the taller crowns that rise above it here and there.
+double woodsCoverage(double x, double y, double groundY, const Treeline& woods, double tallGroundY,
+                     const Treeline& tall) {
+    if (y < std::min(groundY - woods.height * 3.5, tallGroundY - tall.height * 3.5)) {
+        return 0.0;
+    }
+    double sum = 0.0;
+    for (const double dx : {-0.125, 0.125}) {
+        for (const double dy : {-0.125, 0.125}) {
+            const double d = std::min(treelineDistance(x + dx, y + dy, groundY, woods),
+                                      treelineDistance(x + dx, y + dy, tallGroundY, tall));
+            sum += edgeCoverage(d, 0.25);
+        }
+    }
+    return sum * 0.25;
+}
 
 }  // namespace
 
@@ -105,66 +203,94 @@ Scene altocumulusScene(PhotoSize size) {
     // The camera tilted up a little: the horizon lies at three quarters of the height.
     const SkyView view{size, 0.156, std::tan(0.45)};
     const SkyLight light{normalised({std::sin(kSunAzimuth), -0.02, std::cos(kSunAzimuth)}),
-                         {1.2, 0.4, 0.075},
-                         {0.03, 0.028, 0.04},
-                         {0.09, 0.042, 0.016},
-                         0.5,
-                         0.1};
-    const CloudVolume cloud{.extinction = extinction,
-                            .low = {-80.0, kBase, 0.0},
-                            .high = {80.0, kBase + 0.4, 50.0},
-                            .steps = 40,
-                            .lightReach = 0.6,
-                            .lightSteps = 4};
-    const CloudVolume streaks{.extinction = lowStreaks,
-                              .low = {-90.0, 1.7, 20.0},
-                              .high = {90.0, 1.9, 90.0},
-                              .steps = 16,
-                              .lightReach = 1.0,
-                              .lightSteps = 2};
+                         {0.75, 0.28, 0.065},
+                         {0.035, 0.037, 0.052},
+                         {0.05, 0.042, 0.056},
+                         0.55,
+                         0.15,
+                         0.55};
+    const auto map = std::make_shared<const LayerMap>();
+    const CloudVolume cloud{.extinction = [map](const Vec3& p) { return extinction(*map, p); },
+                            .low = {-40.0, kBase - 0.18, 5.0},
+                            .high = {40.0, kBase + 0.24, 60.0},
+                            .steps = 48,
+                            .lightReach = 0.9,
+                            .lightSteps = 5};
     auto picture = photoGrid(
         size,
         [=](double x, double y) {
             const Vec3 ray = view.ray(x, y);
-            const Rgb behind = skyAt(ray);
-            const CloudLight low = gatherCloud(streaks, light, ray, pointJitter(x, y, 524));
-            const Rgb belowLayer = overBackground(low, behind, skyAt({0.0, 0.03, 1.0}), 60.0);
             const CloudLight seen = gatherCloud(cloud, light, ray, pointJitter(x, y, 517));
-            const Rgb c =
-                develop(overBackground(seen, belowLayer, skyAt({0.0, 0.03, 1.0}), 45.0), 1.0);
-            // High overhead the light is redder, towards the horizon yellower.
-            const double high = smoothstep(0.6, 0.0, y / size.h);
-            return c * Rgb{1.0 + 0.04 * high, 1.0 - 0.1 * high, 1.0 - 0.02 * high};
+            // The haze in front of a cloudlet glows with the sky's own light in
+            // that direction, so that far cloudlets fade into the sky around them.
+            const Rgb behind = skyAt(ray);
+            return develop(overBackground(seen, behind, behind, 22.0), 1.0);
         },
-        2);
-    return [size, picture](double x, double y) {
+        3);
+    // The column where the sun has set: the haze and the mist glow brightest there.
+    const double sunX = size.w * (0.5 + 0.5 * std::tan(kSunAzimuth) / std::tan(0.45));
+    return [size, picture, sunX](double x, double y) {
         Rgb c = (*picture)(x, y);
-        // Against the glow the land is a silhouette: a far ridge, its colour half
-        // the haze's, then the near ridge, nearly black, with woods on its crest.
-        const Rgb glowAbove = (*picture)(x, size.h * 0.74);
-        // Folds and woods in each slope, a little darker and lighter in the haze.
+        const Rgb glowAbove = (*picture)(x, size.h * 0.745);
+        const Rgb dusk = hexRgb(0x2A1C14);
+        // Far off, a low ridge barely darker than the haze.
+        const double farthest = hillLine(x, size.h * 0.765, 1.6, 45.0, 531);
+        c = mix(c, mix(dusk, glowAbove, 0.74 + 0.08 * smoothstep(farthest, farthest + 5.0, y)),
+                edgeCoverage(farthest - y));
+        // A nearer ridge with a rounded summit, half lost in the haze; mist pools
+        // in the folds at its foot, so it is darkest along its crest.
         const double folds =
             fbm(x * 0.2, y * 0.5, 521, 4) - 0.5 + 0.5 * (fbm(x * 0.9, y * 1.4, 522, 3) - 0.5);
-        const double far =
-            hillLine(x, size.h * 0.78, 3.0, 30.0, 506) - 3.0 * bell(x, size.w * 0.25, 14.0);
-        // Mist pools at the foot of each slope: a hill is darkest along its crest.
-        const Rgb farLand = mix(hexRgb(0x2A1C12), glowAbove,
-                                0.45 + 0.3 * smoothstep(far + 1.0, far + 8.0, y) + 0.2 * folds);
+        const double far = hillLine(x, size.h * 0.785, 3.0, 30.0, 506) -
+                           3.5 * bell(x, size.w * 0.25, 14.0) + 0.5 * (fbm(x * 0.7, 1.9, 532, 2) - 0.5);
+        const Rgb farLand = mix(dusk, glowAbove,
+                                0.48 + 0.3 * smoothstep(far + 1.0, far + 8.0, y) + 0.2 * folds);
         c = mix(c, farLand, edgeCoverage(far - y));
+        if (y < size.h * 0.55) {
+            return c;
+        }
+        // The near ridge, nearly black against the glow, wooded along its crest:
+        // trees of many heights in groups and gaps, a few tall crowns standing
+        // out, and here and there a clearing where the bare crest shows.
         const double nearTop =
-            hillLine(x, size.h * 0.84, 4.5, 22.0, 507) - 5.0 * bell(x, size.w * 0.8, 16.0);
+            hillLine(x, size.h * 0.845, 4.0, 22.0, 507) - 4.5 * bell(x, size.w * 0.8, 16.0);
+        const double clearing = smoothstep(0.6, 0.7, fbm(x * 0.05, 8.3, 534, 2));
+        const double tallGroups = smoothstep(0.5, 0.64, fbm(x * 0.07, 2.7, 535, 3));
+        const Treeline woods{1.8, 2.4, 0.8, 0.1, 515};
+        const Treeline tall{2.6, 4.4, 0.7, 0.35, 536};
         const double slope = fbm(x * 0.12, y * 0.2, 508, 5);
-        const Rgb ridge = mix(hexRgb(0x140D08) * (0.85 + 0.3 * slope), glowAbove,
-                              0.08 + 0.25 * smoothstep(nearTop + 2.0, size.h - 4.0, y));
-        c = mix(c, ridge, treelineCoverage(x, y, nearTop + 1.0, kCrestWoods));
-        // Mist fills the valley below, lit from behind by the low sun: it glows
-        // yellow, brightest low down, its top rolling over the foot of the ridge.
-        const double mistTop = size.h - 8.0 + 3.0 * (fbm(x * 0.08, 3.1, 509, 3) - 0.5);
+        const Rgb ridge = mix(hexRgb(0x140D09) * (0.85 + 0.3 * slope), glowAbove,
+                              0.06 + 0.5 * smoothstep(nearTop + 1.0, size.h - 4.0, y));
+        const double ground = edgeCoverage(nearTop + 1.0 - y);
+        const double trees = woodsCoverage(x, y, nearTop + 1.0 + 3.0 * clearing, woods,
+                                           nearTop + 1.0 + 6.0 * (1.0 - tallGroups), tall);
+        c = mix(c, ridge, std::max(ground, trees));
+        // Mist fills the valley in front of the ridge, seen from above and lit
+        // from behind by the low sun. Its top rolls in low humps over the foot of
+        // the ridge and frays into wisps among the trees; further in it is
+        // thick, and what shows of it is its surface: long, flat swells drawn out
+        // by the distance, glowing brightest under the sun.
+        // Its top heaps up in low, rounded billows.
+        const double swelling = fbm(x * 0.12, 0.5, 510, 3) - 0.5;
+        const double billows = std::sqrt(swelling * swelling + 0.0025);
+        const double mistTop = size.h - 5.0 + 14.0 * (fbm(x * 0.04, 3.1, 509, 3) - 0.5) -
+                               20.0 * billows;
         const double depth = y - mistTop;
-        const double veils = fbm(x * 0.2, y * 0.35, 518, 4) - 0.5;
-        const double mist = clamp01(smoothstep(-3.0, 6.0, depth + 3.0 * veils));
-        const Rgb glow =
-            mix(hexRgb(0xC89848), hexRgb(0xFFE890), smoothstep(0.0, 8.0, depth) + 0.3 * veils);
+        const double drift = fbm(x * 0.05, y * 0.25, 527, 2) - 0.5;
+        const double fraying = fbm(x * 0.3 + 3.0 * drift, y * 0.4, 518, 3) - 0.5;
+        const double wisps =
+            smoothstep(0.52, 0.7, fbm(x * 0.1 + 4.0 * drift, y * 0.4 - x * 0.04, 526, 3)) *
+            smoothstep(-6.0, 0.0, depth) * 0.45;
+        // Above the dense mist, a thinner haze rises among the trees, so that the
+        // foot of the ridge fades into the glow.
+        const double rising = 0.55 * smoothstep(-9.0, 0.0, depth) * (0.6 + 2.0 * fraying);
+        const double mist = std::max(
+            {smoothstep(-1.5, 1.5, depth + 4.0 * std::max(0.0, fraying)), wisps, clamp01(rising)});
+        const double swells = fbm(x * 0.09 + 2.0 * drift, y * 0.18, 528, 4) - 0.5;
+        const double sunward = bell(x, sunX, size.w * 0.28);
+        const Rgb glow = mix(hexRgb(0xBE8C4C), hexRgb(0xFFEA9C),
+                             clamp01(0.2 + 0.45 * sunward + 0.35 * smoothstep(0.0, 9.0, depth) +
+                                     0.7 * swells));
         return mix(c, glow, mist);
     };
 }
