@@ -102,9 +102,11 @@ double windAngle(double x, double z) {
 }
 
 // The generating cells at the top of the layer over ground point (x, z): how dense
-// their ice is (0 to 1), and how much ice falls out there in trails of crystals,
-// from the heads and from the thinner sheet of the bands around them.
-std::array<float, 2> generatingCells(double x, double z) {
+// their ice is (0 to 1), how much ice falls out there in trails of crystals, from
+// the heads and from the thinner sheet of the bands around them, and how far
+// along its path that ice trails before it has evaporated (a share of the
+// longest trails there).
+std::array<float, 3> generatingCells(double x, double z) {
     const double a = windAngle(x, z);
     const double c = std::cos(a);
     const double s = std::sin(a);
@@ -119,41 +121,55 @@ std::array<float, 2> generatingCells(double x, double z) {
     const double cells = fbm(along * 0.2, across * 0.4, 334, 4);
     // Their outlines are ragged, drawn out along the wind.
     const double ragged = fbm(along * 0.6, across * 1.4, 335, 3) - 0.5;
-    const double core = smoothstep(0.58, 0.76, 0.55 * rows + 0.55 * cells + 0.12 * ragged);
+    const double core = smoothstep(0.57, 0.8, 0.55 * rows + 0.55 * cells + 0.12 * ragged);
     const double band = smoothstep(0.5, 0.62, rows + 0.1 * ragged);
-    // Inside, a head is lumpy but nearly even.
-    const double lumps = fbm(wx * 0.5, wz * 0.5, 336, 3);
-    const double head = core * (0.8 + 0.5 * (lumps - 0.5));
     // The ice falls in trails of every width, from broad curtains to single hairs,
-    // more thickly where the sheet of the band is fuller.
+    // irregularly spaced, more thickly where the sheet of the band is fuller.
     const double curtains = fbm(wx * 1.2, wz * 1.2, 339, 3);
-    const double ridge = 1.0 - std::abs(2.0 * fbm(wx * 5.0, wz * 5.0, 337, 3) - 1.0);
-    const double hairs = smoothstep(0.3, 0.7, curtains) * (0.4 + 0.6 * ridge * ridge * ridge);
+    const double sx = wx + 0.4 * (fbm(wx * 1.5, wz * 1.5, 340, 2) - 0.5);
+    const double sz = wz + 0.4 * (fbm(wx * 1.5, wz * 1.5, 341, 2) - 0.5);
+    const double broad = 1.0 - std::abs(2.0 * fbm(sx * 2.2, sz * 2.2, 342, 2) - 1.0);
+    const double fine = 1.0 - std::abs(2.0 * fbm(sx * 6.0, sz * 6.0, 337, 3) - 1.0);
+    const double strands = std::max(0.8 * std::pow(broad, 4.0), std::pow(fine, 3.0));
+    const double hairs = smoothstep(0.3, 0.7, curtains) * (0.3 + 0.7 * strands);
+    // Inside, a head is lumpy but nearly even; at its margins it frays into tufts
+    // and the first of its hairs.
+    const double lumps = fbm(wx * 0.5, wz * 0.5, 336, 3);
+    const double margin = 1.0 - core;
+    const double head =
+        core * (0.8 + 0.5 * (lumps - 0.5)) * (1.0 - margin * (1.0 - 0.2 - 0.8 * strands));
     const double sheet = band * 0.35 * smoothstep(0.35, 0.7, fbm(wx * 0.3, wz * 0.3, 338, 3));
     const double falling = std::max(head, sheet) * hairs;
-    return {static_cast<float>(head), static_cast<float>(falling)};
+    // Larger crystals fall farther before they evaporate: some strands end soon,
+    // others trail far beyond their neighbours.
+    const double reach = 0.25 + 0.75 * smoothstep(0.3, 0.7, fbm(sx * 3.0, sz * 3.0, 348, 3));
+    return {static_cast<float>(head), static_cast<float>(falling), static_cast<float>(reach)};
 }
 
 // The falling ice is carried away from each head along a path that bends as it
-// falls into air moving another way: where the ice that is over (x, z) came from,
-// `fall` km of path back towards its head.
-void fallPath(double x, double z, double fall, double& fromX, double& fromZ) {
+// falls into air moving another way. Followed back from where it hangs over
+// (x, z) towards its head, the path leaves at `angle` (radians, from the x axis
+// towards z) and turns by `bend` radians per km.
+struct FallPath {
+    double angle;
+    double bend;
+};
+
+FallPath fallPathOver(double x, double z) {
     // Away from the heads, mostly away from the viewer, which seen from below is
-    // downwards in the picture, then bending off to one side.
-    const double start = 1.57 + 1.6 * (fbm(x * 0.05, z * 0.05, 341, 2) - 0.5);
-    const double bend = 1.6 * (fbm(x * 0.04, z * 0.04, 342, 2) - 0.5);
-    // With the small eddies the trails fan out and braid.
+    // downwards in the picture, then bending off to one side; with the small
+    // eddies the trails fan out and braid.
+    const double start = 1.57 + 1.6 * (fbm(x * 0.05, z * 0.05, 345, 2) - 0.5);
     const double fan = 0.3 * (fbm(x * 0.3, z * 0.3, 343, 2) - 0.5);
-    const double angle = start + fan + bend * fall;
-    fromX = x - fall * std::cos(angle);
-    fromZ = z - fall * std::sin(angle);
+    const double bend = 1.6 * (fbm(x * 0.04, z * 0.04, 346, 2) - 0.5);
+    return {start + fan + 3.14159265358979, bend};
 }
 
 // How much ice the layer holds over each point, with the trails from upwind heads.
 std::shared_ptr<const LayerMap<2>> iceMap(const LayerProjection& layer) {
     constexpr double kCells = 3.0;
     constexpr double kMargin = 24.0;
-    const auto heads = std::make_shared<const LayerMap<2>>(
+    const auto heads = std::make_shared<const LayerMap<3>>(
         layer.view.size, kCells, kMargin, [&](double px, double py) {
             double x = 0.0;
             double z = 0.0;
@@ -167,23 +183,24 @@ std::shared_ptr<const LayerMap<2>> iceMap(const LayerProjection& layer) {
             layer.groundAt(px, py, x, z);
             const double head = heads->at(px, py, 0);
             // Some heads trail long streaks, others short ones.
-            const double reach = 2.0 + 6.0 * fbm(x * 0.08, z * 0.08, 344, 2);
-            constexpr int kTaps = 28;
+            const double reach = 1.5 + 5.0 * fbm(x * 0.08, z * 0.08, 344, 2);
+            const FallPath path = fallPathOver(x, z);
+            constexpr int kTaps = 48;
             double trail = 0.0;
             double weights = 0.0;
             for (int k = 1; k <= kTaps; ++k) {
                 const double fall = reach * k / kTaps;
-                double fromX = 0.0;
-                double fromZ = 0.0;
-                fallPath(x, z, fall, fromX, fromZ);
+                const double angle = path.angle + path.bend * fall;
                 double qx = 0.0;
                 double qy = 0.0;
-                layer.pictureAt(fromX, fromZ, qx, qy);
+                layer.pictureAt(x + fall * std::cos(angle), z + fall * std::sin(angle), qx, qy);
                 const double w = std::exp(-2.2 * k / kTaps);
-                trail += w * heads->at(qx, qy, 1);
+                const double share = static_cast<double>(k) / kTaps;
+                const double reached = heads->at(qx, qy, 2);
+                trail += w * heads->at(qx, qy, 1) * smoothstep(reached, 0.6 * reached, share);
                 weights += w;
             }
-            trail = 1.6 * trail / weights;
+            trail = 1.0 - std::exp(-3.0 * trail / weights);
             const double ice = 1.0 - (1.0 - head) * (1.0 - std::min(trail, 1.0));
             return std::array<float, 2>{static_cast<float>(ice), static_cast<float>(head)};
         });
