@@ -130,7 +130,10 @@ std::array<float, 3> generatingCells(double x, double z) {
     const double sz = wz + 0.4 * (fbm(wx * 1.5, wz * 1.5, 341, 2) - 0.5);
     const double broad = 1.0 - std::abs(2.0 * fbm(sx * 2.2, sz * 2.2, 342, 2) - 1.0);
     const double fine = 1.0 - std::abs(2.0 * fbm(sx * 6.0, sz * 6.0, 337, 3) - 1.0);
-    const double strands = std::max(0.8 * std::pow(broad, 4.0), std::pow(fine, 3.0));
+    // Fine hairs come in bundles, with gaps of clear air between them.
+    const double bundles = smoothstep(0.4, 0.62, fbm(sx * 0.9, sz * 0.9, 350, 3));
+    const double strands =
+        std::max(0.8 * std::pow(broad, 4.0), std::pow(fine, 3.0) * (0.3 + 0.7 * bundles));
     const double hairs = smoothstep(0.3, 0.7, curtains) * (0.3 + 0.7 * strands);
     // Inside, a head is lumpy but nearly even; at its margins it frays into tufts
     // and the first of its hairs.
@@ -160,7 +163,8 @@ FallPath fallPathOver(double x, double z) {
     // downwards in the picture, then bending off to one side; with the small
     // eddies the trails fan out and braid.
     const double start = 1.57 + 1.6 * (fbm(x * 0.05, z * 0.05, 345, 2) - 0.5);
-    const double fan = 0.3 * (fbm(x * 0.3, z * 0.3, 343, 2) - 0.5);
+    const double fan =
+        0.3 * (fbm(x * 0.3, z * 0.3, 343, 2) - 0.5) + 0.2 * (fbm(x * 1.1, z * 1.1, 347, 2) - 0.5);
     const double bend = 1.6 * (fbm(x * 0.04, z * 0.04, 346, 2) - 0.5);
     return {start + fan + 3.14159265358979, bend};
 }
@@ -194,11 +198,16 @@ std::shared_ptr<const LayerMap<2>> iceMap(const LayerProjection& layer) {
                 double qx = 0.0;
                 double qy = 0.0;
                 layer.pictureAt(x + fall * std::cos(angle), z + fall * std::sin(angle), qx, qy);
-                const double w = std::exp(-2.2 * k / kTaps);
+                // Heads far beyond the picture's edges are not known: their
+                // trails fade out before they reach it.
+                const double known =
+                    smoothstep(-kMargin, 8.0 - kMargin, std::min(qx, layer.view.size.w - qx)) *
+                    smoothstep(-kMargin, 8.0 - kMargin, std::min(qy, layer.view.size.h - qy));
+                const double w = std::exp(-2.2 * k / kTaps) * known;
                 const double share = static_cast<double>(k) / kTaps;
                 const double reached = heads->at(qx, qy, 2);
                 trail += w * heads->at(qx, qy, 1) * smoothstep(reached, 0.6 * reached, share);
-                weights += w;
+                weights += std::exp(-2.2 * k / kTaps);
             }
             trail = 1.0 - std::exp(-3.0 * trail / weights);
             const double ice = 1.0 - (1.0 - head) * (1.0 - std::min(trail, 1.0));
@@ -240,7 +249,7 @@ Scene cirrusScene(PhotoSize size) {
         const double rise = (p.y - kBase) / (kTop - kBase);
         const double top = 0.45 + 0.55 * head;
         const double profile = smoothstep(0.0, 0.2, rise) * smoothstep(top, top - 0.3, rise);
-        return 7.0 * profile * amount;
+        return profile * (7.0 * amount + 20.0 * head * head);
     };
     const CloudVolume layer{.extinction = extinction,
                             .low = {-100.0, kBase, 0.0},
