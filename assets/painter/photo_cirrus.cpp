@@ -171,7 +171,7 @@ FallPath fallPathOver(double x, double z) {
 
 // How much ice the layer holds over each point, with the trails from upwind heads.
 std::shared_ptr<const LayerMap<2>> iceMap(const LayerProjection& layer) {
-    constexpr double kCells = 3.0;
+    constexpr double kCells = 4.0;
     constexpr double kMargin = 24.0;
     const auto heads = std::make_shared<const LayerMap<3>>(
         layer.view.size, kCells, kMargin, [&](double px, double py) {
@@ -219,13 +219,13 @@ const Vec3 kSun = normalised({-0.7, 0.45, 0.3});
 
 Rgb skyAt(Vec3 ray) {
     const double elevation = elevationOf(ray);
-    const Rgb zenith{0.012, 0.032, 0.17};
+    const Rgb zenith{0.007, 0.028, 0.19};
     const Rgb horizon{0.34, 0.47, 0.76};
     Rgb c = mix(zenith, horizon, std::exp(-elevation / 0.36));
     // Haze whitens the lowest sky; a quarter turn from the sun the blue is deepest.
     c = mix(c, Rgb{0.6, 0.68, 0.82}, 0.5 * std::exp(-elevation / 0.12));
     const double across = 1.0 - std::abs(dot(ray, kSun));
-    return c * (1.0 - 0.3 * across * across);
+    return c * (1.0 - 0.45 * across * across);
 }
 
 }  // namespace
