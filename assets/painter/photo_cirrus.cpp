@@ -162,10 +162,10 @@ FallPath fallPathOver(double x, double z) {
     // Away from the heads, mostly away from the viewer, which seen from below is
     // downwards in the picture, then bending off to one side; with the small
     // eddies the trails fan out and braid.
-    const double start = 1.57 + 1.6 * (fbm(x * 0.05, z * 0.05, 345, 2) - 0.5);
+    const double start = windAngle(x, z) + 2.6 + 1.6 * (fbm(x * 0.05, z * 0.05, 345, 2) - 0.5);
     const double fan =
         0.3 * (fbm(x * 0.3, z * 0.3, 343, 2) - 0.5) + 0.2 * (fbm(x * 1.1, z * 1.1, 347, 2) - 0.5);
-    const double bend = 1.6 * (fbm(x * 0.04, z * 0.04, 346, 2) - 0.5);
+    const double bend = 1.8 * (fbm(x * 0.04, z * 0.04, 346, 2) - 0.5) - 0.15;
     return {start + fan + 3.14159265358979, bend};
 }
 
