@@ -140,7 +140,7 @@ std::array<float, 3> generatingCells(double x, double z) {
     const double lumps = fbm(wx * 0.5, wz * 0.5, 336, 3);
     const double margin = 1.0 - core;
     const double head =
-        core * (0.8 + 0.5 * (lumps - 0.5)) * (1.0 - margin * (1.0 - 0.2 - 0.8 * strands));
+        core * (0.85 + 0.3 * (lumps - 0.5)) * (1.0 - margin * (0.6 - 0.6 * strands));
     const double sheet = band * 0.35 * smoothstep(0.35, 0.7, fbm(wx * 0.3, wz * 0.3, 338, 3));
     const double falling = std::max(head, sheet) * hairs;
     // Larger crystals fall farther before they evaporate: some strands end soon,
