@@ -4,8 +4,10 @@
 // and are left behind by the faster wind above, so that each dense head trails
 // fibrous streaks, curving into hooks, that thin out into a translucent veil.
 // Between the patches the sky shows deep blue, paling towards the horizon.
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -159,14 +161,17 @@ struct FallPath {
 };
 
 FallPath fallPathOver(double x, double z) {
-    // Away from the heads, mostly away from the viewer, which seen from below is
-    // downwards in the picture, then bending off to one side; with the small
-    // eddies the trails fan out and braid.
-    const double start = windAngle(x, z) + 2.6 + 1.6 * (fbm(x * 0.05, z * 0.05, 345, 2) - 0.5);
+    // The heads ride the faster wind at the top of the layer and leave their ice
+    // behind, so that back along a trail its head lies roughly downwind; the angle
+    // differs from patch to patch, and with the small eddies neighbouring trails
+    // fan out and braid.
+    const double turn = 1.6 * (fbm(x * 0.05, z * 0.05, 345, 2) - 0.5);
     const double fan =
         0.3 * (fbm(x * 0.3, z * 0.3, 343, 2) - 0.5) + 0.2 * (fbm(x * 1.1, z * 1.1, 347, 2) - 0.5);
+    // Falling into slower air the trails hook, more often downwards in the
+    // picture (away from the viewer) than upwards.
     const double bend = 1.8 * (fbm(x * 0.04, z * 0.04, 346, 2) - 0.5) - 0.15;
-    return {start + fan + 3.14159265358979, bend};
+    return {windAngle(x, z) - 0.54 + turn + fan, bend};
 }
 
 // How much ice the layer holds over each point, with the trails from upwind heads.
@@ -235,8 +240,8 @@ Scene cirrusScene(PhotoSize size) {
     const LayerProjection projection{view};
     const auto ice = iceMap(projection);
     const SkyLight light{kSun, {2.4, 2.35, 2.25}, {0.16, 0.24, 0.45}, {0.12, 0.14, 0.2}, 0.6, 0.2};
-    // The dense heads fill the layer's depth; the trails hang in a thinner sheet
-    // in its lower part.
+    // The dense heads fill the layer's depth and hold far more ice, enough to be
+    // opaque; the trails hang in a thinner, translucent sheet in its lower part.
     const auto extinction = [ice, projection](const Vec3& p) {
         double px = 0.0;
         double py = 0.0;
