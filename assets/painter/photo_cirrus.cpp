@@ -254,7 +254,7 @@ Scene cirrusScene(PhotoSize size) {
         const double rise = (p.y - kBase) / (kTop - kBase);
         const double top = 0.45 + 0.55 * head;
         const double profile = smoothstep(0.0, 0.2, rise) * smoothstep(top, top - 0.3, rise);
-        return profile * (7.0 * amount + 20.0 * head * head);
+        return profile * (7.0 * amount + 40.0 * head * head);
     };
     const CloudVolume layer{.extinction = extinction,
                             .low = {-100.0, kBase, 0.0},
