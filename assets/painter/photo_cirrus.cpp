@@ -1,9 +1,15 @@
-// Thick cirrus: bands of ice cloud high in a deep-blue sky, drawn out along the
-// wind and converging towards the horizon; dense, bright patches fray into silky
-// fibres and hooked tufts, and between the bands the sky shows deep blue, paling
-// towards the horizon.
+// Thick cirrus: patches of ice cloud high in a deep-blue sky, strung out in bands
+// along the wind. Where ice is made, in the updraughts at the top of the layer, the
+// cloud is dense, bright and smooth; the crystals that grow there fall out of it
+// and are left behind by the faster wind above, so that each dense head trails
+// fibrous streaks, curving into hooks, that thin out into a translucent veil.
+// Between the patches the sky shows deep blue, paling towards the horizon.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "assets/painter/noise.h"
 #include "assets/painter/photo_scenes.h"
@@ -15,99 +21,241 @@ namespace {
 using noise::fbm;
 
 constexpr double kBase = 8.0;  // the layer's base and top, km
-constexpr double kTop = 8.15;
+constexpr double kTop = 8.12;
+constexpr double kMiddle = 0.5 * (kBase + kTop);
 
-// How much ice the layer holds over ground point (x, z).
-double ice(double x, double z) {
-    // Along and across the wind, which blows from the lower left towards the upper
-    // right of the view.
-    // The wind turns a little from place to place.
-    const double turn = 0.9 * (fbm(x * 0.04, z * 0.04, 310, 3) - 0.5);
-    const double c = std::cos(0.64 + turn);
-    const double s = std::sin(0.64 + turn);
-    double along = x * c + z * s;
-    double across = -x * s + z * c;
-    // The bands meander and the fibres in them bend with the air's eddies.
-    across += 2.5 * (fbm(along * 0.04, across * 0.08, 301, 3) - 0.5);
-    along += 1.5 * (fbm(along * 0.06, across * 0.12, 302, 3) - 0.5);
-    const double bandField = fbm(along * 0.07, across * 0.22, 303, 4);
-    // Dense heads here and there along a band, trailing thinner fibres.
-    const double heads = smoothstep(0.52, 0.75, fbm(along * 0.15, across * 0.4, 304, 4));
-    // Eddies curl the fibres into hooks where the falling ice trails behind;
-    // whole bundles of fibres curve together, into S-bends and hooks, without
-    // crossing one another.
-    const double bend = 0.8 * (fbm(along * 0.2, across * 0.4, 305, 3) - 0.5) +
-                        3.5 * (fbm(along * 0.1, across * 0.04, 317, 3) - 0.5);
-    // Some bands are finely combed, others coarser; where two sheets of fibres
-    // lie one above the other, their fibres cross at a slant.
-    const double fineness = smoothstep(0.35, 0.65, fbm(along * 0.05, across * 0.1, 313, 2));
-    const double slant = 0.3 * along;
-    const double crossing = smoothstep(0.5, 0.7, fbm(along * 0.06, across * 0.15, 320, 2));
-    const double coarse =
-        std::max(fbm(along * 0.4, (across + bend) * 6.5, 306, 5),
-                 crossing * fbm(along * 0.4, (across + bend + slant) * 6.5, 321, 4));
-    const double hairs = fbm(along * 0.5, (across + bend) * 14.0, 323, 4);
-    const double fibres = coarse + (hairs - coarse) * fineness;
-    const double fine = fbm(along * 0.6, (across + bend) * 18.0, 309, 3);
-    // Fibres break off and start again along their length.
-    const double breaks = smoothstep(0.3, 0.6, fbm(along * 0.9, (across + bend) * 4.0, 312, 3));
-    // Here the fibres are crisp hairs, there they blur into a sheen.
-    const double crisp = smoothstep(0.35, 0.65, fbm(along * 0.07, across * 0.2, 315, 2));
-    const double soft = 0.2 - 0.13 * crisp;
-    const double strand = fibres * 0.7 + fine * 0.3;
-    // Along each fibre the ice gathers in wisps and tufts, so that no fibre is an
-    // even stroke.
-    const double tufts = fbm(along * 2.4, (across + bend) * 6.0, 322, 3);
-    // Single hairs of ice, sharp and bright, run through the fibres.
-    const double ridge =
-        1.0 - std::abs(2.0 * fbm(along * 0.45, (across + bend) * 5.0, 324, 4) - 1.0);
-    const double hair = std::pow(ridge, 12.0) * (0.5 + 0.5 * breaks);
-    const double silk = clamp01(smoothstep(0.53 - soft, 0.53 + soft, strand) *
-                                    (0.55 + 0.45 * breaks) * (0.45 + 0.9 * tufts) * 0.8 +
-                                0.9 * hair);
-    // A band does not fade out evenly at its sides: it frays, fibre by fibre.
-    const double bands = smoothstep(0.5, 0.7, bandField + 0.22 * (strand - 0.5));
-    // In the dense heads the fibres merge into a bright mass, lumpy rather than
-    // combed; the fibres show where it thins out towards its edges.
-    const double lumpy = smoothstep(0.3, 0.7, fbm(along * 0.35, across * 1.2, 316, 4));
-    const double core = smoothstep(0.56, 0.72, bandField) * (0.4 + 0.6 * heads);
-    const double fibrous = silk + (1.0 - silk) * heads * 0.75;
-    const double mass = fibrous + (0.55 + 0.45 * lumpy - fibrous) * core;
-    // Some bands are thin enough to let the blue show through; and here and there
-    // a faint, even sheet of ice milks the sky between them.
-    const double thin = 0.45 + 0.75 * fbm(along * 0.04, across * 0.12, 318, 2);
-    const double sheet = 0.012 * smoothstep(0.5, 0.75, fbm(x * 0.03, z * 0.05, 319, 3));
-    return bands * (0.08 + 0.92 * mass) * (0.3 + 1.9 * heads) * thin + sheet;
+// Where points of the layer appear in the photograph: the picture point of ground
+// position (x, z) at the layer's middle height, and back.
+struct LayerProjection {
+    SkyView view;
+
+    // The point of the layer seen at picture point (px, py), km.
+    void groundAt(double px, double py, double& x, double& z) const {
+        const Vec3 r = view.ray(px, py);
+        const double t = kMiddle / std::max(r.y, 0.02);
+        x = r.x * t;
+        z = r.z * t;
+    }
+
+    // The picture point where the layer's point above ground (x, z) is seen.
+    void pictureAt(double x, double z, double& px, double& py) const {
+        const double c = std::cos(view.pitch);
+        const double s = std::sin(view.pitch);
+        const double ahead = std::max(kMiddle * s + z * c, 1e-3);
+        const double u = x / ahead;
+        const double v = (kMiddle * c - z * s) / ahead;
+        const double k = view.size.w * 0.5 / view.tanHalfWidth;
+        px = view.size.w * 0.5 + u * k;
+        py = view.size.h * 0.5 - v * k;
+    }
+};
+
+// Some measures of the layer computed once over the picture and a margin around it
+// (at the points of the layer seen there) and read back with bilinear interpolation.
+template <int Channels>
+class LayerMap {
+  public:
+    using Values = std::array<float, Channels>;
+
+    LayerMap(PhotoSize size, double cellsPerPixel, double margin,
+             const std::function<Values(double px, double py)>& field)
+        : cellsPerPixel_(cellsPerPixel),
+          margin_(margin),
+          columns_(static_cast<int>(std::ceil((size.w + 2.0 * margin) * cellsPerPixel)) + 2),
+          rows_(static_cast<int>(std::ceil((size.h + 2.0 * margin) * cellsPerPixel)) + 2) {
+        values_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
+        forEachRowInParallel(rows_, [&](int j) {
+            for (int i = 0; i < columns_; ++i) {
+                values_[static_cast<std::size_t>(j) * static_cast<std::size_t>(columns_) +
+                        static_cast<std::size_t>(i)] =
+                    field(i / cellsPerPixel - margin, j / cellsPerPixel - margin);
+            }
+        });
+    }
+
+    double at(double px, double py, int channel) const {
+        const double gx = std::clamp((px + margin_) * cellsPerPixel_, 0.0, columns_ - 1.001);
+        const double gy = std::clamp((py + margin_) * cellsPerPixel_, 0.0, rows_ - 1.001);
+        const int i = static_cast<int>(gx);
+        const int j = static_cast<int>(gy);
+        const double fx = gx - i;
+        const double fy = gy - j;
+        const std::size_t k = static_cast<std::size_t>(j) * static_cast<std::size_t>(columns_) +
+                              static_cast<std::size_t>(i);
+        const auto v = [&](std::size_t n) { return static_cast<double>(values_[n][channel]); };
+        const double top = v(k) + (v(k + 1) - v(k)) * fx;
+        const std::size_t below = k + static_cast<std::size_t>(columns_);
+        const double bottom = v(below) + (v(below + 1) - v(below)) * fx;
+        return top + (bottom - top) * fy;
+    }
+
+  private:
+    double cellsPerPixel_;
+    double margin_;
+    int columns_;
+    int rows_;
+    std::vector<Values> values_;
+};
+
+// The wind's direction over ground point (x, z): it blows from the lower left
+// towards the upper right of the view, turning a little from place to place.
+double windAngle(double x, double z) {
+    return 0.64 + 0.9 * (fbm(x * 0.04, z * 0.04, 310, 3) - 0.5);
 }
 
-double extinction(const Vec3& p) {
-    const double rise = (p.y - kBase) / (kTop - kBase);
-    const double profile = smoothstep(0.0, 0.35, rise) * smoothstep(1.0, 0.6, rise);
-    if (profile <= 0.0) {
-        return 0.0;
-    }
-    const double tufts = noise::fbm3(p.x * 2.0, p.y * 2.0, p.z * 2.0, 307, 3);
-    return 4.5 * profile * ice(p.x, p.z) * (0.6 + 0.8 * tufts);
+// The generating cells at the top of the layer over ground point (x, z): how dense
+// their ice is (0 to 1), how much ice falls out there in trails of crystals, from
+// the heads and from the thinner sheet of the bands around them, and how far
+// along its path that ice trails before it has evaporated (a share of the
+// longest trails there).
+std::array<float, 3> generatingCells(double x, double z) {
+    const double a = windAngle(x, z);
+    const double c = std::cos(a);
+    const double s = std::sin(a);
+    // The air's larger eddies bend the bands.
+    const double wx = x + 3.0 * (fbm(x * 0.07, z * 0.07, 331, 3) - 0.5);
+    const double wz = z + 3.0 * (fbm(x * 0.07, z * 0.07, 332, 3) - 0.5);
+    const double along = wx * c + wz * s;
+    const double across = -wx * s + wz * c;
+    // Bands along the wind, and the heads in them: some large and compact, some
+    // small, some drawn out.
+    const double rows = fbm(along * 0.05, across * 0.16, 333, 3);
+    const double cells = fbm(along * 0.2, across * 0.4, 334, 4);
+    // Their outlines are ragged, drawn out along the wind.
+    const double ragged = fbm(along * 0.6, across * 1.4, 335, 3) - 0.5;
+    const double core = smoothstep(0.57, 0.8, 0.55 * rows + 0.55 * cells + 0.12 * ragged);
+    const double band = smoothstep(0.5, 0.62, rows + 0.1 * ragged);
+    // The ice falls in trails of every width, from broad curtains to single hairs,
+    // irregularly spaced, more thickly where the sheet of the band is fuller.
+    const double curtains = fbm(wx * 1.2, wz * 1.2, 339, 3);
+    const double sx = wx + 0.4 * (fbm(wx * 1.5, wz * 1.5, 340, 2) - 0.5);
+    const double sz = wz + 0.4 * (fbm(wx * 1.5, wz * 1.5, 341, 2) - 0.5);
+    const double broad = 1.0 - std::abs(2.0 * fbm(sx * 2.2, sz * 2.2, 342, 2) - 1.0);
+    const double fine = 1.0 - std::abs(2.0 * fbm(sx * 6.0, sz * 6.0, 337, 3) - 1.0);
+    // Fine hairs come in bundles, with gaps of clear air between them.
+    const double bundles = smoothstep(0.4, 0.62, fbm(sx * 0.9, sz * 0.9, 350, 3));
+    const double strands =
+        std::max(0.8 * std::pow(broad, 4.0), std::pow(fine, 3.0) * (0.3 + 0.7 * bundles));
+    const double hairs = smoothstep(0.3, 0.7, curtains) * (0.3 + 0.7 * strands);
+    // Inside, a head is lumpy but nearly even; at its margins it frays into tufts
+    // and the first of its hairs.
+    const double lumps = fbm(wx * 0.5, wz * 0.5, 336, 3);
+    const double margin = 1.0 - core;
+    const double head =
+        core * (0.85 + 0.3 * (lumps - 0.5)) * (1.0 - margin * (0.6 - 0.6 * strands));
+    const double sheet = band * 0.35 * smoothstep(0.35, 0.7, fbm(wx * 0.3, wz * 0.3, 338, 3));
+    const double falling = std::max(head, sheet) * hairs;
+    // Larger crystals fall farther before they evaporate: some strands end soon,
+    // others trail far beyond their neighbours.
+    const double reach = 0.25 + 0.75 * smoothstep(0.3, 0.7, fbm(sx * 3.0, sz * 3.0, 348, 3));
+    return {static_cast<float>(head), static_cast<float>(falling), static_cast<float>(reach)};
+}
+
+// The falling ice is carried away from each head along a path that bends as it
+// falls into air moving another way. Followed back from where it hangs over
+// (x, z) towards its head, the path leaves at `angle` (radians, from the x axis
+// towards z) and turns by `bend` radians per km.
+struct FallPath {
+    double angle;
+    double bend;
+};
+
+FallPath fallPathOver(double x, double z) {
+    // The heads ride the faster wind at the top of the layer and leave their ice
+    // behind, so that back along a trail its head lies roughly downwind; the angle
+    // differs from patch to patch, and with the small eddies neighbouring trails
+    // fan out and braid.
+    const double turn = 1.6 * (fbm(x * 0.05, z * 0.05, 345, 2) - 0.5);
+    const double fan =
+        0.3 * (fbm(x * 0.3, z * 0.3, 343, 2) - 0.5) + 0.2 * (fbm(x * 1.1, z * 1.1, 347, 2) - 0.5);
+    // Falling into slower air the trails hook, more often downwards in the
+    // picture (away from the viewer) than upwards.
+    const double bend = 1.8 * (fbm(x * 0.04, z * 0.04, 346, 2) - 0.5) - 0.15;
+    return {windAngle(x, z) - 0.54 + turn + fan, bend};
+}
+
+// How much ice the layer holds over each point, with the trails from upwind heads.
+std::shared_ptr<const LayerMap<2>> iceMap(const LayerProjection& layer) {
+    constexpr double kCells = 4.0;
+    constexpr double kMargin = 24.0;
+    const auto heads = std::make_shared<const LayerMap<3>>(
+        layer.view.size, kCells, kMargin, [&](double px, double py) {
+            double x = 0.0;
+            double z = 0.0;
+            layer.groundAt(px, py, x, z);
+            return generatingCells(x, z);
+        });
+    return std::make_shared<const LayerMap<2>>(
+        layer.view.size, kCells, kMargin, [&](double px, double py) {
+            double x = 0.0;
+            double z = 0.0;
+            layer.groundAt(px, py, x, z);
+            const double head = heads->at(px, py, 0);
+            // Some heads trail long streaks, others short ones.
+            const double reach = 1.5 + 5.0 * fbm(x * 0.08, z * 0.08, 344, 2);
+            const FallPath path = fallPathOver(x, z);
+            constexpr int kTaps = 48;
+            double trail = 0.0;
+            double weights = 0.0;
+            for (int k = 1; k <= kTaps; ++k) {
+                const double fall = reach * k / kTaps;
+                const double angle = path.angle + path.bend * fall;
+                double qx = 0.0;
+                double qy = 0.0;
+                layer.pictureAt(x + fall * std::cos(angle), z + fall * std::sin(angle), qx, qy);
+                // Heads far beyond the picture's edges are not known: their
+                // trails fade out before they reach it.
+                const double known =
+                    smoothstep(-kMargin, 8.0 - kMargin, std::min(qx, layer.view.size.w - qx)) *
+                    smoothstep(-kMargin, 8.0 - kMargin, std::min(qy, layer.view.size.h - qy));
+                const double w = std::exp(-2.2 * k / kTaps) * known;
+                const double share = static_cast<double>(k) / kTaps;
+                const double reached = heads->at(qx, qy, 2);
+                trail += w * heads->at(qx, qy, 1) * smoothstep(reached, 0.6 * reached, share);
+                weights += std::exp(-2.2 * k / kTaps);
+            }
+            trail = 1.0 - std::exp(-3.0 * trail / weights);
+            const double ice = 1.0 - (1.0 - head) * (1.0 - std::min(trail, 1.0));
+            return std::array<float, 2>{static_cast<float>(ice), static_cast<float>(head)};
+        });
 }
 
 const Vec3 kSun = normalised({-0.7, 0.45, 0.3});
 
 Rgb skyAt(Vec3 ray) {
     const double elevation = elevationOf(ray);
-    const Rgb zenith{0.012, 0.032, 0.17};
+    const Rgb zenith{0.007, 0.028, 0.19};
     const Rgb horizon{0.34, 0.47, 0.76};
     Rgb c = mix(zenith, horizon, std::exp(-elevation / 0.36));
     // Haze whitens the lowest sky; a quarter turn from the sun the blue is deepest.
     c = mix(c, Rgb{0.6, 0.68, 0.82}, 0.5 * std::exp(-elevation / 0.12));
     const double across = 1.0 - std::abs(dot(ray, kSun));
-    return c * (1.0 - 0.3 * across * across);
+    return c * (1.0 - 0.45 * across * across);
 }
 
 }  // namespace
 
 Scene cirrusScene(PhotoSize size) {
     const SkyView view{size, 0.55, std::tan(0.5)};
+    const LayerProjection projection{view};
+    const auto ice = iceMap(projection);
     const SkyLight light{kSun, {2.4, 2.35, 2.25}, {0.16, 0.24, 0.45}, {0.12, 0.14, 0.2}, 0.6, 0.2};
+    // The dense heads fill the layer's depth and hold far more ice, enough to be
+    // opaque; the trails hang in a thinner, translucent sheet in its lower part.
+    const auto extinction = [ice, projection](const Vec3& p) {
+        double px = 0.0;
+        double py = 0.0;
+        projection.pictureAt(p.x, p.z, px, py);
+        const double amount = ice->at(px, py, 0);
+        if (amount <= 0.002) {
+            return 0.0;
+        }
+        const double head = ice->at(px, py, 1);
+        const double rise = (p.y - kBase) / (kTop - kBase);
+        const double top = 0.45 + 0.55 * head;
+        const double profile = smoothstep(0.0, 0.2, rise) * smoothstep(top, top - 0.3, rise);
+        return profile * (7.0 * amount + 40.0 * head * head);
+    };
     const CloudVolume layer{.extinction = extinction,
                             .low = {-100.0, kBase, 0.0},
                             .high = {100.0, kTop, 100.0},
