@@ -260,7 +260,7 @@ Scene altocumulusScene(PhotoSize size) {
         const Treeline tall{2.6, 4.4, 0.7, 0.35, 536};
         const double slope = fbm(x * 0.12, y * 0.2, 508, 5);
         const Rgb ridge = mix(hexRgb(0x140D09) * (0.85 + 0.3 * slope), glowAbove,
-                              0.06 + 0.5 * smoothstep(nearTop + 1.0, size.h - 4.0, y));
+                              0.06 + 0.15 * smoothstep(nearTop + 1.0, size.h - 4.0, y));
         const double ground = edgeCoverage(nearTop + 1.0 - y);
         const double trees = woodsCoverage(x, y, nearTop + 1.0 + 3.0 * clearing, woods,
                                            nearTop + 1.0 + 6.0 * (1.0 - tallGroups), tall);
@@ -271,21 +271,20 @@ Scene altocumulusScene(PhotoSize size) {
         // thick, and what shows of it is its surface: long, flat swells drawn out
         // by the distance, glowing brightest under the sun.
         // Its top heaps up in low, rounded billows.
-        const double swelling = fbm(x * 0.12, 0.5, 510, 3) - 0.5;
+        const double swelling = fbm(x * 0.05, 0.5, 510, 3) - 0.5;
         const double billows = std::sqrt(swelling * swelling + 0.0025);
         const double mistTop = size.h - 5.0 + 14.0 * (fbm(x * 0.04, 3.1, 509, 3) - 0.5) -
-                               20.0 * billows;
+                               8.0 * billows;
         const double depth = y - mistTop;
         const double drift = fbm(x * 0.05, y * 0.25, 527, 2) - 0.5;
-        const double fraying = fbm(x * 0.3 + 3.0 * drift, y * 0.4, 518, 3) - 0.5;
         const double wisps =
             smoothstep(0.52, 0.7, fbm(x * 0.1 + 4.0 * drift, y * 0.4 - x * 0.04, 526, 3)) *
             smoothstep(-6.0, 0.0, depth) * 0.45;
-        // Above the dense mist, a thinner haze rises among the trees, so that the
-        // foot of the ridge fades into the glow.
-        const double rising = 0.55 * smoothstep(-9.0, 0.0, depth) * (0.6 + 2.0 * fraying);
-        const double mist = std::max(
-            {smoothstep(-1.5, 1.5, depth + 4.0 * std::max(0.0, fraying)), wisps, clamp01(rising)});
+        // Above the dense mist, a thinner haze rises among the trees, thicker the
+        // lower down, so that the foot of the ridge fades into the glow.
+        const double lifted = 5.0 * (fbm(x * 0.04, 0.7, 518, 3) - 0.5);
+        const double rising = std::pow(smoothstep(-11.0, 1.0, depth + lifted), 1.6);
+        const double mist = std::max({smoothstep(-1.5, 1.5, depth + lifted), wisps, rising});
         const double swells = fbm(x * 0.09 + 2.0 * drift, y * 0.18, 528, 4) - 0.5;
         const double sunward = bell(x, sunX, size.w * 0.28);
         const Rgb glow = mix(hexRgb(0xBE8C4C), hexRgb(0xFFEA9C),
