@@ -1,5 +1,6 @@
 #include "assets/painter/cloud_photos.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -14,13 +15,15 @@
 namespace nefelio::assets {
 namespace {
 
-// Sensor grain: each pixel of the 2x picture its own, mostly in brightness and a
-// little in colour, stronger in the shadows than in the highlights, where more
-// light drowns it. The 1x picture, the mean of four, keeps half of it.
+// Grain: each pixel of the 2x picture its own speck, over softer clumps a pixel
+// or two across, as a scanned print shows it; mostly in brightness and a little
+// in colour, stronger in the shadows than in the highlights, where more light
+// drowns it. The 1x picture, the mean of four, keeps part of it.
 Rgb addGrain(Rgb c, double x, double y, std::uint32_t seed, double amount) {
     const int i = static_cast<int>(std::floor(x * 2.0));
     const int j = static_cast<int>(std::floor(y * 2.0));
-    const double g = noise::hash01(i, j, seed) - 0.5;
+    const double clumps = noise::value(x * 1.4, y * 1.4, seed + 3) - 0.5;
+    const double g = 0.6 * (noise::hash01(i, j, seed) - 0.5) + 0.9 * clumps;
     const double red = noise::hash01(i, j, seed + 1) - 0.5;
     const double blue = noise::hash01(i, j, seed + 2) - 0.5;
     const double lum = (c.r + c.g + c.b) / 3.0;
@@ -56,6 +59,28 @@ Rgb sharpened(const SampledColour& scene, double x, double y, double amount) {
     return c * (1.0 + amount) + around * (-amount / 8.0);
 }
 
+// Veiling glare: the lens and the film spread a little of every bright area's
+// light over its surroundings, so that a dark silhouette against a bright sky is
+// never quite black near its edge, and its outline softens into the light.
+Rgb withGlare(const SampledColour& scene, Rgb c, double x, double y, double amount) {
+    if (amount <= 0.0) {
+        return c;
+    }
+    Rgb around;
+    constexpr int kPoints = 8;
+    for (const double radius : {1.5, 4.0}) {
+        for (int k = 0; k < kPoints; ++k) {
+            const double a = (k + (radius > 2.0 ? 0.5 : 0.0)) * 2.0 * 3.14159265358979 / kPoints;
+            around = around + scene(x + radius * std::cos(a), y + radius * std::sin(a));
+        }
+    }
+    around = around * (1.0 / (2 * kPoints));
+    const auto spread = [amount](double own, double near) {
+        return own + amount * std::max(0.0, near - own);
+    };
+    return {spread(c.r, around.r), spread(c.g, around.g), spread(c.b, around.b)};
+}
+
 struct PhotoRecipe {
     PictureId id;
     Scene (*scene)(PhotoSize);
@@ -63,15 +88,16 @@ struct PhotoRecipe {
     double grainAmount;
     double vignette;
     double sharpening;
+    double glare;
 };
 
 constexpr std::array<PhotoRecipe, 6> kRecipes{{
-    {PictureId::PhotoCirrus, cirrusScene, 101, 0.022, 0.18, 0.5},
-    {PictureId::PhotoAltocumulus, altocumulusScene, 102, 0.028, 0.12, 0.5},
-    {PictureId::PhotoAltostratus, altostratusScene, 103, 0.028, 0.1, 0.4},
-    {PictureId::PhotoCumulus, cumulusScene, 104, 0.022, 0.16, 0.3},
-    {PictureId::PhotoStratocumulus, stratocumulusScene, 105, 0.025, 0.08, 0.5},
-    {PictureId::PhotoNimbostratus, nimbostratusScene, 106, 0.03, 0.1, 0.4},
+    {PictureId::PhotoCirrus, cirrusScene, 101, 0.022, 0.18, 0.5, 0.04},
+    {PictureId::PhotoAltocumulus, altocumulusScene, 102, 0.028, 0.12, 0.5, 0.25},
+    {PictureId::PhotoAltostratus, altostratusScene, 103, 0.028, 0.1, 0.4, 0.1},
+    {PictureId::PhotoCumulus, cumulusScene, 104, 0.022, 0.16, 0.3, 0.05},
+    {PictureId::PhotoStratocumulus, stratocumulusScene, 105, 0.025, 0.08, 0.5, 0.25},
+    {PictureId::PhotoNimbostratus, nimbostratusScene, 106, 0.03, 0.1, 0.4, 0.08},
 }};
 
 // The scene of each photograph, computed once for both scales at the middle of
@@ -121,7 +147,8 @@ QImage paintCloudPhoto(PictureId id, int scale) {
     // samples fall on the points where the scenes computed their skies.
     const int samples = scale >= 2 ? 1 : 2;
     shadePixels(image, inside, scale, origin, samples, [&](double x, double y) {
-        const Rgb seen = sharpened(scene, x, y, recipe->sharpening);
+        const Rgb seen =
+            withGlare(scene, sharpened(scene, x, y, recipe->sharpening), x, y, recipe->glare);
         const Rgb c =
             vignette(unevenLight(seen, x, y, recipe->grainSeed), x, y, size, recipe->vignette);
         return addGrain(c, x, y, recipe->grainSeed, recipe->grainAmount);

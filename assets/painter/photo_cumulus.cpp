@@ -327,7 +327,7 @@ Scene cumulusScene(PhotoSize size) {
             const CloudLight seen = gatherCloud(cloud, light, ray, pointJitter(x, y, 664), kEye);
             const Rgb heaped = overBackground(seen, behind, haze, 18.0);
             const CloudLight torn = gatherCloud(near, light, ray, pointJitter(x, y, 687), kEye);
-            return develop(overBackground(torn, heaped, haze, 18.0), 1.05);
+            return develop(overBackground(torn, heaped, haze, 18.0), 0.85);
         },
         2);
     return [picture](double x, double y) {

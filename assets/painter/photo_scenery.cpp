@@ -68,18 +68,19 @@ double treelineDistance(double x, double y, double groundY, const Treeline& line
     }
     const double clumps = fbm(x * 0.9, y * 0.9, line.seed + 6, 3) - 0.5;
     const double twigs = fbm(x * 1.5, y * 1.5, line.seed + 7, 2) - 0.5;
+    const double leaves = fbm(x * 3.2, y * 3.2, line.seed + 8, 2) - 0.5;
     const double edge = smoothstep(-3.0, 0.0, d);
-    return d + 3.0 * clumps + edge * 1.8 * twigs;
+    return d + 3.0 * clumps + edge * (1.5 * twigs + 1.4 * leaves);
 }
 
 double treelineCoverage(double x, double y, double groundY, const Treeline& line) {
     double sum = 0.0;
-    for (const double dx : {-0.125, 0.125}) {
-        for (const double dy : {-0.125, 0.125}) {
+    for (const double dx : {-0.167, 0.0, 0.167}) {
+        for (const double dy : {-0.167, 0.0, 0.167}) {
             sum += edgeCoverage(treelineDistance(x + dx, y + dy, groundY, line), 0.25);
         }
     }
-    return sum * 0.25;
+    return sum / 9.0;
 }
 
 }  // namespace nefelio::assets

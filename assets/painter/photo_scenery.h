@@ -60,7 +60,7 @@ struct Treeline {
 double treelineDistance(double x, double y, double groundY, const Treeline& line);
 
 // How much of the 2x pixel around (x, y) the canopy of `line` covers: the mean
-// of four points spread over it, since leaves and twigs are finer than a pixel.
+// of nine points spread over it, since leaves and twigs are finer than a pixel.
 double treelineCoverage(double x, double y, double groundY, const Treeline& line);
 
 }  // namespace nefelio::assets
