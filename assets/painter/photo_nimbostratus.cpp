@@ -73,7 +73,7 @@ CloudVolume slabMarch(const CloudVolume& cloud, Vec3 ray, double low, double hig
     const double up = std::max(ray.y, 0.01);
     const double enter = std::max(0.0, low / up);
     v.farthest = std::min(farthest, high / up);
-    const double stepLength = std::max(0.03, 0.006 * enter);
+    const double stepLength = std::max(0.03, 0.005 * enter);
     v.steps = std::clamp(static_cast<int>((v.farthest - enter) / stepLength), 12, maxSteps);
     return v;
 }
@@ -152,12 +152,13 @@ Scene nimbostratusScene(PhotoSize size) {
         // The sky, and below the horizon the murk the land is seen against.
         const Vec3 skyRay = normalised({ray.x, std::max(ray.y, 0.012), ray.z});
         const CloudLight cloud =
-            gatherCloud(slabMarch(layer, skyRay, kBase - 0.4, kTop, 80.0, 120), light, skyRay,
+            gatherCloud(slabMarch(layer, skyRay, kBase - 0.4, kTop, 80.0, 140), light, skyRay,
                         pointJitter(x, y, 822));
         const Rgb sky = overBackground(cloud, haze, haze, kVisibility);
         // The land, far to near: each ridge seen through the rain-filled air
         // between it and the viewer, so that the far ones are pale and flat and
-        // the near ones dark; its colour where it stands alone, and how far off.
+        // the near ones dark. The distance of the nearest land hides the scud
+        // beyond it.
         Rgb c = sky;
         double landDistance = 80.0;
         const Rgb earth{0.012, 0.0118, 0.0128};
@@ -189,8 +190,8 @@ Scene nimbostratusScene(PhotoSize size) {
         land(mix(earth, haze, farMist),
              edgeCoverage(far - y + 0.6 * (fbm(x * 0.9, y, 820, 2) - 0.5)) * swallowFar, 12.0);
         // Rain over the far country, in front of the far hills.
-        const double farRain = rainVeil(x, y, baseRow(9.0), groundRow(9.0), 16.0, 840);
-        c = mix(c, haze * 1.12, 0.55 * farRain);
+        const double farRain = rainVeil(x, y, baseRow(9.0), groundRow(9.0), 14.0, 840);
+        c = mix(c, haze * 1.15, 0.75 * farRain);
         // A wooded ridge a few kilometres off: darker, its slopes patched with
         // forest and fields, mist rising from its foot.
         const double mid = hillLine(x, groundRow(4.5) + 2.5, 4.0, 20.0, 811) -
@@ -201,7 +202,7 @@ Scene nimbostratusScene(PhotoSize size) {
              edgeCoverage(mid - y + 0.7 * (fbm(x * 1.1, y, 821, 2) - 0.5)), 4.5);
         // Nearer rain, in front of the ridge, falling from the base above it.
         const double nearRain = rainVeil(x, y, baseRow(3.5), groundRow(3.5) + 8.0, 24.0, 842);
-        c = mix(c, haze * 1.08, 0.4 * nearRain);
+        c = mix(c, haze * 1.1, 0.55 * nearRain);
         // Torn scud drifts below the base, in front of what lies beyond it.
         const CloudLight torn =
             gatherCloud(slabMarch(shreds, skyRay, kBase - 0.38, kBase + 0.1, landDistance, 72),
