@@ -1,8 +1,11 @@
-// Nimbostratus: a low, thick, dark purple-grey layer with ragged, wet scud under
-// it. Grey veils of rain hang from its base to the ground and its base swallows
-// the tops of the far hills; the sun is only a faint brightening left of the
-// centre. Dark hills and trees stand along the bottom.
+// Nimbostratus: a low, thick, dark grey layer with a cool violet cast and ragged,
+// wet scud under it. Grey veils of rain hang from its base to the ground and its
+// base swallows the tops of the far hills; the sun is only a faint brightening
+// left of the centre. Ridge behind ridge fades into the rain towards the horizon,
+// and the near hill with its woods stands dark along the bottom.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "assets/painter/noise.h"
@@ -16,51 +19,102 @@ using noise::fbm;
 
 constexpr double kSunX = 0.36;  // fractions of the width and height
 constexpr double kSunY = 0.28;
-constexpr double kBase = 0.55;  // the layer's base and top, km
+constexpr double kBase = 0.55;  // the layer's mean base and its top, km
 constexpr double kTop = 2.4;
+constexpr double kVisibility = 16.0;  // km, in the rain under the layer
 
-// The layer: thick and dark, its base ragged, with wet shreds of scud hanging
-// beneath it; thinner along the line of sight to the sun.
+// The layer: thick and dark, its base hanging in lumps and sagging folds, with
+// darker and lighter places where the cloud above is thicker or thinner; thinner
+// along the line of sight to the sun. Its finest detail fades with distance,
+// where it grows smaller than the picture can show.
 struct Layer {
     Vec3 sun;
     double operator()(const Vec3& p) const {
-        const double ragged = 0.35 * (noise::fbm3(p.x * 0.6, p.y * 0.6, p.z * 0.6, 801, 5) - 0.5);
-        const double rise = (p.y - (kBase + ragged)) / 0.3;
-        const double body = smoothstep(0.0, 1.0, rise);
-        const double lumps = noise::fbm3(p.x * 1.5, p.y * 1.5, p.z * 1.5, 802, 4);
-        const double mottling = noise::fbm3(p.x * 5.0, p.y * 5.0, p.z * 5.0, 827, 3) - 0.5;
+        const double fine = smoothstep(22.0, 6.0, p.z);
+        const double sag = noise::fbm3(p.x * 0.35, p.y * 0.5, p.z * 0.35, 801, 4) - 0.5;
+        const double tatters = noise::fbm3(p.x * 1.6, p.y * 2.0, p.z * 1.6, 830, 3) - 0.5;
+        const double base = kBase + 0.5 * sag + 0.12 * fine * tatters;
+        const double body = smoothstep(0.0, 1.0, (p.y - base) / 0.28);
+        if (body <= 0.0) {
+            return 0.0;
+        }
+        const double lumps = noise::fbm3(p.x * 1.2, p.y * 1.5, p.z * 1.2, 802, 3);
+        const double mottling = fine * (noise::fbm3(p.x * 4.0, p.y * 4.0, p.z * 4.0, 827, 2) - 0.5);
         // The layer's top rises and falls, so that the light coming through it
         // varies from place to place.
-        const double top = kBase + 0.5 + 1.4 * noise::fbm(p.x * 0.35, p.z * 0.35, 828, 4);
+        const double top = kBase + 0.5 + 1.4 * fbm(p.x * 0.35, p.z * 0.35, 828, 4);
         const double under = smoothstep(top, top - 0.3, p.y);
-        double sigma = 3.0 * body * under * std::max(0.05, 0.55 + lumps + 0.9 * mottling);
+        const double sigma = 3.0 * body * under * std::max(0.05, 0.55 + lumps + 0.8 * mottling);
         // Where the sun stands the layer is a little thinner.
         const double toSun = dot(normalised(p), sun);
         return sigma * (1.0 - 0.6 * smoothstep(0.85, 0.99, toSun));
     }
 };
 
-// Scud: torn fragments of wet cloud drifting just below the base.
+// Scud: torn fragments of wet cloud drifting below the base, in ragged strands
+// drawn out by the wind.
 double scud(const Vec3& p) {
-    const double tear = noise::fbm3(p.x * 0.7, p.y * 1.8, p.z * 0.7, 803, 4);
+    const double drift = noise::fbm3(p.x * 0.25, p.y * 0.5, p.z * 0.25, 831, 2) - 0.5;
+    const double tear =
+        noise::fbm3(p.x * 0.5 + drift, p.y * 2.2, p.z * 0.9 + drift, 803, 4);
     const double low =
-        smoothstep(kBase - 0.3, kBase - 0.05, p.y) * smoothstep(kBase + 0.2, kBase, p.y);
+        smoothstep(kBase - 0.38, kBase - 0.15, p.y) * smoothstep(kBase + 0.1, kBase - 0.1, p.y);
     // Overhead the scud merges into the base; it shows as shreds farther off.
-    return 5.0 * smoothstep(0.5, 0.7, tear) * low * smoothstep(3.0, 6.0, p.z);
+    return 6.0 * smoothstep(0.55, 0.72, tear) * low * smoothstep(2.5, 5.0, p.z);
 }
 
-// Rain: veils hanging from the base to the ground, blown aslant, denser in shafts.
-double rain(const Vec3& p) {
-    if (p.y > kBase + 0.1) {
+// A march through a level slab of cloud between heights `low` and `high`,
+// cut to the part of the line of sight that lies in it and no farther than
+// `farthest`, with samples closer together near the viewer than far off, where
+// a picture pixel spans more of the cloud.
+CloudVolume slabMarch(const CloudVolume& cloud, Vec3 ray, double low, double high,
+                      double farthest, int maxSteps) {
+    CloudVolume v = cloud;
+    const double up = std::max(ray.y, 0.01);
+    const double enter = std::max(0.0, low / up);
+    v.farthest = std::min(farthest, high / up);
+    const double stepLength = std::max(0.03, 0.005 * enter);
+    v.steps = std::clamp(static_cast<int>((v.farthest - enter) / stepLength), 12, maxSteps);
+    return v;
+}
+
+// A veil of rain falling from the cloud base at row `top` to the ground at row
+// `foot`, in picture units: shafts of varied density some `spacing` apart,
+// slanting and bending with the wind as they fall, streaked along the fall and
+// thickest near the ground; its upper end frays into the base.
+double rainVeil(double x, double y, double top, double foot, double spacing, std::uint32_t seed) {
+    const double ragged = top + 3.0 * (fbm(x * 0.08, 1.3, seed + 2, 3) - 0.5);
+    if (y < ragged - 3.0 || y > foot + 2.0) {
         return 0.0;
     }
-    // The rain falls over a belt of country a few kilometres off, in shafts.
-    const double slant = p.x + 0.35 * p.y + 0.25 * p.y * p.y +
-                         0.6 * (noise::fbm(p.z * 0.2, p.y * 1.5, 829, 2) - 0.5);
-    const double belt = smoothstep(4.0, 6.0, p.z) * smoothstep(16.0, 11.0, p.z);
-    const double shafts = smoothstep(0.45, 0.7, noise::fbm(slant * 0.3, p.z * 0.08, 807, 3));
-    const double fall = 0.8 + 0.4 * noise::fbm(slant * 4.0, p.y * 0.3, 808, 2);
-    return (0.015 + 0.35 * shafts * belt) * fall * smoothstep(kBase + 0.1, kBase - 0.1, p.y);
+    const double fallen = y - top;
+    const double wind = 0.15 + 0.4 * fbm(x * 0.015, 4.7, seed + 4, 2);
+    const double along = x + wind * fallen + 0.01 * fallen * fallen +
+                         3.0 * (fbm(y * 0.06, x * 0.02, seed + 3, 2) - 0.5);
+    const double shafts = smoothstep(0.38, 0.72, fbm(along / spacing, 0.5, seed, 3));
+    const double streaks = 0.85 + 0.3 * fbm(along * 0.22, y * 0.02, seed + 1, 2);
+    const double hang = smoothstep(ragged - 3.0, ragged + 5.0, y);
+    const double reach = smoothstep(foot + 2.0, foot - 1.0, y);
+    const double heavier = 0.6 + 0.4 * smoothstep(top, foot, y);
+    return clamp01(shafts * streaks * hang * reach * heavier);
+}
+
+// How much of the 2x pixel around (x, y) two treelines cover together: a line of
+// woods and the taller crowns that rise above it in groups.
+double woodsCoverage(double x, double y, double groundY, const Treeline& woods, double tallGroundY,
+                     const Treeline& tall) {
+    if (y < std::min(groundY - woods.height * 3.5, tallGroundY - tall.height * 3.5)) {
+        return 0.0;
+    }
+    double sum = 0.0;
+    for (const double dx : {-0.125, 0.125}) {
+        for (const double dy : {-0.125, 0.125}) {
+            const double d = std::min(treelineDistance(x + dx, y + dy, groundY, woods),
+                                      treelineDistance(x + dx, y + dy, tallGroundY, tall));
+            sum += edgeCoverage(d, 0.25);
+        }
+    }
+    return sum * 0.25;
 }
 
 }  // namespace
@@ -68,71 +122,105 @@ double rain(const Vec3& p) {
 Scene nimbostratusScene(PhotoSize size) {
     const SkyView view{size, 0.1, std::tan(0.45)};
     const Vec3 sun = view.ray(kSunX * size.w, kSunY * size.h);
-    const SkyLight light{sun, {0.5, 0.48, 0.5}, {0.05, 0.047, 0.057}, {0.02, 0.019, 0.023}, 0.35,
-                         0.2};
+    const SkyLight light{sun, {0.5, 0.49, 0.5}, {0.05, 0.049, 0.0545}, {0.02, 0.0196, 0.0215},
+                         0.35, 0.2};
     const CloudVolume layer{.extinction = Layer{sun},
-                            .low = {-80.0, kBase - 0.15, 0.0},
+                            .low = {-80.0, kBase - 0.4, 0.0},
                             .high = {80.0, kTop, 80.0},
                             .steps = 96,
-                            .lightReach = 5.0,
-                            .lightSteps = 7};
+                            .lightReach = 4.0,
+                            .lightSteps = 5};
     const CloudVolume shreds{.extinction = scud,
-                             .low = {-80.0, kBase - 0.3, 0.0},
-                             .high = {80.0, kBase + 0.2, 80.0},
-                             .steps = 72,
+                             .low = {-80.0, kBase - 0.38, 0.0},
+                             .high = {80.0, kBase + 0.1, 80.0},
+                             .steps = 64,
                              .lightReach = 0.8,
-                             .lightSteps = 3};
-    const CloudVolume shafts{.extinction = rain,
-                             .low = {-80.0, -1.0, 0.0},
-                             .high = {80.0, kBase + 0.1, 40.0},
-                             .steps = 40,
-                             .lightReach = 0.5,
-                             .lightSteps = 1};
-    const SkyLight underLight{sun, {0.0, 0.0, 0.0}, {0.16, 0.155, 0.175}, {0.09, 0.086, 0.1}};
-    const Rgb haze{0.1, 0.096, 0.11};
-    // Under the layer no sunlight falls: the scud is lit only by the grey light
-    // coming through the layer above it.
-    const SkyLight shade{sun, {0.0, 0.0, 0.0}, {0.09, 0.086, 0.1}, {0.03, 0.029, 0.034}};
-    const Treeline trees{4.5, 4.5, 0.8, 0.06, 809};
+                             .lightSteps = 2};
+    // The rain-filled air under the layer, lit by the grey light coming through it.
+    const Rgb haze{0.095, 0.093, 0.102};
+    // Under the layer no sunlight falls: the scud is lit only from above, by the
+    // grey light coming through the layer, and darker beneath.
+    const SkyLight shade{sun, {0.0, 0.0, 0.0}, {0.085, 0.083, 0.09}, {0.03, 0.0295, 0.032}};
+    // Rows where things at a distance (km) stand on the ground and where the cloud
+    // base lies above them.
+    const auto groundRow = [view](double km) { return view.rowAt(std::atan2(-0.002, km)); };
+    const auto baseRow = [view](double km) { return view.rowAt(std::atan2(kBase, km)); };
+    const Treeline woods{2.2, 3.0, 0.8, 0.12, 809};
+    const Treeline tall{3.0, 5.2, 0.7, 0.3, 836};
     auto picture = photoGrid(size, [=](double x, double y) {
         const Vec3 ray = view.ray(x, y);
-        const CloudLight cloud = gatherCloud(layer, light, ray, pointJitter(x, y, 822));
-        // Below the horizon, the plain beneath the rain.
-        const Rgb ground{0.035, 0.033, 0.04};
-        const CloudLight torn = gatherCloud(shreds, shade, ray, pointJitter(x, y, 825));
-        Rgb c = ray.y < 0.0
-                    ? ground
-                    : overBackground(torn, overBackground(cloud, haze, haze, 30.0), haze, 30.0);
-        CloudVolume before = shafts;
-        // The land: far hills whose tops the cloud base swallows, a nearer ridge,
-        // and near hills with trees on their crest, each seen through the rain
-        // between it and the viewer.
-        const auto land = [&](Rgb colour, double cover, double distance) {
+        // The sky, and below the horizon the murk the land is seen against.
+        const Vec3 skyRay = normalised({ray.x, std::max(ray.y, 0.012), ray.z});
+        const CloudLight cloud =
+            gatherCloud(slabMarch(layer, skyRay, kBase - 0.4, kTop, 80.0, 140), light, skyRay,
+                        pointJitter(x, y, 822));
+        const Rgb sky = overBackground(cloud, haze, haze, kVisibility);
+        // The land, far to near: each ridge seen through the rain-filled air
+        // between it and the viewer, so that the far ones are pale and flat and
+        // the near ones dark. The distance of the nearest land hides the scud
+        // beyond it.
+        Rgb c = sky;
+        double landDistance = 80.0;
+        const Rgb earth{0.012, 0.0118, 0.0128};
+        const auto seenAt = [&](Rgb colour, double km) {
+            return mix(haze, colour, std::exp(-km / (0.9 * kVisibility)));
+        };
+        const auto land = [&](Rgb colour, double cover, double km) {
             if (cover > 0.0) {
-                before.farthest = distance;
-                const CloudLight wet = gatherCloud(before, underLight, ray, pointJitter(x, y, 824));
-                c = mix(c, overBackground(wet, colour, haze, 30.0), cover);
+                c = mix(c, seenAt(colour, km), cover);
+                if (cover > 0.5) {
+                    landDistance = km;
+                }
             }
         };
-        before.farthest = ray.y < 0.0 ? std::min(40.0, 0.2 / -ray.y) : 40.0;
-        const CloudLight wet = gatherCloud(before, underLight, ray, pointJitter(x, y, 823));
-        c = overBackground(wet, c, haze, 30.0);
-        // The cloud base meets the far hills a little above the horizon.
-        const double baseAtHills = view.rowAt(std::atan2(kBase, 14.0));
-        const double far =
-            hillLine(x, size.h * 0.64, 7.0, 26.0, 810) - 6.0 * bell(x, size.w * 0.7, 14.0);
-        land(Rgb{0.05, 0.048, 0.058},
-             edgeCoverage(far - y + 0.8 * (fbm(x * 0.9, y, 820, 2) - 0.5)) *
-                 smoothstep(baseAtHills - 2.0,
-                            baseAtHills + 4.0 + 3.0 * fbm(x * 0.2, y * 0.3, 826, 3), y),
-             14.0);
-        const double mid = hillLine(x, size.h * 0.8, 4.0, 22.0, 811);
-        land(Rgb{0.03, 0.028, 0.034}, edgeCoverage(mid - y + 0.8 * (fbm(x * 1.1, y, 821, 2) - 0.5)),
-             6.0);
-        const double near = hillLine(x, size.h * 0.88, 3.0, 35.0, 812) + 0.05 * (x - size.w * 0.5);
-        land(Rgb{0.008, 0.007, 0.009}, treelineCoverage(x, y, near, trees), 1.2);
-        // The light under rain clouds: a cold, purple grey.
-        return develop(c, 0.8) * Rgb{0.99, 0.96, 1.04};
+        // The farthest hills, barely there, their tops in the cloud.
+        const double farthest = hillLine(x, groundRow(22.0) - 1.5, 2.5, 30.0, 837);
+        const double swallowFarthest =
+            smoothstep(baseRow(22.0) - 1.0, baseRow(22.0) + 2.5 + 2.0 * fbm(x * 0.15, 2.1, 838, 3),
+                       y);
+        land(earth, edgeCoverage(farthest - y) * swallowFarthest, 22.0);
+        // The far hills: the cloud base comes down over their tops, and mist lies
+        // in their valleys, so that they are palest at the foot.
+        const double far = hillLine(x, groundRow(12.0) - 2.0, 3.0, 22.0, 810) -
+                           6.0 * bell(x, size.w * 0.72, 10.0) - 4.0 * bell(x, size.w * 0.1, 8.0) -
+                           2.5 * bell(x, size.w * 0.47, 6.0);
+        const double swallowFar = smoothstep(
+            baseRow(12.0) - 4.5, baseRow(12.0) + 1.0 + 4.0 * fbm(x * 0.2, y * 0.3, 826, 3), y);
+        const double farMist = 0.5 * smoothstep(far + 3.0, groundRow(12.0) + 3.0, y);
+        land(mix(earth, haze, farMist),
+             edgeCoverage(far - y + 0.6 * (fbm(x * 0.9, y, 820, 2) - 0.5)) * swallowFar, 12.0);
+        // Rain over the far country, in front of the far hills.
+        const double farRain = rainVeil(x, y, baseRow(9.0), groundRow(9.0), 14.0, 840);
+        c = mix(c, haze * 1.15, 0.75 * farRain);
+        // A wooded ridge a few kilometres off: darker, its slopes patched with
+        // forest and fields, mist rising from its foot.
+        const double mid = hillLine(x, groundRow(4.5) + 2.5, 4.0, 20.0, 811) -
+                           3.0 * bell(x, size.w * 0.35, 12.0);
+        const double patches = fbm(x * 0.25, y * 0.6, 841, 3) - 0.5;
+        const double midMist = 0.4 * smoothstep(mid + 3.0, mid + 10.0, y);
+        land(mix(earth * (1.0 + 1.2 * patches), haze, midMist),
+             edgeCoverage(mid - y + 0.7 * (fbm(x * 1.1, y, 821, 2) - 0.5)), 4.5);
+        // Nearer rain, in front of the ridge, falling from the base above it.
+        const double nearRain = rainVeil(x, y, baseRow(3.5), groundRow(3.5) + 8.0, 24.0, 842);
+        c = mix(c, haze * 1.1, 0.55 * nearRain);
+        // Torn scud drifts below the base, in front of what lies beyond it.
+        const CloudLight torn =
+            gatherCloud(slabMarch(shreds, skyRay, kBase - 0.38, kBase + 0.1, landDistance, 72),
+                        shade, skyRay, pointJitter(x, y, 825));
+        c = overBackground(torn, c, haze, kVisibility);
+        // The near hill, its crest wooded: trees of many heights in groups and
+        // gaps, tall crowns standing out here and there, a clearing or two.
+        const double nearTop = hillLine(x, size.h * 0.87, 3.0, 35.0, 812) +
+                               0.06 * (x - size.w * 0.5) - 2.0 * bell(x, size.w * 0.18, 14.0);
+        const double clearing = smoothstep(0.62, 0.72, fbm(x * 0.05, 8.3, 834, 2));
+        const double tallGroups = smoothstep(0.48, 0.64, fbm(x * 0.07, 2.7, 835, 3));
+        const double trees = woodsCoverage(x, y, nearTop + 3.0 * clearing, woods,
+                                           nearTop + 7.0 * (1.0 - tallGroups), tall);
+        const double ground = edgeCoverage(nearTop - y);
+        const double slope = fbm(x * 0.15, y * 0.3, 843, 4) - 0.5;
+        land(earth * (0.7 + 0.8 * slope), std::max(trees, ground), 0.9);
+        // The light under rain clouds: a cold grey, faintly violet.
+        return develop(c, 0.8) * Rgb{0.99, 0.975, 1.03};
     });
     return [picture](double x, double y) { return (*picture)(x, y); };
 }
