@@ -1,6 +1,6 @@
 // Altostratus at sunset: an even, faintly striated orange-brown veil through which
 // the sun shows as a dim disc, as through ground glass; below the veil, ragged
-// wisps catch the sun's light at the lower left, over the dark rim of a plain.
+// wisps catch the sun's light at the lower left, over the low hills of the horizon.
 #include <cmath>
 #include <memory>
 
@@ -63,10 +63,6 @@ double wisps(const Vec3& p) {
     return 5.0 * place * clamp01(streaks * profile * (1.2 + 1.6 * detail));
 }
 
-// Far off along the very bottom edge, the dark rim of a plain: scattered woods,
-// low and ragged, thinning out to bare land here and there.
-constexpr Treeline kFarWoods{2.6, 2.4, 1.0, 0.0, 427};
-
 }  // namespace
 
 Scene altostratusScene(PhotoSize size) {
@@ -113,11 +109,11 @@ Scene altostratusScene(PhotoSize size) {
         const double dull = smoothstep(0.4, 1.3, x / size.w + (1.0 - y / size.h) * 0.6);
         const double grey = (c.r + c.g + c.b) / 3.0;
         c = mix(c, Rgb{grey * 1.1, grey * 0.95, grey * 0.85}, 0.35 * dull);
-        // Far below, low hills in the haze and the dark rim of the land.
-        const double hills = hillLine(x, size.h - 3.5, 1.5, 30.0, 426);
-        c = mix(c, mix(c, hexRgb(0x3A220F), 0.6), edgeCoverage(hills - y));
-        const double ground = size.h - 1.6 + 0.5 * (fbm(x * 0.05, 0.3, 417, 3) - 0.5);
-        c = mix(c, hexRgb(0x1E1209), treelineCoverage(x, y, ground, kFarWoods));
+        // Far below, the low hills of the horizon, dim in the haze.
+        const double hills = hillLine(x, size.h - 2.5, 1.2, 30.0, 426);
+        const double nearer = hillLine(x, size.h - 1.2, 0.6, 18.0, 427);
+        c = mix(c, mix(c, hexRgb(0x3A220F), 0.55), edgeCoverage(hills - y));
+        c = mix(c, mix(c, hexRgb(0x24150A), 0.75), edgeCoverage(nearer - y));
         return c;
     };
 }

@@ -262,10 +262,10 @@ double shreds(const Vec3& p) {
         return 0.0;
     }
     const double frayed = noise::fbm3(p.x * 24.0, p.y * 24.0, p.z * 24.0, 688, 3) - 0.5;
-    return 30.0 * smoothstep(0.0, 0.5, best + 2.5 * frayed);
+    return 12.0 * smoothstep(0.0, 0.6, best + 2.8 * frayed);
 }
 
-const Vec3 kSun = normalised({-0.85, 0.5, -0.15});
+const Vec3 kSun = normalised({-0.9, 0.45, -0.06});
 
 // Deep blue overhead, paler and hazier towards the horizon, deepest a quarter
 // turn from the sun.
@@ -296,7 +296,7 @@ Scene cumulusScene(PhotoSize size) {
         low, high, 0.03, [&heap](const Vec3& p) { return surfaceDistance(heap, p); });
     // Dense droplets: the sun's light goes little way in, and the shaded side
     // stays dark against the sunlit one.
-    const SkyLight light{kSun, {7.5, 7.2, 6.7}, {0.045, 0.07, 0.15}, {0.05, 0.056, 0.07}, 0.6, 0.2,
+    const SkyLight light{kSun, {7.5, 7.2, 6.7}, {0.06, 0.075, 0.115}, {0.05, 0.056, 0.07}, 0.6, 0.2,
                          0.2};
     const CloudVolume cloud{
         .extinction = [surface](const Vec3& p) { return extinction(*surface, p); },
