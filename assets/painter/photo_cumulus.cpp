@@ -1,6 +1,5 @@
 // Cumulus: one heaped cloud standing on its flat, grey base low in the picture,
-// its lower body running on beyond both sides of the view, in a sky that is deep
-// blue overhead and paler towards the horizon.
+// in a sky that is deep blue overhead and paler towards the horizon.
 //
 // The heap is built as a real one grows: a broad lower body cut off flat where the
 // rising air condenses, towers rising out of it, and knobs swelling out of their
@@ -74,11 +73,10 @@ Cluster grown(const Lobe& root, int depth, int key) {
 std::vector<Cluster> buildHeap() {
     std::vector<Cluster> heap;
     // The broad lower body along the base.
-    // It runs on beyond both sides of the view.
-    for (int i = 0; i < 15; ++i) {
-        const double x = -3.5 + i * 0.5 + 0.12 * (hash01(i, 4, 650) - 0.5);
+    for (int i = 0; i < 9; ++i) {
+        const double x = -2.0 + i * 0.49 + 0.12 * (hash01(i, 4, 650) - 0.5);
         const double r =
-            0.44 + 0.2 * hash01(i, 5, 650) - 0.14 * std::pow(std::abs(i - 7.0) / 7.0, 2);
+            0.48 + 0.2 * hash01(i, 5, 650) - 0.16 * std::pow(std::abs(i - 4.0) / 4.0, 2);
         // Centred above the base, so that the sides curve in towards it.
         heap.push_back(grown({{x, kBase + 0.3, 6.0 + 0.6 * (hash01(i, 6, 650) - 0.5)}, r + 0.08},
                              1, 100 + i));
@@ -98,10 +96,6 @@ std::vector<Cluster> buildHeap() {
         {{1.75, 1.55, 6.0}, 0.44},
         {{-1.95, 1.45, 6.1}, 0.36},
         {{0.3, 1.75, 6.0}, 0.6},
-        // Lower humps out towards the edges of the view.
-        {{-2.75, 1.5, 6.2}, 0.42},
-        {{2.55, 1.45, 6.0}, 0.46},
-        {{3.25, 1.55, 6.3}, 0.4},
     };
     int key = 1;
     for (const Lobe& t : towers) {
@@ -234,7 +228,44 @@ double distantHeaps(const Vec3& p) {
     return 25.0 * smoothstep(0.0, 0.12, dome + 0.9 * lumps - 0.3 * (billows - 0.3));
 }
 
-const Vec3 kSun = normalised({-0.9, 0.45, -0.06});
+// Nearer, and so higher in the view, a few ragged shreds of cloud drift at the
+// same level, torn from heaps that have since dissolved.
+struct Shred {
+    Vec3 c;
+    Vec3 r;  // half its length, depth and width, km
+};
+constexpr Shred kShreds[] = {
+    {{0.75, 1.32, 1.9}, {0.17, 0.05, 0.1}},
+    {{0.98, 1.36, 2.05}, {0.08, 0.045, 0.06}},
+    {{-1.05, 1.3, 2.4}, {0.1, 0.04, 0.07}},
+};
+
+// Each shred is a loose cluster of small puffs spread about its middle, frayed
+// at their edges.
+double shreds(const Vec3& p) {
+    double best = -1.0;
+    int id = 0;
+    for (const Shred& s : kShreds) {
+        ++id;
+        for (int k = 0; k < 7; ++k) {
+            const Vec3 offset{(hash01(id, k, 690) - 0.5) * 1.6 * s.r.x,
+                              (hash01(id, k, 691) - 0.5) * 0.8 * s.r.y,
+                              (hash01(id, k, 692) - 0.5) * 1.4 * s.r.z};
+            const double size = 0.35 + 0.4 * hash01(id, k, 693);
+            const Vec3 q = p - s.c - offset;
+            const double e = (q.x * q.x) / (s.r.x * s.r.x) + (q.y * q.y) / (s.r.y * s.r.y) +
+                             (q.z * q.z) / (s.r.z * s.r.z);
+            best = std::max(best, 1.0 - e / (size * size));
+        }
+    }
+    if (best < -0.8) {
+        return 0.0;
+    }
+    const double frayed = noise::fbm3(p.x * 24.0, p.y * 24.0, p.z * 24.0, 688, 3) - 0.5;
+    return 30.0 * smoothstep(0.0, 0.5, best + 2.5 * frayed);
+}
+
+const Vec3 kSun = normalised({-0.85, 0.5, -0.15});
 
 // Deep blue overhead, paler and hazier towards the horizon, deepest a quarter
 // turn from the sun.
@@ -259,13 +290,13 @@ Scene cumulusScene(PhotoSize size) {
     const SkyView view{size, 0.43, std::tan(0.46)};
     constexpr double kEye = 0.3;
     const std::vector<Cluster> heap = buildHeap();
-    const Vec3 low{-4.2, kBase - 0.1, 4.6};
+    const Vec3 low{-3.0, kBase - 0.1, 4.6};
     const Vec3 high{4.2, 5.0, 7.6};
     auto surface = std::make_shared<const SampledVolume>(
         low, high, 0.03, [&heap](const Vec3& p) { return surfaceDistance(heap, p); });
     // Dense droplets: the sun's light goes little way in, and the shaded side
     // stays dark against the sunlit one.
-    const SkyLight light{kSun, {7.5, 7.2, 6.7}, {0.06, 0.075, 0.115}, {0.05, 0.056, 0.07}, 0.6, 0.2,
+    const SkyLight light{kSun, {7.5, 7.2, 6.7}, {0.045, 0.07, 0.15}, {0.03, 0.034, 0.045}, 0.6, 0.2,
                          0.2};
     const CloudVolume cloud{
         .extinction = [surface](const Vec3& p) { return extinction(*surface, p); },
@@ -274,6 +305,12 @@ Scene cumulusScene(PhotoSize size) {
         .steps = 220,
         .lightReach = 1.2,
         .lightSteps = 6};
+    const CloudVolume near{.extinction = shreds,
+                           .low = {-1.4, 1.2, 1.5},
+                           .high = {1.3, 1.45, 2.8},
+                           .steps = 40,
+                           .lightReach = 0.3,
+                           .lightSteps = 3};
     const CloudVolume far{.extinction = distantHeaps,
                           .low = {-10.0, kBase, 9.0},
                           .high = {10.0, kBase + 1.6, 25.0},
@@ -288,7 +325,9 @@ Scene cumulusScene(PhotoSize size) {
             const CloudLight distant = gatherCloud(far, light, ray, pointJitter(x, y, 676), kEye);
             const Rgb behind = overBackground(distant, skyAt(ray), haze, 9.0);
             const CloudLight seen = gatherCloud(cloud, light, ray, pointJitter(x, y, 664), kEye);
-            return develop(overBackground(seen, behind, haze, 18.0), 0.85);
+            const Rgb heaped = overBackground(seen, behind, haze, 18.0);
+            const CloudLight torn = gatherCloud(near, light, ray, pointJitter(x, y, 687), kEye);
+            return develop(overBackground(torn, heaped, haze, 18.0), 0.85);
         },
         2);
     return [picture](double x, double y) {
