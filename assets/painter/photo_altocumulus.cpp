@@ -259,6 +259,71 @@ double woodsCoverage(double x, double y, double groundY, const Treeline& woods, 
     return sum * 0.25;
 }
 
+// A bank of valley mist seen from a little above it, at (x, y): how much of
+// what lies behind it hides, how far below its top the point lies, and the
+// light and shade of its billows.
+struct MistBank {
+    double cover = 0.0;
+    double depth = 0.0;
+    double shading = 0.0;  // positive on the upper sides of billows, that face the glow
+    double texture = 0.0;  // the swells of its surface, about 0
+};
+
+// The bank's top lies near `baseY`, heaped `height` pixels into rounded billows
+// of many sizes with creases between them; below the top it thickens over
+// `thickening` pixels, thinner in patches, and a few wisps drift over it.
+MistBank mistBankAt(double x, double y, double baseY, double height, double thickening,
+                    std::uint32_t seed) {
+    const double swell = fbm(x * 0.03, 0.3, seed, 3) - 0.5;
+    const double humps = std::abs(fbm(x * 0.075, 1.7, seed + 1, 3) - 0.5);
+    const double small = std::abs(fbm(x * 0.22, 2.9, seed + 2, 2) - 0.5);
+    const double top = baseY - height * (2.2 * swell + 2.4 * humps + 0.8 * small);
+    MistBank bank;
+    bank.depth = y - top;
+    if (bank.depth < -8.0) {
+        return bank;
+    }
+    // Inside, flattened billows drawn out sideways by the distance, that drift
+    // and merge; their upper sides catch the light.
+    const double drift = fbm(x * 0.04, y * 0.15, seed + 3, 2) - 0.5;
+    const auto billows = [&](double py) {
+        return fbm(x * 0.09 + 3.0 * drift, py * 0.3 - x * 0.02, seed + 4, 4);
+    };
+    bank.texture = billows(y) - 0.5;
+    bank.shading = std::clamp(2.0 * (billows(y - 0.6) - billows(y + 0.6)), -1.0, 1.0);
+    const double thin = smoothstep(0.55, 0.75, fbm(x * 0.06, y * 0.25, seed + 5, 3));
+    const double body = smoothstep(-0.8, 2.2, bank.depth) *
+                        (0.75 + 0.25 * smoothstep(0.0, thickening, bank.depth)) * (1.0 - 0.3 * thin);
+    const double wisps = smoothstep(0.55, 0.75, fbm(x * 0.08 + 4.0 * drift, y * 0.5, seed + 6, 3)) *
+                         std::exp(-std::max(0.0, -bank.depth) / 2.5) * 0.5;
+    bank.cover = std::max(body, wisps);
+    return bank;
+}
+
+// The colour of a bank of mist: glowing yellow where the sun has set behind it
+// and where it lies thick, duller orange-grey off to the sides, in the creases
+// and in the shade of its billows. `nearness` dims it a little, nearer the eye
+// and farther from the glow.
+Rgb mistColour(const MistBank& bank, double x, double y, double sunward, double nearness) {
+    const double t = clamp01(0.4 + 0.45 * sunward + 0.25 * smoothstep(0.0, 8.0, bank.depth) +
+                             0.22 * bank.shading + 0.5 * bank.texture - nearness +
+                             0.1 * (fbm(x * 0.3, y * 0.6, 590, 2) - 0.5));
+    return mix(hexRgb(0xCC9A5E), hexRgb(0xFFF2BC), t);
+}
+
+// Trees whose feet stand in mist at `groundY`, in groups where `groups` (about
+// 0 to 1) is high; elsewhere they stand lower and sink out of sight. The mist
+// between them and the eye lays `veil` of its own colour `mist` over them.
+Rgb standingInMist(Rgb c, double x, double y, double groundY, const Treeline& line, double veil,
+                   double groups, Rgb mist) {
+    const double sunk = groundY + 12.0 * smoothstep(0.62, 0.42, groups);
+    const double cover = treelineCoverage(x, y, sunk, line);
+    if (cover <= 0.0) {
+        return c;
+    }
+    return mix(c, mix(hexRgb(0x1A110B), mist, veil), cover);
+}
+
 }  // namespace
 
 Scene altocumulusScene(PhotoSize size) {
@@ -308,46 +373,39 @@ Scene altocumulusScene(PhotoSize size) {
         }
         // The near ridge, nearly black against the glow, wooded along its crest:
         // trees of many heights in groups and gaps, a few tall crowns standing
-        // out, and here and there a clearing where the bare crest shows.
-        const double nearTop =
-            hillLine(x, size.h * 0.845, 4.0, 22.0, 507) - 4.5 * bell(x, size.w * 0.8, 16.0);
+        // out, and here and there a clearing where the bare crest shows. Left of
+        // the middle it sinks into a saddle, drowned in the mist.
+        const double nearTop = hillLine(x, size.h * 0.84, 4.0, 22.0, 507) -
+                               4.5 * bell(x, size.w * 0.8, 16.0) + 5.0 * bell(x, size.w * 0.36, 10.0);
         const double clearing = smoothstep(0.6, 0.7, fbm(x * 0.05, 8.3, 534, 2));
         const double tallGroups = smoothstep(0.5, 0.64, fbm(x * 0.07, 2.7, 535, 3));
         const Treeline woods{1.8, 2.4, 0.8, 0.1, 515};
         const Treeline tall{2.6, 4.4, 0.7, 0.35, 536};
         const double slope = fbm(x * 0.12, y * 0.2, 508, 5);
         const Rgb ridge = mix(hexRgb(0x140D09) * (0.85 + 0.3 * slope), glowAbove,
-                              0.06 + 0.15 * smoothstep(nearTop + 1.0, size.h - 4.0, y));
+                              0.06 + 0.2 * smoothstep(nearTop + 1.0, size.h * 0.92, y));
         const double ground = edgeCoverage(nearTop + 1.0 - y);
         const double trees = woodsCoverage(x, y, nearTop + 1.0 + 3.0 * clearing, woods,
                                            nearTop + 1.0 + 6.0 * (1.0 - tallGroups), tall);
         c = mix(c, ridge, std::max(ground, trees));
-        // Mist fills the valley in front of the ridge, seen from above and lit
-        // from behind by the low sun. Its top rolls in low humps over the foot of
-        // the ridge and frays into wisps among the trees; further in it is
-        // thick, and what shows of it is its surface: long, flat swells drawn out
-        // by the distance, glowing brightest under the sun.
-        // Its top heaps up in low, rounded billows.
-        const double swelling = fbm(x * 0.05, 0.5, 510, 3) - 0.5;
-        const double billows = std::sqrt(swelling * swelling + 0.0025);
-        const double mistTop = size.h - 5.0 + 14.0 * (fbm(x * 0.04, 3.1, 509, 3) - 0.5) -
-                               8.0 * billows;
-        const double depth = y - mistTop;
-        const double drift = fbm(x * 0.05, y * 0.25, 527, 2) - 0.5;
-        const double wisps =
-            smoothstep(0.52, 0.7, fbm(x * 0.1 + 4.0 * drift, y * 0.4 - x * 0.04, 526, 3)) *
-            smoothstep(-6.0, 0.0, depth) * 0.45;
-        // Above the dense mist, a thinner haze rises among the trees, thicker the
-        // lower down, so that the foot of the ridge fades into the glow.
-        const double lifted = 5.0 * (fbm(x * 0.04, 0.7, 518, 3) - 0.5);
-        const double rising = std::pow(smoothstep(-11.0, 1.0, depth + lifted), 1.6);
-        const double mist = std::max({smoothstep(-1.5, 1.5, depth + lifted), wisps, rising});
-        const double swells = fbm(x * 0.09 + 2.0 * drift, y * 0.18, 528, 4) - 0.5;
-        const double sunward = bell(x, sunX, size.w * 0.28);
-        const Rgb glow = mix(hexRgb(0xBE8C4C), hexRgb(0xFFEA9C),
-                             clamp01(0.2 + 0.45 * sunward + 0.35 * smoothstep(0.0, 9.0, depth) +
-                                     0.7 * swells));
-        return mix(c, glow, mist);
+        const double sunward = bell(x, sunX, size.w * 0.3);
+        // The valley below is full of mist, lit from behind by the glow where the
+        // sun has set. Banks of it at three depths fill the foot of the ridge
+        // and the valley nearer the eye; out of them rise the crowns of woods in
+        // scattered groups, their feet lost in the mist, the farther ones paler
+        // for the mist between them and the eye.
+        const MistBank farBank = mistBankAt(x, y, size.h * 0.88, 3.2, 5.0, 560);
+        c = mix(c, mistColour(farBank, x, y, sunward, 0.0), farBank.cover);
+        const Treeline farCopse{1.3, 2.8, 0.9, 0.1, 571};
+        c = standingInMist(c, x, y, size.h * 0.915, farCopse, 0.55, fbm(x * 0.06, 5.1, 572, 3),
+                           mistColour(farBank, x, y, sunward, 0.0));
+        const MistBank middleBank = mistBankAt(x, y, size.h * 0.925, 2.0, 4.0, 570);
+        c = mix(c, mistColour(middleBank, x, y, sunward, 0.05), middleBank.cover);
+        const Treeline nearCopse{2.0, 4.2, 0.8, 0.1, 581};
+        c = standingInMist(c, x, y, size.h * 0.975, nearCopse, 0.25, fbm(x * 0.045, 2.2, 582, 3),
+                           mistColour(middleBank, x, y, sunward, 0.05));
+        const MistBank nearBank = mistBankAt(x, y, size.h * 0.965, 2.0, 3.5, 580);
+        return mix(c, mistColour(nearBank, x, y, sunward, 0.1), nearBank.cover);
     };
 }
 
