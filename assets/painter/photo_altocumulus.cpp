@@ -90,6 +90,29 @@ double cloudletMasses(double a, double b, double spacing, double cover, double r
     return sum;
 }
 
+// Cloudlets packed side by side, some `spacing` km apart: each fills its own
+// cell of the layer and is parted from its neighbours by a narrow lane of sky,
+// which widens where `cover` is low until only the cloudlet's core is left, a
+// small lone puff; where `stretch` is above 1, drawn out along the rolls.
+double packedCloudlets(double a, double b, double spacing, double stretch, double cover,
+                       double lumpiness, std::uint32_t seed) {
+    const double u0 = a / (spacing * stretch);
+    const double v0 = b / spacing;
+    const double u = u0 + 0.9 * (fbm(u0 * 0.35, v0 * 0.35, seed + 1, 3) - 0.5);
+    const double v = v0 + 0.9 * (fbm(u0 * 0.35 + 5.3, v0 * 0.35 - 1.9, seed + 2, 3) - 0.5);
+    const noise::Cells cells = noise::worley(u, v, seed, 0.85);
+    const int which = static_cast<int>(cells.nearest & 0x7FFFFFFFu);
+    const double keep = hash01(which, 3, seed);
+    const double grown = smoothstep(keep - 0.25, keep + 0.25, cover);
+    if (grown < 0.02) {
+        return 0.0;
+    }
+    const double fromLane = cells.f2 - cells.f1 + lumpiness * (fbm(u * 2.3, v * 2.3, seed + 3, 3) - 0.5);
+    const double gap = 0.05 + 0.55 * (1.0 - grown);
+    const double height = (0.5 + 0.5 * hash01(which, 4, seed)) * std::sqrt(grown);
+    return height * smoothstep(gap, gap + 0.32, fromLane);
+}
+
 // The whole layer: large, middling and small cloudlets, mixed in different
 // shares from place to place, over patches of dense, merged cover and open sky;
 // in places rolling, in places broken and ragged or thin enough for the light
@@ -110,13 +133,13 @@ Layer layerAt(double x, double z) {
     const double rolling = smoothstep(0.52, 0.7, fbm(x * 0.07, z * 0.08, 511, 3));
     const double near = smoothstep(24.0, 8.0, z);
     const double large =
-        cloudletMasses(a, b, 1.7, cover + 0.7 * sizes, 0.6 * rolling, 0.3 * near, 502);
-    const double middling =
-        cloudletMasses(a, b, 1.0, cover - 0.05, rolling, 0.28 * near, 507);
-    const double small = cloudletMasses(a, b, 0.55, cover - 0.2 - 0.7 * sizes, 0.5 * rolling,
-                                        0.2 * near, 513) *
+        cloudletMasses(a, b, 1.7, cover + 0.7 * sizes - 0.2, 0.6 * rolling, 0.3 * near, 502);
+    const double middling = packedCloudlets(a, b, 0.95, 1.0 + 0.8 * rolling, cover - 0.05,
+                                            0.25 * near, 507);
+    const double small = packedCloudlets(a, b, 0.5, 1.0 + 0.5 * rolling, cover - 0.2 - 0.7 * sizes,
+                                         0.2 * near, 513) *
                          (0.4 + 0.6 * near);
-    const double heaped = 0.2 * large + 0.14 * middling + 0.08 * small;
+    const double heaped = 0.2 * large + std::max(0.2 * middling, 0.12 * small);
     Layer layer;
     // Within each mass the cloud is thicker and thinner in turn: shaded knots and
     // thin places the light shines through. Where the layer is breaking up, it
