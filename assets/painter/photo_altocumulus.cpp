@@ -238,7 +238,7 @@ SkyLight lightOver(double x, double z) {
     const double golden = clamp01(0.3 + 0.65 * smoothstep(7.0, 24.0, along) -
                                   0.5 * smoothstep(0.1, 0.5, azimuth) +
                                   0.5 * (fbm(x * 0.15, z * 0.12, 541, 2) - 0.5));
-    const Rgb sunlight = mix(Rgb{0.7, 0.2, 0.085}, Rgb{0.95, 0.48, 0.12}, golden);
+    const Rgb sunlight = mix(Rgb{0.78, 0.25, 0.085}, Rgb{0.95, 0.5, 0.12}, golden);
     const double shadow =
         smoothstep(0.5, 0.68, fbm(across * 0.45, along * 0.05, 540, 3)) * smoothstep(5.0, 12.0, along);
     return SkyLight{sun,
@@ -298,8 +298,12 @@ struct MistBank {
 MistBank mistBankAt(double x, double y, double baseY, double height, double thickening,
                     std::uint32_t seed) {
     const double swell = fbm(x * 0.03, 0.3, seed, 3) - 0.5;
-    const double humps = std::abs(fbm(x * 0.075, 1.7, seed + 1, 3) - 0.5);
-    const double small = std::abs(fbm(x * 0.22, 2.9, seed + 2, 2) - 0.5);
+    // Rounded on top, meeting in creases that are themselves rounded off at the
+    // bottom, as the mist sags between two billows.
+    const double humpNoise = fbm(x * 0.075, 1.7, seed + 1, 3) - 0.5;
+    const double humps = std::sqrt(humpNoise * humpNoise + 0.004);
+    const double smallNoise = fbm(x * 0.22, 2.9, seed + 2, 2) - 0.5;
+    const double small = std::sqrt(smallNoise * smallNoise + 0.002);
     const double top = baseY - height * (2.2 * swell + 2.4 * humps + 0.8 * small);
     MistBank bank;
     bank.depth = y - top;
@@ -316,7 +320,8 @@ MistBank mistBankAt(double x, double y, double baseY, double height, double thic
     bank.shading = std::clamp(2.0 * (billows(y - 0.6) - billows(y + 0.6)), -1.0, 1.0);
     const double thin = smoothstep(0.55, 0.75, fbm(x * 0.06, y * 0.25, seed + 5, 3));
     const double body = smoothstep(-0.8, 2.2, bank.depth) *
-                        (0.75 + 0.25 * smoothstep(0.0, thickening, bank.depth)) * (1.0 - 0.3 * thin);
+                        (0.78 + 0.22 * smoothstep(0.0, thickening, bank.depth)) *
+                        (1.0 - 0.3 * thin * std::exp(-bank.depth / thickening));
     const double wisps = smoothstep(0.55, 0.75, fbm(x * 0.08 + 4.0 * drift, y * 0.5, seed + 6, 3)) *
                          std::exp(-std::max(0.0, -bank.depth) / 2.5) * 0.5;
     bank.cover = std::max(body, wisps);
@@ -340,6 +345,9 @@ Rgb mistColour(const MistBank& bank, double x, double y, double sunward, double 
 Rgb standingInMist(Rgb c, double x, double y, double groundY, const Treeline& line, double veil,
                    double groups, Rgb mist) {
     const double sunk = groundY + 12.0 * smoothstep(0.62, 0.42, groups);
+    if (y > sunk + 1.5) {
+        return c;
+    }
     const double cover = treelineCoverage(x, y, sunk, line);
     if (cover <= 0.0) {
         return c;
@@ -369,7 +377,7 @@ Scene altocumulusScene(PhotoSize size) {
             // The haze in front of a cloudlet glows with the sky's own light in
             // that direction, so that far cloudlets fade into the sky around them.
             const Rgb behind = skyAt(ray);
-            return develop(overBackground(seen, behind, behind, 22.0), 1.0);
+            return develop(overBackground(seen, behind, behind, 18.0), 1.0);
         },
         3);
     // The column where the sun has set: the haze and the mist glow brightest there.
@@ -397,9 +405,11 @@ Scene altocumulusScene(PhotoSize size) {
         // The near ridge, nearly black against the glow, wooded along its crest:
         // trees of many heights in groups and gaps, a few tall crowns standing
         // out, and here and there a clearing where the bare crest shows. Left of
-        // the middle it sinks into a saddle, drowned in the mist.
+        // the middle it sinks into a saddle, and right of it into a notch, where
+        // the mist drowns it.
         const double nearTop = hillLine(x, size.h * 0.84, 4.0, 22.0, 507) -
-                               4.5 * bell(x, size.w * 0.8, 16.0) + 5.0 * bell(x, size.w * 0.36, 10.0);
+                               4.5 * bell(x, size.w * 0.8, 16.0) + 5.0 * bell(x, size.w * 0.36, 10.0) +
+                               3.5 * bell(x, size.w * 0.61, 5.0);
         const double clearing = smoothstep(0.6, 0.7, fbm(x * 0.05, 8.3, 534, 2));
         const double tallGroups = smoothstep(0.5, 0.64, fbm(x * 0.07, 2.7, 535, 3));
         const Treeline woods{1.8, 2.4, 0.8, 0.1, 515};
@@ -417,15 +427,17 @@ Scene altocumulusScene(PhotoSize size) {
         // and the valley nearer the eye; out of them rise the crowns of woods in
         // scattered groups, their feet lost in the mist, the farther ones paler
         // for the mist between them and the eye.
-        const MistBank farBank = mistBankAt(x, y, size.h * 0.88, 3.2, 5.0, 560);
+        const MistBank farBank = mistBankAt(x, y, size.h * 0.895, 4.2, 5.0, 560);
         c = mix(c, mistColour(farBank, x, y, sunward, 0.0), farBank.cover);
-        const Treeline farCopse{1.3, 2.8, 0.9, 0.1, 571};
+        const Treeline farCopse{1.3, 2.6, 0.6, 0.0, 571};
         c = standingInMist(c, x, y, size.h * 0.915, farCopse, 0.55, fbm(x * 0.06, 5.1, 572, 3),
                            mistColour(farBank, x, y, sunward, 0.0));
         const MistBank middleBank = mistBankAt(x, y, size.h * 0.925, 2.0, 4.0, 570);
         c = mix(c, mistColour(middleBank, x, y, sunward, 0.05), middleBank.cover);
         const Treeline nearCopse{2.0, 4.2, 0.8, 0.1, 581};
-        c = standingInMist(c, x, y, size.h * 0.975, nearCopse, 0.25, fbm(x * 0.045, 2.2, 582, 3),
+        const double nearGround = size.h * 0.975 + 3.0 * (fbm(x * 0.03, 6.4, 583, 2) - 0.5);
+        c = standingInMist(c, x, y, nearGround, nearCopse, 0.12,
+                           fbm(x * 0.035, 2.2, 582, 3) - 0.06,
                            mistColour(middleBank, x, y, sunward, 0.05));
         const MistBank nearBank = mistBankAt(x, y, size.h * 0.965, 2.0, 3.5, 580);
         return mix(c, mistColour(nearBank, x, y, sunward, 0.1), nearBank.cover);
