@@ -7,9 +7,12 @@
 #include <mutex>
 #include <tuple>
 
+#include <QPainter>
+
 #include "assets/painter/noise.h"
 #include "assets/painter/photo_frame.h"
 #include "assets/painter/photo_scenes.h"
+#include "assets/painter/photo_storage.h"
 #include "assets/painter/sky_volume.h"
 
 namespace nefelio::assets {
@@ -80,6 +83,9 @@ Rgb withGlare(const SampledColour& scene, Rgb c, double x, double y, double amou
     };
     return {spread(c.r, around.r), spread(c.g, around.g), spread(c.b, around.b)};
 }
+
+// The camera's setting for storing its photographs: its usual "fine" quality.
+constexpr int kStoredQuality = 85;
 
 struct PhotoRecipe {
     PictureId id;
@@ -153,6 +159,10 @@ QImage paintCloudPhoto(PictureId id, int scale) {
             vignette(unevenLight(seen, x, y, recipe->grainSeed), x, y, size, recipe->vignette);
         return addGrain(c, x, y, recipe->grainSeed, recipe->grainAmount);
     });
+    // Stored by the camera, then printed in its frame: only the photograph
+    // itself, its blocks counted from its own corner.
+    const QImage stored = storedAsPhotograph(image.copy(inside), kStoredQuality);
+    QPainter(&image).drawImage(inside.topLeft(), stored);
     drawPhotoFrame(image, scale);
     return image;
 }
