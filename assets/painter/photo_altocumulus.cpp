@@ -26,33 +26,25 @@ constexpr double kBase = 3.4;         // the layer's middle height, km
 constexpr double kDensity = 24.0;     // extinction inside a cloudlet, per km
 constexpr double kSunAzimuth = 0.13;  // right of the middle, radians
 
-// The layer over one ground point: how thick its cloud is there (km), how far
-// its middle lies above or below the layer's mean height, and how dense its
-// droplets are (1 in a well-grown cloudlet, less where it is thin and wispy).
+// The layer over one ground point: how thick its cloud is there (km) and how far
+// its middle lies above or below the layer's mean height.
 struct Layer {
     double thickness = 0.0;
     double middle = 0.0;
-    double density = 1.0;
 };
 
-// The wind shear lays the cloudlets out in short rolls at this angle to the line
-// of sight, where the layer is rolling rather than cellular.
-constexpr double kRollAngle = 0.62;
-
-// One size of cloudlet: rounded masses scattered some `spacing` km apart (a and
-// b run along and across the rolls), each of its own size, that shrink away
-// where `cover` is low, so that patches thin out into lone cloudlets and lanes
-// of clear sky. Where `rolling` is high they draw out along the rolls, and
-// neighbours in a row run together. Where two overlap, they merge into one
-// lumpy mass.
-double cloudletMasses(double a, double b, double spacing, double cover, double rolling,
-                      double lumpiness, std::uint32_t seed) {
-    const double u0 = a / (spacing * 1.15);
-    const double v0 = b / spacing;
-    // The masses are pushed about, so that neither their outlines are ellipses
-    // nor their places a lattice.
-    const double u = u0 + 1.2 * (fbm(u0 * 0.3, v0 * 0.3, seed + 1, 3) - 0.5);
-    const double v = v0 + 1.0 * (fbm(u0 * 0.3 + 7.1, v0 * 0.3 - 3.7, seed + 2, 3) - 0.5);
+// One size of cloudlet: rounded masses scattered some `spacing` km apart, each of
+// its own size, that shrink away where `cover` is low, so that patches thin out
+// into lone cloudlets and lanes of clear sky. Where two overlap, they run
+// together into one lumpy mass.
+double cloudletMasses(double x, double z, double spacing, double cover, double lumpiness,
+                      std::uint32_t seed) {
+    const double u0 = x / (spacing * 1.25);
+    const double v0 = z / spacing;
+    // The masses are pushed about, so that neither their outlines are circles nor
+    // their places a lattice.
+    const double u = u0 + 1.1 * (fbm(u0 * 0.3, v0 * 0.3, seed + 1, 3) - 0.5);
+    const double v = v0 + 1.1 * (fbm(u0 * 0.3 + 7.1, v0 * 0.3 - 3.7, seed + 2, 3) - 0.5);
     // Their outlines swell into smaller lumps, which fade with distance as they
     // grow too fine to see.
     const double lumps = lumpiness * (fbm(u * 2.1, v * 2.1, seed + 3, 3) - 0.5);
@@ -60,99 +52,52 @@ double cloudletMasses(double a, double b, double spacing, double cover, double r
     const int iv = static_cast<int>(std::floor(v));
     double sum = 0.0;
     for (int j = iv - 1; j <= iv + 1; ++j) {
-        for (int i = iu - 2; i <= iu + 2; ++i) {
+        for (int i = iu - 1; i <= iu + 1; ++i) {
             const double cu = i + 0.5 + 0.9 * (hash01(i, j, seed) - 0.5);
-            const double cv = j + 0.5 + 0.8 * (hash01(i, j, seed + 5) - 0.5);
+            const double cv = j + 0.5 + 0.9 * (hash01(i, j, seed + 5) - 0.5);
             const double keep = hash01(i, j, seed + 6);
             const double grown = smoothstep(keep - 0.2, keep + 0.2, cover);
-            // Many small cloudlets and a few large ones.
-            const double size = hash01(i, j, seed + 7);
-            const double radius = (0.3 + 0.5 * size * std::sqrt(size)) * grown;
+            const double radius = (0.32 + 0.42 * hash01(i, j, seed + 7)) * grown;
             if (radius < 0.02) {
                 continue;
             }
-            // Each drawn out along the roll by its own amount, turned a little.
-            const double stretch = 1.0 + rolling * (0.3 + 1.0 * hash01(i, j, seed + 9));
-            const double turn = 0.35 * (hash01(i, j, seed + 10) - 0.5);
-            const double du = u - cu;
-            const double dv = v - cv;
-            const double along = du * std::cos(turn) + dv * std::sin(turn);
-            const double across = dv * std::cos(turn) - du * std::sin(turn);
-            const double d = std::hypot(along / stretch, across) / radius + lumps;
+            const double d = std::hypot(u - cu, v - cv) / radius + lumps;
             if (d >= 1.0) {
                 continue;
             }
             // A dome, steep at its rim: soft but defined outlines.
-            const double height = (0.55 + 0.45 * hash01(i, j, seed + 8)) * std::sqrt(grown);
+            const double height = (0.6 + 0.4 * hash01(i, j, seed + 8)) * std::sqrt(grown);
             sum += height * std::pow(1.0 - d * d, 0.75);
         }
     }
     return sum;
 }
 
-// Cloudlets packed side by side, some `spacing` km apart: each fills its own
-// cell of the layer and is parted from its neighbours by a narrow lane of sky,
-// which widens where `cover` is low until only the cloudlet's core is left, a
-// small lone puff; where `stretch` is above 1, drawn out along the rolls.
-double packedCloudlets(double a, double b, double spacing, double stretch, double cover,
-                       double lumpiness, std::uint32_t seed) {
-    const double u0 = a / (spacing * stretch);
-    const double v0 = b / spacing;
-    const double u = u0 + 0.9 * (fbm(u0 * 0.35, v0 * 0.35, seed + 1, 3) - 0.5);
-    const double v = v0 + 0.9 * (fbm(u0 * 0.35 + 5.3, v0 * 0.35 - 1.9, seed + 2, 3) - 0.5);
-    const noise::Cells cells = noise::worley(u, v, seed, 0.85);
-    const int which = static_cast<int>(cells.nearest & 0x7FFFFFFFu);
-    const double keep = hash01(which, 3, seed);
-    const double grown = smoothstep(keep - 0.25, keep + 0.25, cover);
-    if (grown < 0.02) {
-        return 0.0;
-    }
-    const double fromLane = cells.f2 - cells.f1 + lumpiness * (fbm(u * 2.3, v * 2.3, seed + 3, 3) - 0.5);
-    const double gap = 0.05 + 0.55 * (1.0 - grown);
-    const double height = (0.5 + 0.5 * hash01(which, 4, seed)) * std::sqrt(grown);
-    return height * smoothstep(gap, gap + 0.32, fromLane);
-}
-
 // The whole layer: large, middling and small cloudlets, mixed in different
-// shares from place to place, over patches of dense, merged cover and open sky;
-// in places rolling, in places broken and ragged or thin enough for the light
-// to shine through; far off, the layer ends in a ragged edge short of the
-// horizon.
+// shares from place to place, over patches of denser and thinner cover; far off,
+// the layer ends in a ragged edge short of the horizon.
 Layer layerAt(double x, double z) {
-    const double edge = 25.0 + 12.0 * (fbm(x * 0.04, 0.7, 508, 3) - 0.5);
+    const double edge = 28.0 + 10.0 * (fbm(x * 0.04, 0.7, 508, 3) - 0.5);
     const double ending = smoothstep(edge + 4.0, edge - 12.0, z);
-    const double patches =
-        fbm(x * 0.1, z * 0.13, 505, 4) + 0.25 * (fbm(x * 0.3, z * 0.4, 504, 2) - 0.5);
-    const double cover = smoothstep(0.28, 0.62, patches) * ending;
+    const double patches = fbm(x * 0.12, z * 0.15, 505, 4);
+    const double cover = smoothstep(0.3, 0.6, patches) * ending;
     if (cover <= 0.0) {
         return {};
     }
-    const double a = x * std::cos(kRollAngle) + z * std::sin(kRollAngle);
-    const double b = z * std::cos(kRollAngle) - x * std::sin(kRollAngle);
-    const double sizes = 1.3 * (fbm(x * 0.06, z * 0.09, 506, 3) - 0.5);
-    const double rolling = smoothstep(0.52, 0.7, fbm(x * 0.07, z * 0.08, 511, 3));
-    const double near = smoothstep(24.0, 8.0, z);
-    const double large =
-        cloudletMasses(a, b, 1.7, cover + 0.7 * sizes - 0.2, 0.6 * rolling, 0.3 * near, 502);
-    const double middling = packedCloudlets(a, b, 0.95, 1.0 + 0.8 * rolling, cover - 0.05,
-                                            0.25 * near, 507);
-    const double small = packedCloudlets(a, b, 0.5, 1.0 + 0.5 * rolling, cover - 0.2 - 0.7 * sizes,
-                                         0.2 * near, 513) *
-                         (0.4 + 0.6 * near);
-    const double heaped = 0.2 * large + std::max(0.2 * middling, 0.12 * small);
+    const double sizes = fbm(x * 0.06, z * 0.09, 506, 3) - 0.5;
+    const double near = smoothstep(26.0, 9.0, z);
+    const double large = cloudletMasses(x, z, 1.5, cover + 0.6 * sizes, 0.3 * near, 502);
+    const double middling = cloudletMasses(x, z, 0.95, cover - 0.05, 0.28 * near, 507);
+    const double small =
+        cloudletMasses(x, z, 0.55, cover - 0.15 - 0.6 * sizes, 0.2 * near, 513) * (0.4 + 0.6 * near);
+    const double heaped = 0.2 * large + 0.14 * middling + 0.08 * small;
     Layer layer;
     // Within each mass the cloud is thicker and thinner in turn: shaded knots and
-    // thin places the light shines through. Where the layer is breaking up, it
-    // is eaten away into ragged, torn edges.
-    const double knots = 1.0 + 0.8 * (0.3 + 0.7 * near) * (fbm(x * 2.6, z * 2.6, 519, 3) - 0.5);
-    const double breaking = smoothstep(0.5, 0.68, fbm(x * 0.09 + 3.0, z * 0.1, 514, 3));
-    const double torn = breaking * (0.02 + 0.05 * fbm(x * 4.5, z * 4.5, 515, 3)) * (0.4 + 0.6 * near);
-    layer.thickness = std::max(0.0, 0.3 * (1.0 - std::exp(-heaped * knots / 0.3)) - torn);
+    // thin places the light shines through.
+    const double knots = 1.0 + 0.7 * (0.3 + 0.7 * near) * (fbm(x * 2.6, z * 2.6, 519, 3) - 0.5);
+    layer.thickness = 0.28 * (1.0 - std::exp(-heaped * knots / 0.28));
     // The layer undulates a little, so that some cloudlets hang lower than others.
-    layer.middle = 0.1 * (fbm(x * 0.35, z * 0.35, 509, 3) - 0.5);
-    // Whole patches of thin, young cloudlets, and thin wisps where it breaks up.
-    layer.density =
-        (0.3 + 0.7 * smoothstep(0.3, 0.6, fbm(x * 0.11, z * 0.12, 516, 3))) * (1.0 - 0.5 * breaking);
+    layer.middle = 0.09 * (fbm(x * 0.35, z * 0.35, 509, 3) - 0.5);
     return layer;
 }
 
@@ -161,8 +106,7 @@ Layer layerAt(double x, double z) {
 // sight (x / z) and in the logarithm of the distance.
 class LayerMap {
   public:
-    LayerMap()
-        : thickness_(kColumns * kRows), middle_(kColumns * kRows), density_(kColumns * kRows) {
+    LayerMap() : thickness_(kColumns * kRows), middle_(kColumns * kRows) {
         forEachRowInParallel(kRows, [this](int j) {
             const double z = std::exp(kLogNear + j * kLogStep);
             for (int i = 0; i < kColumns; ++i) {
@@ -170,7 +114,6 @@ class LayerMap {
                 const std::size_t k = static_cast<std::size_t>(j) * kColumns + i;
                 thickness_[k] = static_cast<float>(layer.thickness);
                 middle_[k] = static_cast<float>(layer.middle);
-                density_[k] = static_cast<float>(layer.density);
             }
         });
     }
@@ -194,7 +137,7 @@ class LayerMap {
             const double bottom = v[k + kColumns] + (v[k + kColumns + 1] - v[k + kColumns]) * fx;
             return top + (bottom - top) * fy;
         };
-        return {blend(thickness_), blend(middle_), blend(density_)};
+        return {blend(thickness_), blend(middle_)};
     }
 
   private:
@@ -207,7 +150,6 @@ class LayerMap {
     static constexpr int kColumns = 601;
     std::vector<float> thickness_;
     std::vector<float> middle_;
-    std::vector<float> density_;
 };
 
 // Inside a cloudlet: a flatter base and a rounder top; the droplets thin out
@@ -220,34 +162,7 @@ double extinction(const LayerMap& map, const Vec3& p) {
     const double fromMiddle = p.y - kBase - layer.middle;
     const double inside =
         std::min(fromMiddle + 0.4 * layer.thickness, 0.6 * layer.thickness - fromMiddle);
-    return kDensity * layer.density * smoothstep(0.0, 0.05, inside);
-}
-
-// The light on the layer where it lies over ground point (x, z). The sun's rays
-// reach the layer after skimming the earth beyond the horizon: far off towards
-// the sun they have crossed the least air and are golden; overhead and off to
-// the sides they have grazed lower through the haze and come in redder and
-// weaker, so that those cloudlets glow orange and pink, their shade mauve-grey.
-// Clouds far beyond the horizon cast long shadows along the rays, which leave
-// whole groups of cloudlets in shade.
-SkyLight lightOver(double x, double z) {
-    const Vec3 sun = normalised({std::sin(kSunAzimuth), -0.02, std::cos(kSunAzimuth)});
-    const double along = x * sun.x + z * sun.z;
-    const double across = x * sun.z - z * sun.x;
-    const double azimuth = std::abs(std::atan2(x, z) - kSunAzimuth);
-    const double golden = clamp01(0.3 + 0.65 * smoothstep(7.0, 24.0, along) -
-                                  0.5 * smoothstep(0.1, 0.5, azimuth) +
-                                  0.5 * (fbm(x * 0.15, z * 0.12, 541, 2) - 0.5));
-    const Rgb sunlight = mix(Rgb{0.78, 0.25, 0.085}, Rgb{0.95, 0.5, 0.12}, golden);
-    const double shadow =
-        smoothstep(0.5, 0.68, fbm(across * 0.45, along * 0.05, 540, 3)) * smoothstep(5.0, 12.0, along);
-    return SkyLight{sun,
-                    sunlight * (1.0 - 0.8 * shadow),
-                    {0.035, 0.038, 0.056},
-                    {0.058, 0.044, 0.06},
-                    0.55,
-                    0.15,
-                    0.55};
+    return kDensity * smoothstep(0.0, 0.05, inside);
 }
 
 // The evening sky: grey with a hint of blue high up, warming through a hazy
@@ -282,84 +197,18 @@ double woodsCoverage(double x, double y, double groundY, const Treeline& woods, 
     return sum * 0.25;
 }
 
-// A bank of valley mist seen from a little above it, at (x, y): how much of
-// what lies behind it hides, how far below its top the point lies, and the
-// light and shade of its billows.
-struct MistBank {
-    double cover = 0.0;
-    double depth = 0.0;
-    double shading = 0.0;  // positive on the upper sides of billows, that face the glow
-    double texture = 0.0;  // the swells of its surface, about 0
-};
-
-// The bank's top lies near `baseY`, heaped `height` pixels into rounded billows
-// of many sizes with creases between them; below the top it thickens over
-// `thickening` pixels, thinner in patches, and a few wisps drift over it.
-MistBank mistBankAt(double x, double y, double baseY, double height, double thickening,
-                    std::uint32_t seed) {
-    const double swell = fbm(x * 0.03, 0.3, seed, 3) - 0.5;
-    // Rounded on top, meeting in creases that are themselves rounded off at the
-    // bottom, as the mist sags between two billows.
-    const double humpNoise = fbm(x * 0.075, 1.7, seed + 1, 3) - 0.5;
-    const double humps = std::sqrt(humpNoise * humpNoise + 0.004);
-    const double smallNoise = fbm(x * 0.22, 2.9, seed + 2, 2) - 0.5;
-    const double small = std::sqrt(smallNoise * smallNoise + 0.002);
-    const double top = baseY - height * (2.2 * swell + 2.4 * humps + 0.8 * small);
-    MistBank bank;
-    bank.depth = y - top;
-    if (bank.depth < -8.0) {
-        return bank;
-    }
-    // Inside, flattened billows drawn out sideways by the distance, that drift
-    // and merge; their upper sides catch the light.
-    const double drift = fbm(x * 0.04, y * 0.15, seed + 3, 2) - 0.5;
-    const auto billows = [&](double py) {
-        return fbm(x * 0.09 + 3.0 * drift, py * 0.3 - x * 0.02, seed + 4, 4);
-    };
-    bank.texture = billows(y) - 0.5;
-    bank.shading = std::clamp(2.0 * (billows(y - 0.6) - billows(y + 0.6)), -1.0, 1.0);
-    const double thin = smoothstep(0.55, 0.75, fbm(x * 0.06, y * 0.25, seed + 5, 3));
-    const double body = smoothstep(-0.8, 2.2, bank.depth) *
-                        (0.78 + 0.22 * smoothstep(0.0, thickening, bank.depth)) *
-                        (1.0 - 0.3 * thin * std::exp(-bank.depth / thickening));
-    const double wisps = smoothstep(0.55, 0.75, fbm(x * 0.08 + 4.0 * drift, y * 0.5, seed + 6, 3)) *
-                         std::exp(-std::max(0.0, -bank.depth) / 2.5) * 0.5;
-    bank.cover = std::max(body, wisps);
-    return bank;
-}
-
-// The colour of a bank of mist: glowing yellow where the sun has set behind it
-// and where it lies thick, duller orange-grey off to the sides, in the creases
-// and in the shade of its billows. `nearness` dims it a little, nearer the eye
-// and farther from the glow.
-Rgb mistColour(const MistBank& bank, double x, double y, double sunward, double nearness) {
-    const double t = clamp01(0.4 + 0.45 * sunward + 0.25 * smoothstep(0.0, 8.0, bank.depth) +
-                             0.22 * bank.shading + 0.5 * bank.texture - nearness +
-                             0.1 * (fbm(x * 0.3, y * 0.6, 590, 2) - 0.5));
-    return mix(hexRgb(0xCC9A5E), hexRgb(0xFFF2BC), t);
-}
-
-// Trees whose feet stand in mist at `groundY`, in groups where `groups` (about
-// 0 to 1) is high; elsewhere they stand lower and sink out of sight. The mist
-// between them and the eye lays `veil` of its own colour `mist` over them.
-Rgb standingInMist(Rgb c, double x, double y, double groundY, const Treeline& line, double veil,
-                   double groups, Rgb mist) {
-    const double sunk = groundY + 12.0 * smoothstep(0.62, 0.42, groups);
-    if (y > sunk + 1.5) {
-        return c;
-    }
-    const double cover = treelineCoverage(x, y, sunk, line);
-    if (cover <= 0.0) {
-        return c;
-    }
-    return mix(c, mix(hexRgb(0x1A110B), mist, veil), cover);
-}
-
 }  // namespace
 
 Scene altocumulusScene(PhotoSize size) {
     // The camera tilted up a little: the horizon lies at three quarters of the height.
     const SkyView view{size, 0.156, std::tan(0.45)};
+    const SkyLight light{normalised({std::sin(kSunAzimuth), -0.02, std::cos(kSunAzimuth)}),
+                         {0.75, 0.28, 0.065},
+                         {0.035, 0.037, 0.052},
+                         {0.05, 0.042, 0.056},
+                         0.55,
+                         0.15,
+                         0.55};
     const auto map = std::make_shared<const LayerMap>();
     const CloudVolume cloud{.extinction = [map](const Vec3& p) { return extinction(*map, p); },
                             .low = {-40.0, kBase - 0.18, 5.0},
@@ -371,13 +220,11 @@ Scene altocumulusScene(PhotoSize size) {
         size,
         [=](double x, double y) {
             const Vec3 ray = view.ray(x, y);
-            const double reach = kBase / std::max(ray.y, 0.01);
-            const SkyLight light = lightOver(ray.x * reach, ray.z * reach);
             const CloudLight seen = gatherCloud(cloud, light, ray, pointJitter(x, y, 517));
             // The haze in front of a cloudlet glows with the sky's own light in
             // that direction, so that far cloudlets fade into the sky around them.
             const Rgb behind = skyAt(ray);
-            return develop(overBackground(seen, behind, behind, 18.0), 1.0);
+            return develop(overBackground(seen, behind, behind, 22.0), 1.0);
         },
         3);
     // The column where the sun has set: the haze and the mist glow brightest there.
@@ -404,43 +251,46 @@ Scene altocumulusScene(PhotoSize size) {
         }
         // The near ridge, nearly black against the glow, wooded along its crest:
         // trees of many heights in groups and gaps, a few tall crowns standing
-        // out, and here and there a clearing where the bare crest shows. Left of
-        // the middle it sinks into a saddle, and right of it into a notch, where
-        // the mist drowns it.
-        const double nearTop = hillLine(x, size.h * 0.84, 4.0, 22.0, 507) -
-                               4.5 * bell(x, size.w * 0.8, 16.0) + 5.0 * bell(x, size.w * 0.36, 10.0) +
-                               3.5 * bell(x, size.w * 0.61, 5.0);
+        // out, and here and there a clearing where the bare crest shows.
+        const double nearTop =
+            hillLine(x, size.h * 0.845, 4.0, 22.0, 507) - 4.5 * bell(x, size.w * 0.8, 16.0);
         const double clearing = smoothstep(0.6, 0.7, fbm(x * 0.05, 8.3, 534, 2));
         const double tallGroups = smoothstep(0.5, 0.64, fbm(x * 0.07, 2.7, 535, 3));
         const Treeline woods{1.8, 2.4, 0.8, 0.1, 515};
         const Treeline tall{2.6, 4.4, 0.7, 0.35, 536};
         const double slope = fbm(x * 0.12, y * 0.2, 508, 5);
         const Rgb ridge = mix(hexRgb(0x140D09) * (0.85 + 0.3 * slope), glowAbove,
-                              0.06 + 0.2 * smoothstep(nearTop + 1.0, size.h * 0.92, y));
+                              0.06 + 0.15 * smoothstep(nearTop + 1.0, size.h - 4.0, y));
         const double ground = edgeCoverage(nearTop + 1.0 - y);
         const double trees = woodsCoverage(x, y, nearTop + 1.0 + 3.0 * clearing, woods,
                                            nearTop + 1.0 + 6.0 * (1.0 - tallGroups), tall);
         c = mix(c, ridge, std::max(ground, trees));
-        const double sunward = bell(x, sunX, size.w * 0.3);
-        // The valley below is full of mist, lit from behind by the glow where the
-        // sun has set. Banks of it at three depths fill the foot of the ridge
-        // and the valley nearer the eye; out of them rise the crowns of woods in
-        // scattered groups, their feet lost in the mist, the farther ones paler
-        // for the mist between them and the eye.
-        const MistBank farBank = mistBankAt(x, y, size.h * 0.895, 4.2, 5.0, 560);
-        c = mix(c, mistColour(farBank, x, y, sunward, 0.0), farBank.cover);
-        const Treeline farCopse{1.3, 2.6, 0.6, 0.0, 571};
-        c = standingInMist(c, x, y, size.h * 0.915, farCopse, 0.55, fbm(x * 0.06, 5.1, 572, 3),
-                           mistColour(farBank, x, y, sunward, 0.0));
-        const MistBank middleBank = mistBankAt(x, y, size.h * 0.925, 2.0, 4.0, 570);
-        c = mix(c, mistColour(middleBank, x, y, sunward, 0.05), middleBank.cover);
-        const Treeline nearCopse{2.0, 4.2, 0.8, 0.1, 581};
-        const double nearGround = size.h * 0.975 + 3.0 * (fbm(x * 0.03, 6.4, 583, 2) - 0.5);
-        c = standingInMist(c, x, y, nearGround, nearCopse, 0.12,
-                           fbm(x * 0.035, 2.2, 582, 3) - 0.06,
-                           mistColour(middleBank, x, y, sunward, 0.05));
-        const MistBank nearBank = mistBankAt(x, y, size.h * 0.965, 2.0, 3.5, 580);
-        return mix(c, mistColour(nearBank, x, y, sunward, 0.1), nearBank.cover);
+        // Mist fills the valley in front of the ridge, seen from above and lit
+        // from behind by the low sun. Its top rolls in low humps over the foot of
+        // the ridge and frays into wisps among the trees; further in it is
+        // thick, and what shows of it is its surface: long, flat swells drawn out
+        // by the distance, glowing brightest under the sun.
+        // Its top heaps up in low, rounded billows.
+        const double swelling = fbm(x * 0.05, 0.5, 510, 3) - 0.5;
+        const double billows = std::sqrt(swelling * swelling + 0.0025);
+        const double mistTop = size.h - 5.0 + 14.0 * (fbm(x * 0.04, 3.1, 509, 3) - 0.5) -
+                               8.0 * billows;
+        const double depth = y - mistTop;
+        const double drift = fbm(x * 0.05, y * 0.25, 527, 2) - 0.5;
+        const double wisps =
+            smoothstep(0.52, 0.7, fbm(x * 0.1 + 4.0 * drift, y * 0.4 - x * 0.04, 526, 3)) *
+            smoothstep(-6.0, 0.0, depth) * 0.45;
+        // Above the dense mist, a thinner haze rises among the trees, thicker the
+        // lower down, so that the foot of the ridge fades into the glow.
+        const double lifted = 5.0 * (fbm(x * 0.04, 0.7, 518, 3) - 0.5);
+        const double rising = std::pow(smoothstep(-11.0, 1.0, depth + lifted), 1.6);
+        const double mist = std::max({smoothstep(-1.5, 1.5, depth + lifted), wisps, rising});
+        const double swells = fbm(x * 0.09 + 2.0 * drift, y * 0.18, 528, 4) - 0.5;
+        const double sunward = bell(x, sunX, size.w * 0.28);
+        const Rgb glow = mix(hexRgb(0xBE8C4C), hexRgb(0xFFEA9C),
+                             clamp01(0.2 + 0.45 * sunward + 0.35 * smoothstep(0.0, 9.0, depth) +
+                                     0.7 * swells));
+        return mix(c, glow, mist);
     };
 }
 
