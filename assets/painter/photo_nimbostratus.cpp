@@ -99,24 +99,6 @@ double rainVeil(double x, double y, double top, double foot, double spacing, std
     return clamp01(shafts * streaks * hang * reach * heavier);
 }
 
-// How much of the 2x pixel around (x, y) two treelines cover together: a line of
-// woods and the taller crowns that rise above it in groups.
-double woodsCoverage(double x, double y, double groundY, const Treeline& woods, double tallGroundY,
-                     const Treeline& tall) {
-    if (y < std::min(groundY - woods.height * 3.5, tallGroundY - tall.height * 3.5)) {
-        return 0.0;
-    }
-    double sum = 0.0;
-    for (const double dx : {-0.125, 0.125}) {
-        for (const double dy : {-0.125, 0.125}) {
-            const double d = std::min(treelineDistance(x + dx, y + dy, groundY, woods),
-                                      treelineDistance(x + dx, y + dy, tallGroundY, tall));
-            sum += edgeCoverage(d, 0.25);
-        }
-    }
-    return sum * 0.25;
-}
-
 }  // namespace
 
 Scene nimbostratusScene(PhotoSize size) {

@@ -83,4 +83,20 @@ double treelineCoverage(double x, double y, double groundY, const Treeline& line
     return sum / 9.0;
 }
 
+double woodsCoverage(double x, double y, double groundY, const Treeline& woods, double tallGroundY,
+                     const Treeline& tall) {
+    if (y < std::min(groundY - woods.height * 3.5, tallGroundY - tall.height * 3.5)) {
+        return 0.0;
+    }
+    double sum = 0.0;
+    for (const double dx : {-0.167, 0.0, 0.167}) {
+        for (const double dy : {-0.167, 0.0, 0.167}) {
+            const double d = std::min(treelineDistance(x + dx, y + dy, groundY, woods),
+                                      treelineDistance(x + dx, y + dy, tallGroundY, tall));
+            sum += edgeCoverage(d, 0.25);
+        }
+    }
+    return sum / 9.0;
+}
+
 }  // namespace nefelio::assets

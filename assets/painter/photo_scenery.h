@@ -63,4 +63,10 @@ double treelineDistance(double x, double y, double groundY, const Treeline& line
 // of nine points spread over it, since leaves and twigs are finer than a pixel.
 double treelineCoverage(double x, double y, double groundY, const Treeline& line);
 
+// How much of the 2x pixel around (x, y) two treelines cover together: a line of
+// woods on the ground at `groundY` and the taller crowns that rise above it in
+// groups, on the ground at `tallGroundY`.
+double woodsCoverage(double x, double y, double groundY, const Treeline& woods, double tallGroundY,
+                     const Treeline& tall);
+
 }  // namespace nefelio::assets
