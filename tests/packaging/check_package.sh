@@ -105,11 +105,15 @@ echo "== started from its menu entry"
 # Exec= without field codes, its program found on the unpacked root's PATH, run in
 # the folder Path= names, with no sound server; a click on its clear-screen button
 # makes it load its sound module, the unpacked one; then Esc on its window ends it
-# with status 0.
+# with status 0. On the sanitizer build the leak check at its exit records whole
+# allocation stacks: it ends soon after starting, perhaps while Qt's D-Bus thread
+# is still setting up, and only a whole stack shows that such a leak belongs to the
+# system's libraries (tests/lsan.supp), which are built without frame pointers.
 module=$(realpath "$(sound_module "$root" /usr)")
 read -r -a command <<<"$(desktop_value "$entry" Exec | sed 's/ %[a-zA-Z]//g')"
 (cd "$root$path" &&
     PATH="$root/usr/bin:$PATH" QT_QPA_PLATFORM=xcb PULSE_SERVER=unix:/nonexistent/native \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" \
         exec timeout 60 "${command[@]}") &
 program=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --class '^nefelio$' | head -n 1) ||
