@@ -31,6 +31,19 @@ double crownDistance(double dx, double dy, double radius, bool spire, int tree,
     return (r - 1.0 - 0.7 * lumps) * std::min(rx, radius);
 }
 
+// How much of the 2x pixel around (x, y) a shape covers, from its signed distance
+// at nine points spread over the pixel, since leaves and twigs are finer than it.
+template <typename Distance>
+double pixelCoverage(double x, double y, const Distance& distance) {
+    double sum = 0.0;
+    for (const double dx : {-0.167, 0.0, 0.167}) {
+        for (const double dy : {-0.167, 0.0, 0.167}) {
+            sum += edgeCoverage(distance(x + dx, y + dy), 0.25);
+        }
+    }
+    return sum / 9.0;
+}
+
 }  // namespace
 
 double mergedCells(const noise::Cells& cells, double roundness) {
@@ -74,13 +87,9 @@ double treelineDistance(double x, double y, double groundY, const Treeline& line
 }
 
 double treelineCoverage(double x, double y, double groundY, const Treeline& line) {
-    double sum = 0.0;
-    for (const double dx : {-0.167, 0.0, 0.167}) {
-        for (const double dy : {-0.167, 0.0, 0.167}) {
-            sum += edgeCoverage(treelineDistance(x + dx, y + dy, groundY, line), 0.25);
-        }
-    }
-    return sum / 9.0;
+    return pixelCoverage(x, y, [&](double px, double py) {
+        return treelineDistance(px, py, groundY, line);
+    });
 }
 
 double woodsCoverage(double x, double y, double groundY, const Treeline& woods, double tallGroundY,
@@ -88,15 +97,10 @@ double woodsCoverage(double x, double y, double groundY, const Treeline& woods, 
     if (y < std::min(groundY - woods.height * 3.5, tallGroundY - tall.height * 3.5)) {
         return 0.0;
     }
-    double sum = 0.0;
-    for (const double dx : {-0.167, 0.0, 0.167}) {
-        for (const double dy : {-0.167, 0.0, 0.167}) {
-            const double d = std::min(treelineDistance(x + dx, y + dy, groundY, woods),
-                                      treelineDistance(x + dx, y + dy, tallGroundY, tall));
-            sum += edgeCoverage(d, 0.25);
-        }
-    }
-    return sum / 9.0;
+    return pixelCoverage(x, y, [&](double px, double py) {
+        return std::min(treelineDistance(px, py, groundY, woods),
+                        treelineDistance(px, py, tallGroundY, tall));
+    });
 }
 
 }  // namespace nefelio::assets
