@@ -1,13 +1,12 @@
 #include "assets/painter/cloud_photos.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
 #include <mutex>
 #include <tuple>
-
-#include <QPainter>
 
 #include "assets/painter/noise.h"
 #include "assets/painter/photo_frame.h"

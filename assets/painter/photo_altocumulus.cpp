@@ -88,8 +88,8 @@ Layer layerAt(double x, double z) {
     const double near = smoothstep(26.0, 9.0, z);
     const double large = cloudletMasses(x, z, 1.5, cover + 0.6 * sizes, 0.3 * near, 502);
     const double middling = cloudletMasses(x, z, 0.95, cover - 0.05, 0.28 * near, 507);
-    const double small =
-        cloudletMasses(x, z, 0.55, cover - 0.15 - 0.6 * sizes, 0.2 * near, 513) * (0.4 + 0.6 * near);
+    const double small = cloudletMasses(x, z, 0.55, cover - 0.15 - 0.6 * sizes, 0.2 * near, 513) *
+                         (0.4 + 0.6 * near);
     const double heaped = 0.2 * large + 0.14 * middling + 0.08 * small;
     Layer layer;
     // Within each mass the cloud is thicker and thinner in turn: shaded knots and
@@ -224,9 +224,10 @@ Scene altocumulusScene(PhotoSize size) {
         const double folds =
             fbm(x * 0.2, y * 0.5, 521, 4) - 0.5 + 0.5 * (fbm(x * 0.9, y * 1.4, 522, 3) - 0.5);
         const double far = hillLine(x, size.h * 0.785, 3.0, 30.0, 506) -
-                           3.5 * bell(x, size.w * 0.25, 14.0) + 0.5 * (fbm(x * 0.7, 1.9, 532, 2) - 0.5);
-        const Rgb farLand = mix(dusk, glowAbove,
-                                0.48 + 0.3 * smoothstep(far + 1.0, far + 8.0, y) + 0.2 * folds);
+                           3.5 * bell(x, size.w * 0.25, 14.0) +
+                           0.5 * (fbm(x * 0.7, 1.9, 532, 2) - 0.5);
+        const Rgb farLand =
+            mix(dusk, glowAbove, 0.48 + 0.3 * smoothstep(far + 1.0, far + 8.0, y) + 0.2 * folds);
         c = mix(c, farLand, edgeCoverage(far - y));
         if (y < size.h * 0.55) {
             return c;
@@ -255,8 +256,8 @@ Scene altocumulusScene(PhotoSize size) {
         // Its top heaps up in low, rounded billows.
         const double swelling = fbm(x * 0.05, 0.5, 510, 3) - 0.5;
         const double billows = std::sqrt(swelling * swelling + 0.0025);
-        const double mistTop = size.h - 5.0 + 14.0 * (fbm(x * 0.04, 3.1, 509, 3) - 0.5) -
-                               8.0 * billows;
+        const double mistTop =
+            size.h - 5.0 + 14.0 * (fbm(x * 0.04, 3.1, 509, 3) - 0.5) - 8.0 * billows;
         const double depth = y - mistTop;
         const double drift = fbm(x * 0.05, y * 0.25, 527, 2) - 0.5;
         const double wisps =
@@ -269,9 +270,9 @@ Scene altocumulusScene(PhotoSize size) {
         const double mist = std::max({smoothstep(-1.5, 1.5, depth + lifted), wisps, rising});
         const double swells = fbm(x * 0.09 + 2.0 * drift, y * 0.18, 528, 4) - 0.5;
         const double sunward = bell(x, sunX, size.w * 0.28);
-        const Rgb glow = mix(hexRgb(0xBE8C4C), hexRgb(0xFFEA9C),
-                             clamp01(0.2 + 0.45 * sunward + 0.35 * smoothstep(0.0, 9.0, depth) +
-                                     0.7 * swells));
+        const Rgb glow =
+            mix(hexRgb(0xBE8C4C), hexRgb(0xFFEA9C),
+                clamp01(0.2 + 0.45 * sunward + 0.35 * smoothstep(0.0, 9.0, depth) + 0.7 * swells));
         return mix(c, glow, mist);
     };
 }

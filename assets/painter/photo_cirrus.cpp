@@ -5,9 +5,7 @@
 // fibrous streaks, curving into hooks, that thin out into a translucent veil.
 // Between the patches the sky shows deep blue, paling towards the horizon.
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,53 +48,6 @@ struct LayerProjection {
     }
 };
 
-// Some measures of the layer computed once over the picture and a margin around it
-// (at the points of the layer seen there) and read back with bilinear interpolation.
-template <int Channels>
-class LayerMap {
-  public:
-    using Values = std::array<float, Channels>;
-
-    LayerMap(PhotoSize size, double cellsPerPixel, double margin,
-             const std::function<Values(double px, double py)>& field)
-        : cellsPerPixel_(cellsPerPixel),
-          margin_(margin),
-          columns_(static_cast<int>(std::ceil((size.w + 2.0 * margin) * cellsPerPixel)) + 2),
-          rows_(static_cast<int>(std::ceil((size.h + 2.0 * margin) * cellsPerPixel)) + 2) {
-        values_.resize(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_));
-        forEachRowInParallel(rows_, [&](int j) {
-            for (int i = 0; i < columns_; ++i) {
-                values_[static_cast<std::size_t>(j) * static_cast<std::size_t>(columns_) +
-                        static_cast<std::size_t>(i)] =
-                    field(i / cellsPerPixel - margin, j / cellsPerPixel - margin);
-            }
-        });
-    }
-
-    double at(double px, double py, int channel) const {
-        const double gx = std::clamp((px + margin_) * cellsPerPixel_, 0.0, columns_ - 1.001);
-        const double gy = std::clamp((py + margin_) * cellsPerPixel_, 0.0, rows_ - 1.001);
-        const int i = static_cast<int>(gx);
-        const int j = static_cast<int>(gy);
-        const double fx = gx - i;
-        const double fy = gy - j;
-        const std::size_t k = static_cast<std::size_t>(j) * static_cast<std::size_t>(columns_) +
-                              static_cast<std::size_t>(i);
-        const auto v = [&](std::size_t n) { return static_cast<double>(values_[n][channel]); };
-        const double top = v(k) + (v(k + 1) - v(k)) * fx;
-        const std::size_t below = k + static_cast<std::size_t>(columns_);
-        const double bottom = v(below) + (v(below + 1) - v(below)) * fx;
-        return top + (bottom - top) * fy;
-    }
-
-  private:
-    double cellsPerPixel_;
-    double margin_;
-    int columns_;
-    int rows_;
-    std::vector<Values> values_;
-};
-
 // The wind's direction over ground point (x, z): it blows from the lower left
 // towards the upper right of the view, turning a little from place to place.
 double windAngle(double x, double z) {
@@ -107,8 +58,8 @@ double windAngle(double x, double z) {
 // their ice is (0 to 1), how much ice falls out there in trails of crystals, from
 // the heads and from the thinner sheet of the bands around them, and how far
 // along its path that ice trails before it has evaporated (a share of the
-// longest trails there).
-std::array<float, 3> generatingCells(double x, double z) {
+// longest trails there), in that order as the channels of a grid.
+Rgb generatingCells(double x, double z) {
     const double a = windAngle(x, z);
     const double c = std::cos(a);
     const double s = std::sin(a);
@@ -148,7 +99,7 @@ std::array<float, 3> generatingCells(double x, double z) {
     // Larger crystals fall farther before they evaporate: some strands end soon,
     // others trail far beyond their neighbours.
     const double reach = 0.25 + 0.75 * smoothstep(0.3, 0.7, fbm(sx * 3.0, sz * 3.0, 348, 3));
-    return {static_cast<float>(head), static_cast<float>(falling), static_cast<float>(reach)};
+    return {head, falling, reach};
 }
 
 // The falling ice is carried away from each head along a path that bends as it
@@ -174,23 +125,26 @@ FallPath fallPathOver(double x, double z) {
     return {windAngle(x, z) - 0.54 + turn + fan, bend};
 }
 
-// How much ice the layer holds over each point, with the trails from upwind heads.
-std::shared_ptr<const LayerMap<2>> iceMap(const LayerProjection& layer) {
+// How much ice the layer holds over each point (the first of its measures), with
+// the trails from upwind heads, and how dense its head is there (the second). Like
+// the generating cells, computed once over the picture at the points of the layer
+// seen there, their measures kept as the channels of one grid.
+std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
     constexpr double kCells = 4.0;
     constexpr double kMargin = 24.0;
-    const auto heads = std::make_shared<const LayerMap<3>>(
+    const auto heads = std::make_shared<const SampledColour>(layer.view.size, kCells, kMargin,
+                                                             [&](double px, double py) {
+                                                                 double x = 0.0;
+                                                                 double z = 0.0;
+                                                                 layer.groundAt(px, py, x, z);
+                                                                 return generatingCells(x, z);
+                                                             });
+    return std::make_shared<const SampledColour>(
         layer.view.size, kCells, kMargin, [&](double px, double py) {
             double x = 0.0;
             double z = 0.0;
             layer.groundAt(px, py, x, z);
-            return generatingCells(x, z);
-        });
-    return std::make_shared<const LayerMap<2>>(
-        layer.view.size, kCells, kMargin, [&](double px, double py) {
-            double x = 0.0;
-            double z = 0.0;
-            layer.groundAt(px, py, x, z);
-            const double head = heads->at(px, py, 0);
+            const double head = (*heads)(px, py).r;
             // Some heads trail long streaks, others short ones.
             const double reach = 1.5 + 5.0 * fbm(x * 0.08, z * 0.08, 344, 2);
             const FallPath path = fallPathOver(x, z);
@@ -210,13 +164,14 @@ std::shared_ptr<const LayerMap<2>> iceMap(const LayerProjection& layer) {
                     smoothstep(-kMargin, 8.0 - kMargin, std::min(qy, layer.view.size.h - qy));
                 const double w = std::exp(-2.2 * k / kTaps) * known;
                 const double share = static_cast<double>(k) / kTaps;
-                const double reached = heads->at(qx, qy, 2);
-                trail += w * heads->at(qx, qy, 1) * smoothstep(reached, 0.6 * reached, share);
+                const Rgb there = (*heads)(qx, qy);
+                const double reached = there.b;
+                trail += w * there.g * smoothstep(reached, 0.6 * reached, share);
                 weights += std::exp(-2.2 * k / kTaps);
             }
             trail = 1.0 - std::exp(-3.0 * trail / weights);
             const double ice = 1.0 - (1.0 - head) * (1.0 - std::min(trail, 1.0));
-            return std::array<float, 2>{static_cast<float>(ice), static_cast<float>(head)};
+            return Rgb{ice, head, 0.0};
         });
 }
 
@@ -246,11 +201,12 @@ Scene cirrusScene(PhotoSize size) {
         double px = 0.0;
         double py = 0.0;
         projection.pictureAt(p.x, p.z, px, py);
-        const double amount = ice->at(px, py, 0);
+        const Rgb here = (*ice)(px, py);
+        const double amount = here.r;
         if (amount <= 0.002) {
             return 0.0;
         }
-        const double head = ice->at(px, py, 1);
+        const double head = here.g;
         const double rise = (p.y - kBase) / (kTop - kBase);
         const double top = 0.45 + 0.55 * head;
         const double profile = smoothstep(0.0, 0.2, rise) * smoothstep(top, top - 0.3, rise);

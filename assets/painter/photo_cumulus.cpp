@@ -7,7 +7,8 @@
 // into a cauliflower at still finer scales, more so higher up. The volume is lit by
 // the sun from high on the left, a little behind the camera: sunlit rims, a side in
 // the heap's own shadow taking the blue light of the sky, and a grey base that
-// thins into the haze. Farther heaps, lower and paler, stand behind it.
+// thins into the haze. Farther heaps, lower and paler, stand behind it, and a few
+// ragged shreds drift nearer, higher in the view.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -78,8 +79,8 @@ std::vector<Cluster> buildHeap() {
         const double r =
             0.48 + 0.2 * hash01(i, 5, 650) - 0.16 * std::pow(std::abs(i - 4.0) / 4.0, 2);
         // Centred above the base, so that the sides curve in towards it.
-        heap.push_back(grown({{x, kBase + 0.3, 6.0 + 0.6 * (hash01(i, 6, 650) - 0.5)}, r + 0.08},
-                             1, 100 + i));
+        heap.push_back(
+            grown({{x, kBase + 0.3, 6.0 + 0.6 * (hash01(i, 6, 650) - 0.5)}, r + 0.08}, 1, 100 + i));
     }
     // Towers: the tallest left of the middle, lower shoulders either side.
     const Lobe towers[] = {
@@ -179,11 +180,12 @@ double extinction(const SampledVolume& surface, const Vec3& p) {
     const double level = kBase + 0.03 * noise::fbm(p.x * 2.5, p.z * 2.5, 666, 3) +
                          0.18 * (noise::fbm(p.x * 0.6, p.z * 0.6, 669, 2) - 0.5);
     // Under the base, now and then a ragged shred where the rising air condenses.
-    const double shreds = smoothstep(0.55, 0.75, noise::fbm(p.x * 1.3, p.z * 1.3, 668, 3));
+    const double ragged = smoothstep(0.55, 0.75, noise::fbm(p.x * 1.3, p.z * 1.3, 668, 3));
     // The cloud thins out over the last hundred metres or so above the level,
     // so that the base, seen from below and far off, melts into the haze.
     const double tatters = noise::fbm3(p.x * 9.0, p.y * 9.0, p.z * 9.0, 685, 2);
-    const double base = smoothstep(level - 0.04 - 0.12 * shreds, level + 0.22, p.y + 0.06 * tatters);
+    const double base =
+        smoothstep(level - 0.04 - 0.12 * ragged, level + 0.22, p.y + 0.06 * tatters);
     return density * base * base;
 }
 

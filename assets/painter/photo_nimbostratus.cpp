@@ -55,8 +55,7 @@ struct Layer {
 // drawn out by the wind.
 double scud(const Vec3& p) {
     const double drift = noise::fbm3(p.x * 0.25, p.y * 0.5, p.z * 0.25, 831, 2) - 0.5;
-    const double tear =
-        noise::fbm3(p.x * 0.5 + drift, p.y * 2.2, p.z * 0.9 + drift, 803, 4);
+    const double tear = noise::fbm3(p.x * 0.5 + drift, p.y * 2.2, p.z * 0.9 + drift, 803, 4);
     const double low =
         smoothstep(kBase - 0.38, kBase - 0.15, p.y) * smoothstep(kBase + 0.1, kBase - 0.1, p.y);
     // Overhead the scud merges into the base; it shows as shreds farther off.
@@ -67,8 +66,8 @@ double scud(const Vec3& p) {
 // cut to the part of the line of sight that lies in it and no farther than
 // `farthest`, with samples closer together near the viewer than far off, where
 // a picture pixel spans more of the cloud.
-CloudVolume slabMarch(const CloudVolume& cloud, Vec3 ray, double low, double high,
-                      double farthest, int maxSteps) {
+CloudVolume slabMarch(const CloudVolume& cloud, Vec3 ray, double low, double high, double farthest,
+                      int maxSteps) {
     CloudVolume v = cloud;
     const double up = std::max(ray.y, 0.01);
     const double enter = std::max(0.0, low / up);
@@ -104,8 +103,8 @@ double rainVeil(double x, double y, double top, double foot, double spacing, std
 Scene nimbostratusScene(PhotoSize size) {
     const SkyView view{size, 0.1, std::tan(0.45)};
     const Vec3 sun = view.ray(kSunX * size.w, kSunY * size.h);
-    const SkyLight light{sun, {0.5, 0.49, 0.5}, {0.05, 0.049, 0.0545}, {0.02, 0.0196, 0.0215},
-                         0.35, 0.2};
+    const SkyLight light{sun, {0.5, 0.49, 0.5}, {0.05, 0.049, 0.0545}, {0.02, 0.0196, 0.0215}, 0.35,
+                         0.2};
     const CloudVolume layer{.extinction = Layer{sun},
                             .low = {-80.0, kBase - 0.4, 0.0},
                             .high = {80.0, kTop, 80.0},
@@ -133,9 +132,8 @@ Scene nimbostratusScene(PhotoSize size) {
         const Vec3 ray = view.ray(x, y);
         // The sky, and below the horizon the murk the land is seen against.
         const Vec3 skyRay = normalised({ray.x, std::max(ray.y, 0.012), ray.z});
-        const CloudLight cloud =
-            gatherCloud(slabMarch(layer, skyRay, kBase - 0.4, kTop, 80.0, 140), light, skyRay,
-                        pointJitter(x, y, 822));
+        const CloudLight cloud = gatherCloud(slabMarch(layer, skyRay, kBase - 0.4, kTop, 80.0, 140),
+                                             light, skyRay, pointJitter(x, y, 822));
         const Rgb sky = overBackground(cloud, haze, haze, kVisibility);
         // The land, far to near: each ridge seen through the rain-filled air
         // between it and the viewer, so that the far ones are pale and flat and
@@ -157,9 +155,8 @@ Scene nimbostratusScene(PhotoSize size) {
         };
         // The farthest hills, barely there, their tops in the cloud.
         const double farthest = hillLine(x, groundRow(22.0) - 1.5, 2.5, 30.0, 837);
-        const double swallowFarthest =
-            smoothstep(baseRow(22.0) - 1.0, baseRow(22.0) + 2.5 + 2.0 * fbm(x * 0.15, 2.1, 838, 3),
-                       y);
+        const double swallowFarthest = smoothstep(
+            baseRow(22.0) - 1.0, baseRow(22.0) + 2.5 + 2.0 * fbm(x * 0.15, 2.1, 838, 3), y);
         land(earth, edgeCoverage(farthest - y) * swallowFarthest, 22.0);
         // The far hills: the cloud base comes down over their tops, and mist lies
         // in their valleys, so that they are palest at the foot.
@@ -176,8 +173,8 @@ Scene nimbostratusScene(PhotoSize size) {
         c = mix(c, haze * 1.15, 0.75 * farRain);
         // A wooded ridge a few kilometres off: darker, its slopes patched with
         // forest and fields, mist rising from its foot.
-        const double mid = hillLine(x, groundRow(4.5) + 2.5, 4.0, 20.0, 811) -
-                           3.0 * bell(x, size.w * 0.35, 12.0);
+        const double mid =
+            hillLine(x, groundRow(4.5) + 2.5, 4.0, 20.0, 811) - 3.0 * bell(x, size.w * 0.35, 12.0);
         const double patches = fbm(x * 0.25, y * 0.6, 841, 3) - 0.5;
         const double midMist = 0.4 * smoothstep(mid + 3.0, mid + 10.0, y);
         land(mix(earth * (1.0 + 1.2 * patches), haze, midMist),

@@ -87,9 +87,8 @@ double treelineDistance(double x, double y, double groundY, const Treeline& line
 }
 
 double treelineCoverage(double x, double y, double groundY, const Treeline& line) {
-    return pixelCoverage(x, y, [&](double px, double py) {
-        return treelineDistance(px, py, groundY, line);
-    });
+    return pixelCoverage(
+        x, y, [&](double px, double py) { return treelineDistance(px, py, groundY, line); });
 }
 
 double woodsCoverage(double x, double y, double groundY, const Treeline& woods, double tallGroundY,

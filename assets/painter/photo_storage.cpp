@@ -59,10 +59,22 @@ struct Plane {
     }
 };
 
-// Each block of `plane` transformed, its coefficients rounded to `steps`, and
-// transformed back.
-void roundBlocks(Plane& plane, const std::array<double, 64>& steps) {
+// One pass of the transform over the eight samples `in[0]`, `in[step]`, ...:
+// forward into coefficients, or `back` from them, into `out` at the same step.
+void transformEight(const double* in, double* out, std::size_t step, bool back) {
     const std::array<double, 64>& b = basis();
+    for (std::size_t u = 0; u < 8; ++u) {
+        double s = 0.0;
+        for (std::size_t x = 0; x < 8; ++x) {
+            s += (back ? b[x * 8 + u] : b[u * 8 + x]) * in[x * step];
+        }
+        out[u * step] = s;
+    }
+}
+
+// Each block of `plane` transformed, its coefficients rounded to `steps`, and
+// transformed back: along its rows, then its columns, and back the other way.
+void roundBlocks(Plane& plane, const std::array<double, 64>& steps) {
     std::vector<double> out(plane.values.size());
     for (int by = 0; by < plane.height; by += 8) {
         for (int bx = 0; bx < plane.width; bx += 8) {
@@ -72,50 +84,26 @@ void roundBlocks(Plane& plane, const std::array<double, 64>& steps) {
                     block[static_cast<std::size_t>(y * 8 + x)] = plane.at(bx + x, by + y) - 128.0;
                 }
             }
-            // Forward along rows, then columns.
-            std::array<double, 64> rows{};
-            for (int y = 0; y < 8; ++y) {
-                for (int u = 0; u < 8; ++u) {
-                    double s = 0.0;
-                    for (int x = 0; x < 8; ++x) {
-                        s += b[static_cast<std::size_t>(u * 8 + x)] *
-                             block[static_cast<std::size_t>(y * 8 + x)];
-                    }
-                    rows[static_cast<std::size_t>(y * 8 + u)] = s;
-                }
+            std::array<double, 64> pass{};
+            for (std::size_t k = 0; k < 8; ++k) {
+                transformEight(&block[k * 8], &pass[k * 8], 1, false);
             }
-            std::array<double, 64> coefficients{};
-            for (int v = 0; v < 8; ++v) {
-                for (int u = 0; u < 8; ++u) {
-                    double s = 0.0;
-                    for (int y = 0; y < 8; ++y) {
-                        s += b[static_cast<std::size_t>(v * 8 + y)] *
-                             rows[static_cast<std::size_t>(y * 8 + u)];
-                    }
-                    const auto k = static_cast<std::size_t>(v * 8 + u);
-                    coefficients[k] = std::round(s / steps[k]) * steps[k];
-                }
+            for (std::size_t k = 0; k < 8; ++k) {
+                transformEight(&pass[k], &block[k], 8, false);
             }
-            // And back.
-            std::array<double, 64> columns{};
-            for (int y = 0; y < 8; ++y) {
-                for (int u = 0; u < 8; ++u) {
-                    double s = 0.0;
-                    for (int v = 0; v < 8; ++v) {
-                        s += b[static_cast<std::size_t>(v * 8 + y)] *
-                             coefficients[static_cast<std::size_t>(v * 8 + u)];
-                    }
-                    columns[static_cast<std::size_t>(y * 8 + u)] = s;
-                }
+            for (std::size_t k = 0; k < 64; ++k) {
+                block[k] = std::round(block[k] / steps[k]) * steps[k];
+            }
+            for (std::size_t k = 0; k < 8; ++k) {
+                transformEight(&block[k], &pass[k], 8, true);
+            }
+            for (std::size_t k = 0; k < 8; ++k) {
+                transformEight(&pass[k * 8], &block[k * 8], 1, true);
             }
             for (int y = 0; y < 8 && by + y < plane.height; ++y) {
                 for (int x = 0; x < 8 && bx + x < plane.width; ++x) {
-                    double s = 0.0;
-                    for (int u = 0; u < 8; ++u) {
-                        s += b[static_cast<std::size_t>(u * 8 + x)] *
-                             columns[static_cast<std::size_t>(y * 8 + u)];
-                    }
-                    out[static_cast<std::size_t>(by + y) * plane.width + bx + x] = s + 128.0;
+                    out[static_cast<std::size_t>(by + y) * plane.width + bx + x] =
+                        block[static_cast<std::size_t>(y * 8 + x)] + 128.0;
                 }
             }
         }
