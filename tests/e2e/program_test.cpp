@@ -14,6 +14,7 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <string>
 
 #include "help_window/help_window_layout.h"
 #include "main_window/main_window.h"
@@ -152,6 +153,13 @@ class Program {
         return process_.state() == QProcess::NotRunning &&
                process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
     }
+    // How the program ended, and what it wrote to its error output, for a failure
+    // to show.
+    std::string howItEnded() {
+        return "state " + std::to_string(process_.state()) + ", exit status " +
+               std::to_string(process_.exitStatus()) + ", code " +
+               std::to_string(process_.exitCode()) + ", errors: " + errors().toStdString();
+    }
     QProcess& process() { return process_; }
     QString errors() { return QString::fromUtf8(process_.readAllStandardError()); }
 
@@ -229,7 +237,7 @@ TEST(Program, TheHelpLinkTurnsRedAndOpensTheHelpWindowWithItsHints) {
     EXPECT_TRUE(program.running());
     program.focus(program.mainWindow().id);
     program.key(QStringLiteral("Escape"));
-    EXPECT_TRUE(program.endsWithStatusZero());
+    EXPECT_TRUE(program.endsWithStatusZero()) << program.howItEnded();
 }
 
 TEST(Program, EveryWayOutEndsItWithStatusZero) {
@@ -262,7 +270,7 @@ TEST(Program, EveryWayOutEndsItWithStatusZero) {
         SCOPED_TRACE(c.name);
         Program program;
         c.act(program);
-        EXPECT_TRUE(program.endsWithStatusZero());
+        EXPECT_TRUE(program.endsWithStatusZero()) << program.howItEnded();
         EXPECT_EQ(program.errors(), QString());
     }
     // A termination or interrupt signal ends it at once, with no message.
@@ -382,7 +390,7 @@ TEST(Program, HostileSurroundingsGetAQuietFallback) {
         program.clickAt(program.onMain("titulo"));
         program.focus(program.mainWindow().id);
         program.key(QStringLiteral("Escape"));
-        EXPECT_TRUE(program.endsWithStatusZero()) << "without fonts";
+        EXPECT_TRUE(program.endsWithStatusZero()) << "without fonts: " << program.howItEnded();
         EXPECT_FALSE(reportsAFault(program.errors()));
     }
     // No sound server, and the working folder deleted under the running program: the
@@ -402,7 +410,7 @@ TEST(Program, HostileSurroundingsGetAQuietFallback) {
         EXPECT_TRUE(program.running());
         program.focus(program.mainWindow().id);
         program.key(QStringLiteral("Escape"));
-        EXPECT_TRUE(program.endsWithStatusZero()) << "folder deleted";
+        EXPECT_TRUE(program.endsWithStatusZero()) << "folder deleted: " << program.howItEnded();
     }
 }
 
@@ -458,7 +466,7 @@ TEST(Program, TheSoundLibrariesAreLoadedForTheFirstSoundOnlyAndItIsHeard) {
     }
     program.focus(program.mainWindow().id);
     program.key(QStringLiteral("Escape"));
-    EXPECT_TRUE(program.endsWithStatusZero());
+    EXPECT_TRUE(program.endsWithStatusZero()) << program.howItEnded();
 }
 
 TEST(Program, SmallAndHighDensityScreensShowTheWholeWindow) {
@@ -499,7 +507,7 @@ TEST(Program, SmallAndHighDensityScreensShowTheWholeWindow) {
         EXPECT_GT(qGray(shown.pixel(shown.width() / 2, shown.height() / 2)), 0);
         program.focus(program.mainWindow().id);
         program.key(QStringLiteral("Escape"));
-        EXPECT_TRUE(program.endsWithStatusZero());
+        EXPECT_TRUE(program.endsWithStatusZero()) << program.howItEnded();
     }
 }
 
