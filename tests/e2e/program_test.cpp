@@ -57,11 +57,12 @@ QProcessEnvironment baseEnvironment() {
     return env;
 }
 
-// For a program that ends soon after it starts, while Qt's D-Bus thread may still be
-// setting up: on the sanitizer build, whole allocation stacks for the leak check at
-// exit, so that a leak inside the system's libraries (listed in tests/lsan.supp) is
-// known by its library even though they were built without frame pointers. Only
-// here: whole stacks slow every allocation, enough to miss the sound's deadlines.
+// For a program that may end while Qt's D-Bus thread is still setting up: on the
+// sanitizer build, whole allocation stacks for the leak check at exit, so that a
+// leak inside the system's libraries (listed in tests/lsan.supp) is known by its
+// library even though they were built without frame pointers. Not for every
+// program: whole stacks slow every allocation, enough that the program may stop
+// waiting for a sound before the server has played it.
 QProcessEnvironment withWholeLeakStacks(QProcessEnvironment env) {
     const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
     env.insert(QStringLiteral("ASAN_OPTIONS"),
@@ -432,7 +433,9 @@ TEST(Program, TheSoundLibrariesAreLoadedForTheFirstSoundOnlyAndItIsHeard) {
     const QString decoy = QStringLiteral(NEFELIO_OTHER_VERSION_MODULE);
     QTemporaryDir searchPath;
     ASSERT_TRUE(QFile::copy(decoy, searchPath.path() + decoyName));
-    QProcessEnvironment env = baseEnvironment();
+    // The program ends soon after its first sound, which may be while Qt's D-Bus
+    // thread is still setting up.
+    QProcessEnvironment env = withWholeLeakStacks(baseEnvironment());
     env.insert(QStringLiteral("PULSE_SERVER"), QString::fromStdString(server.address()));
     env.insert(QStringLiteral("LD_LIBRARY_PATH"), searchPath.path());
     Program program(env);
@@ -459,6 +462,9 @@ TEST(Program, TheSoundLibrariesAreLoadedForTheFirstSoundOnlyAndItIsHeard) {
                        qRgb(255, 255, 255);
             },
             10000));
+        // Slowed by the whole stacks, the program may stop waiting for the server
+        // before the sound has been played to its end; the server plays it on.
+        QTest::qWait(static_cast<int>(chime->duration().count()));
     });
     EXPECT_TRUE(testing::heard(recorded, *chime));
     for (const QString& library : soundLibraries) {
