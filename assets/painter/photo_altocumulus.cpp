@@ -80,7 +80,10 @@ Layer layerAt(double x, double z) {
     const double edge = 28.0 + 10.0 * (fbm(x * 0.04, 0.7, 508, 3) - 0.5);
     const double ending = smoothstep(edge + 4.0, edge - 12.0, z);
     const double patches = fbm(x * 0.12, z * 0.15, 505, 4);
-    const double cover = smoothstep(0.3, 0.6, patches) * ending;
+    // Broad lanes of open sky run through the layer, wider and fewer than the
+    // gaps between patches, so that far off it does not close into even rows.
+    const double lanes = smoothstep(0.32, 0.5, fbm(x * 0.045, z * 0.06, 541, 3));
+    const double cover = smoothstep(0.3, 0.6, patches) * lanes * ending;
     if (cover <= 0.0) {
         return {};
     }
@@ -256,8 +259,10 @@ Scene altocumulusScene(PhotoSize size) {
         // Its top heaps up in low, rounded billows.
         const double swelling = fbm(x * 0.05, 0.5, 510, 3) - 0.5;
         const double billows = std::sqrt(swelling * swelling + 0.0025);
-        const double mistTop =
-            size.h - 5.0 + 14.0 * (fbm(x * 0.04, 3.1, 509, 3) - 0.5) - 8.0 * billows;
+        // Smaller heaps ride on the large ones, so that the top is lumpy.
+        const double heaps = fbm(x * 0.22, 1.3, 542, 3) - 0.5;
+        const double mistTop = size.h - 6.0 + 12.0 * (fbm(x * 0.04, 3.1, 509, 3) - 0.5) -
+                               8.0 * billows - 4.0 * std::abs(heaps);
         const double depth = y - mistTop;
         const double drift = fbm(x * 0.05, y * 0.25, 527, 2) - 0.5;
         const double wisps =

@@ -7,8 +7,7 @@
 // into a cauliflower at still finer scales, more so higher up. The volume is lit by
 // the sun from high on the left, a little behind the camera: sunlit rims, a side in
 // the heap's own shadow taking the blue light of the sky, and a grey base that
-// thins into the haze. Farther heaps, lower and paler, stand behind it, and a few
-// ragged shreds drift nearer, higher in the view.
+// thins into the haze. Farther heaps, lower and paler, stand behind it.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -230,43 +229,6 @@ double distantHeaps(const Vec3& p) {
     return 25.0 * smoothstep(0.0, 0.12, dome + 0.9 * lumps - 0.3 * (billows - 0.3));
 }
 
-// Nearer, and so higher in the view, a few ragged shreds of cloud drift at the
-// same level, torn from heaps that have since dissolved.
-struct Shred {
-    Vec3 c;
-    Vec3 r;  // half its length, depth and width, km
-};
-constexpr Shred kShreds[] = {
-    {{0.75, 1.32, 1.9}, {0.17, 0.05, 0.1}},
-    {{0.98, 1.36, 2.05}, {0.08, 0.045, 0.06}},
-    {{-1.05, 1.3, 2.4}, {0.1, 0.04, 0.07}},
-};
-
-// Each shred is a loose cluster of small puffs spread about its middle, frayed
-// at their edges.
-double shreds(const Vec3& p) {
-    double best = -1.0;
-    int id = 0;
-    for (const Shred& s : kShreds) {
-        ++id;
-        for (int k = 0; k < 7; ++k) {
-            const Vec3 offset{(hash01(id, k, 690) - 0.5) * 1.6 * s.r.x,
-                              (hash01(id, k, 691) - 0.5) * 0.8 * s.r.y,
-                              (hash01(id, k, 692) - 0.5) * 1.4 * s.r.z};
-            const double size = 0.35 + 0.4 * hash01(id, k, 693);
-            const Vec3 q = p - s.c - offset;
-            const double e = (q.x * q.x) / (s.r.x * s.r.x) + (q.y * q.y) / (s.r.y * s.r.y) +
-                             (q.z * q.z) / (s.r.z * s.r.z);
-            best = std::max(best, 1.0 - e / (size * size));
-        }
-    }
-    if (best < -0.8) {
-        return 0.0;
-    }
-    const double frayed = noise::fbm3(p.x * 24.0, p.y * 24.0, p.z * 24.0, 688, 3) - 0.5;
-    return 30.0 * smoothstep(0.0, 0.5, best + 2.5 * frayed);
-}
-
 const Vec3 kSun = normalised({-0.85, 0.5, -0.15});
 
 // Deep blue overhead, paler and hazier towards the horizon, deepest a quarter
@@ -307,12 +269,6 @@ Scene cumulusScene(PhotoSize size) {
         .steps = 220,
         .lightReach = 1.2,
         .lightSteps = 6};
-    const CloudVolume near{.extinction = shreds,
-                           .low = {-1.4, 1.2, 1.5},
-                           .high = {1.3, 1.45, 2.8},
-                           .steps = 40,
-                           .lightReach = 0.3,
-                           .lightSteps = 3};
     const CloudVolume far{.extinction = distantHeaps,
                           .low = {-10.0, kBase, 9.0},
                           .high = {10.0, kBase + 1.6, 25.0},
@@ -327,9 +283,7 @@ Scene cumulusScene(PhotoSize size) {
             const CloudLight distant = gatherCloud(far, light, ray, pointJitter(x, y, 676), kEye);
             const Rgb behind = overBackground(distant, skyAt(ray), haze, 9.0);
             const CloudLight seen = gatherCloud(cloud, light, ray, pointJitter(x, y, 664), kEye);
-            const Rgb heaped = overBackground(seen, behind, haze, 18.0);
-            const CloudLight torn = gatherCloud(near, light, ray, pointJitter(x, y, 687), kEye);
-            return develop(overBackground(torn, heaped, haze, 18.0), 0.85);
+            return develop(overBackground(seen, behind, haze, 18.0), 0.85);
         },
         2);
     return [picture](double x, double y) {
