@@ -232,7 +232,8 @@ double distantHeaps(const Vec3& p) {
 const Vec3 kSun = normalised({-0.85, 0.5, -0.15});
 
 // Deep blue overhead, paler and hazier towards the horizon, deepest a quarter
-// turn from the sun.
+// turn from the sun; faint, broad drifts of haze make the blue a little milkier
+// here and there.
 Rgb skyAt(Vec3 ray) {
     const double elevation = elevationOf(ray);
     const Rgb zenith{0.018, 0.052, 0.21};
@@ -241,6 +242,11 @@ Rgb skyAt(Vec3 ray) {
     c = mix(c, Rgb{0.44, 0.53, 0.72}, 0.6 * std::exp(-elevation / 0.1));
     const double across = 1.0 - std::abs(dot(ray, kSun));
     c = c * (1.0 - 0.25 * across * across);
+    // Drifts of haze, broad and faint, stretched along the horizon.
+    const double azimuth = std::atan2(ray.x, ray.z);
+    const double drift = noise::fbm(azimuth * 2.2, elevation * 5.5, 697, 3) - 0.5;
+    const double milk = std::clamp(0.05 + 0.2 * drift, 0.0, 1.0) * std::exp(-elevation / 0.5);
+    c = mix(c, Rgb{0.34, 0.43, 0.62}, milk);
     // Towards the sun the sky is paler and brighter.
     const double toSun = angleBetween(ray, kSun);
     return c + Rgb{0.1, 0.11, 0.13} * std::exp(-toSun / 0.5);
