@@ -93,13 +93,14 @@ Scene altostratusScene(PhotoSize size) {
         const double fromSun = angleBetween(ray, sun);
         const Rgb behind =
             Rgb{0.35, 0.2, 0.08} +
-            Rgb{60.0, 40.0, 18.0} * smoothstep(kSunSize * 1.6, kSunSize * 0.5, fromSun);
+            Rgb{60.0, 40.0, 18.0} * smoothstep(kSunSize * 2.2, kSunSize * 0.3, fromSun);
         const CloudLight seen = gatherCloud(sheet, light, ray, pointJitter(x, y, 418));
         const Rgb veil = overBackground(seen, behind, Rgb{0.3, 0.16, 0.06}, 60.0);
         const CloudLight wisp = gatherCloud(low, under, ray, pointJitter(x, y, 422));
         // The camera's own glare: a soft glow about the bright disc.
-        const double glare =
-            2.5 * std::exp(-fromSun / (kSunSize * 2.0)) + 0.25 * std::exp(-fromSun / 0.06);
+        const double glare = 2.5 * std::exp(-fromSun / (kSunSize * 2.0)) +
+                             0.5 * std::exp(-fromSun / (kSunSize * 6.0)) +
+                             0.25 * std::exp(-fromSun / 0.06);
         const Rgb seenThrough = overBackground(wisp, veil, Rgb{0.3, 0.16, 0.06}, 60.0);
         return develop(seenThrough + Rgb{0.5, 0.32, 0.12} * glare, 0.45);
     });
