@@ -10,6 +10,7 @@
 // thins into the haze. Farther heaps, lower and paler, stand behind it.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -145,17 +146,16 @@ double surfaceDistance(const std::vector<Cluster>& heap, const Vec3& p) {
     // The billows are not of one size all over: here the heap breaks into fine
     // cauliflower, there into fewer, larger swellings.
     const double fine = smoothstep(0.3, 0.7, noise::fbm3(p.x * 0.7, p.y * 0.7, p.z * 0.7, 699, 2));
-    const auto billowsAt = [&](double f, std::uint32_t seed, double lacunar) {
-        const double coarse = noise::turbulence3(p.x * f, p.y * f, p.z * f, seed, 2, lacunar);
+    const auto billowsAt = [&](double f, std::uint32_t seed) {
+        const double coarse = noise::turbulence3(p.x * f, p.y * f, p.z * f, seed, 2, 0.5);
         const double g = f * 1.9;
-        const double small =
-            noise::turbulence3(p.x * g + 3.1, p.y * g, p.z * g, seed + 40, 2, lacunar);
+        const double small = noise::turbulence3(p.x * g + 3.1, p.y * g, p.z * g, seed + 40, 2, 0.5);
         return (0.35 - coarse) * (1.3 - 0.6 * fine) + (0.35 - small) * 0.8 * fine;
     };
-    return d + (0.03 + 0.07 * rise) * billowsAt(2.2, 661, 0.5) +
+    return d + (0.03 + 0.07 * rise) * billowsAt(2.2, 661) +
            (0.03 + 0.12 * rise) *
                (0.3 - noise::turbulence3(p.x * 1.4, p.y * 1.4, p.z * 1.4, 667, 2)) +
-           (0.015 + 0.035 * rise) * billowsAt(8.0, 663, 0.5);
+           (0.015 + 0.035 * rise) * billowsAt(8.0, 663);
 }
 
 double extinction(const SampledVolume& surface, const Vec3& p) {
