@@ -11,9 +11,10 @@ cd "$(dirname "$0")/.."
 build_dir=$(realpath "${1:-build}")
 out=$PWD/docs/screenshots
 
-# Start again under a new X server that ends with the script.
+# Start again under a new X server that ends with the script; -noreset keeps it
+# from turning away a client that connects just as the previous one leaves.
 if [ -z "${NEFELIO_SCREENSHOT_SERVER:-}" ]; then
-    exec env NEFELIO_SCREENSHOT_SERVER=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$build_dir"
+    exec env NEFELIO_SCREENSHOT_SERVER=1 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$build_dir"
 fi
 
 program=

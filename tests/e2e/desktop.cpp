@@ -145,13 +145,16 @@ namespace nefelio::e2e {
 XServer::XServer(QSize screen) : process_(new QProcess) {
     // The server picks a free display number and writes it to the given descriptor
     // once it takes connections. Another server starting at the same moment can
-    // take the same number, and then one of them gives up: try again.
+    // take the same number, and then one of them gives up: try again. Without
+    // -noreset the server starts over when its last client leaves, as the probe
+    // below does, and for that moment turns away the program connecting next.
     for (int attempt = 0; attempt < 5 && display_.isEmpty(); ++attempt) {
-        process_->start(QStringLiteral("Xvfb"),
-                        {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                         QStringLiteral("-screen"), QStringLiteral("0"),
-                         QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
-                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        process_->start(
+            QStringLiteral("Xvfb"),
+            {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+             QStringLiteral("0"),
+             QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
+             QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
         process_->waitForStarted(10000);
         QByteArray number;
         while (!number.contains('\n') && process_->waitForReadyRead(10000)) {
