@@ -152,9 +152,8 @@ double surfaceDistance(const std::vector<Cluster>& heap, const Vec3& p) {
         const double small = noise::turbulence3(p.x * g + 3.1, p.y * g, p.z * g, seed + 40, 2, 0.5);
         return (0.35 - coarse) * (1.3 - 0.6 * fine) + (0.35 - small) * 0.8 * fine;
     };
-    return d + (0.03 + 0.07 * rise) * billowsAt(2.2, 661) +
-           (0.03 + 0.12 * rise) *
-               (0.3 - noise::turbulence3(p.x * 1.4, p.y * 1.4, p.z * 1.4, 667, 2)) +
+    const double turrets = noise::turbulence3(p.x * 1.4, p.y * 1.4, p.z * 1.4, 667, 2);
+    return d + (0.03 + 0.07 * rise) * billowsAt(2.2, 661) + (0.03 + 0.12 * rise) * (0.3 - turrets) +
            (0.015 + 0.035 * rise) * billowsAt(8.0, 663);
 }
 
