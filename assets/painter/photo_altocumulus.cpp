@@ -31,13 +31,23 @@ constexpr double kSunAzimuth = 0.13;  // right of the middle, radians
 struct Layer {
     double thickness = 0.0;
     double middle = 0.0;
+    double density = 1.0;  // how densely packed its droplets are, as a share of kDensity
+};
+
+// A field of cloudlets at one point: how much cloud they heap up there, how thin
+// (0) or dense (1) the cloudlets there are and at what height they float, as
+// their shares of it weigh.
+struct Masses {
+    double sum = 0.0;
+    double dense = 0.0;
+    double lift = 0.0;  // how far above (+) or below (-) the layer's middle they float
 };
 
 // One size of cloudlet: rounded masses scattered some `spacing` km apart, each of
 // its own size, that shrink away where `cover` is low, so that patches thin out
 // into lone cloudlets and lanes of clear sky. Where two overlap, they run
 // together into one lumpy mass.
-double cloudletMasses(double x, double z, double spacing, double cover, double lumpiness,
+Masses cloudletMasses(double x, double z, double spacing, double cover, double lumpiness,
                       std::uint32_t seed) {
     const double u0 = x / (spacing * 1.25);
     const double v0 = z / spacing;
@@ -47,10 +57,11 @@ double cloudletMasses(double x, double z, double spacing, double cover, double l
     const double v = v0 + 1.1 * (fbm(u0 * 0.3 + 7.1, v0 * 0.3 - 3.7, seed + 2, 3) - 0.5);
     // Their outlines swell into smaller lumps, which fade with distance as they
     // grow too fine to see.
-    const double lumps = lumpiness * (fbm(u * 2.1, v * 2.1, seed + 3, 3) - 0.5);
+    const double lumps = lumpiness * (fbm(u * 2.1, v * 2.1, seed + 3, 3) - 0.5 +
+                                      0.6 * (fbm(u * 6.5, v * 6.5, seed + 4, 2) - 0.5));
     const int iu = static_cast<int>(std::floor(u));
     const int iv = static_cast<int>(std::floor(v));
-    double sum = 0.0;
+    Masses m;
     for (int j = iv - 1; j <= iv + 1; ++j) {
         for (int i = iu - 1; i <= iu + 1; ++i) {
             const double cu = i + 0.5 + 0.9 * (hash01(i, j, seed) - 0.5);
@@ -66,11 +77,18 @@ double cloudletMasses(double x, double z, double spacing, double cover, double l
                 continue;
             }
             // A dome, steep at its rim: soft but defined outlines.
-            const double height = (0.6 + 0.4 * hash01(i, j, seed + 8)) * std::sqrt(grown);
-            sum += height * std::pow(1.0 - d * d, 0.75);
+            // Each cloudlet has grown to its own depth and from its own amount of
+            // moisture: some are thick and dense, others thin veils of droplets.
+            const double height = (0.3 + 0.7 * hash01(i, j, seed + 8)) * std::sqrt(grown);
+            const double share = height * std::pow(1.0 - d * d, 0.75);
+            m.sum += share;
+            m.dense += share * hash01(i, j, seed + 9);
+            m.lift += share * (hash01(i, j, seed + 10) - 0.5);
         }
     }
-    return sum;
+    m.dense = m.sum > 0.0 ? m.dense / m.sum : 0.5;
+    m.lift = m.sum > 0.0 ? m.lift / m.sum : 0.0;
+    return m;
 }
 
 // The whole layer: large, middling and small cloudlets, mixed in different
@@ -89,18 +107,60 @@ Layer layerAt(double x, double z) {
     }
     const double sizes = fbm(x * 0.06, z * 0.09, 506, 3) - 0.5;
     const double near = smoothstep(26.0, 9.0, z);
-    const double large = cloudletMasses(x, z, 1.5, cover + 0.6 * sizes, 0.3 * near, 502);
-    const double middling = cloudletMasses(x, z, 0.95, cover - 0.05, 0.28 * near, 507);
-    const double small = cloudletMasses(x, z, 0.55, cover - 0.15 - 0.6 * sizes, 0.2 * near, 513) *
-                         (0.4 + 0.6 * near);
-    const double heaped = 0.2 * large + 0.14 * middling + 0.08 * small;
+    // The wind shear across the layer has set its cloudlets in loose bands, whose
+    // direction turns slowly across the sky: along them (a) the cloudlets are
+    // drawn out a little, across them (b) the bands rise and fall in waves with
+    // irregular gaps between.
+    const double turn = 0.62 + 0.5 * (fbm(x * 0.025, z * 0.03, 561, 2) - 0.5);
+    const double a = x * std::cos(turn) + z * std::sin(turn);
+    const double b = -x * std::sin(turn) + z * std::cos(turn);
+    const double phase = 2.6 * fbm(a * 0.08, b * 0.05, 562, 3);
+    const double crest = std::sin(b * 2.1 + phase * 6.283);
+    const double bands = 0.45 + 0.55 * smoothstep(-0.6, 0.5, crest);
+    const double banded =
+        cover * (1.0 - (1.0 - bands) * (0.3 + 0.5 * smoothstep(0.4, 0.6, patches)));
+    const Masses large = cloudletMasses(a, b, 1.5, banded + 0.6 * sizes, 0.3 * near, 502);
+    const Masses middling = cloudletMasses(a, b, 0.95, banded - 0.05, 0.28 * near, 507);
+    const Masses small =
+        cloudletMasses(a, b, 0.55, banded - 0.15 - 0.6 * sizes, 0.2 * near, 513);
+    const double wl = 0.2 * large.sum;
+    const double wm = 0.14 * middling.sum;
+    const double ws = 0.08 * small.sum * (0.4 + 0.6 * near);
+    // Far off, the cloudlets are too small to tell apart and run together into a
+    // thin, mottled sheet, broken where the layer is broken.
+    const double far = smoothstep(11.0, 22.0, z);
+    const double mottled = smoothstep(0.3, 0.7, fbm(a * 0.9, b * 1.4, 563, 3));
+    const double sheet =
+        0.08 * far * mottled * smoothstep(0.25, 0.5, patches) * lanes * ending * bands;
+    const double heaped = wl + wm + ws + sheet;
     Layer layer;
+    // Whole patches of the layer are moister or drier than others; within them
+    // each cloudlet is denser or thinner than its neighbours.
+    const double moisture = fbm(x * 0.08, z * 0.1, 547, 3) - 0.5;
+    const double massed = wl + wm + ws;
+    const double dense = massed > 0.0
+                             ? (wl * large.dense + wm * middling.dense + ws * small.dense) / massed
+                             : 0.5;
+    const double ownDensity =
+        std::clamp(0.08 + 0.92 * std::pow(dense, 1.6) + 1.4 * moisture, 0.05, 1.0);
+    const double sheetShare = heaped > 0.0 ? sheet / heaped : 0.0;
+    // The far cloudlets are thinner, flatter flakes: the light goes through them.
+    layer.density = (ownDensity + (0.2 - ownDensity) * sheetShare) * (1.0 - 0.55 * far);
     // Within each mass the cloud is thicker and thinner in turn: shaded knots and
     // thin places the light shines through.
-    const double knots = 1.0 + 0.7 * (0.3 + 0.7 * near) * (fbm(x * 2.6, z * 2.6, 519, 3) - 0.5);
+    // Finer still, the droplets gather in small curds and thin out between them,
+    // a texture that is lost in the distance.
+    const double curds = fbm(x * 7.5, z * 7.5, 520, 2) - 0.5;
+    const double knots = 1.0 + 0.7 * (0.3 + 0.7 * near) * (fbm(x * 2.6, z * 2.6, 519, 3) - 0.5) +
+                         0.9 * near * curds;
     layer.thickness = 0.28 * (1.0 - std::exp(-heaped * knots / 0.28));
     // The layer undulates a little, so that some cloudlets hang lower than others.
-    layer.middle = 0.09 * (fbm(x * 0.35, z * 0.35, 509, 3) - 0.5);
+    // Each cloudlet floats at its own height too: the sun's rays, skimming in
+    // almost level, light the undersides of those that hang low and leave those
+    // behind them a little higher in their shade.
+    const double lift =
+        massed > 0.0 ? (wl * large.lift + wm * middling.lift + ws * small.lift) / massed : 0.0;
+    layer.middle = 0.09 * (fbm(x * 0.35, z * 0.35, 509, 3) - 0.5) + 0.12 * lift;
     return layer;
 }
 
@@ -109,7 +169,8 @@ Layer layerAt(double x, double z) {
 // sight (x / z) and in the logarithm of the distance.
 class LayerMap {
   public:
-    LayerMap() : thickness_(kColumns * kRows), middle_(kColumns * kRows) {
+    LayerMap()
+        : thickness_(kColumns * kRows), middle_(kColumns * kRows), density_(kColumns * kRows) {
         forEachRowInParallel(kRows, [this](int j) {
             const double z = std::exp(kLogNear + j * kLogStep);
             for (int i = 0; i < kColumns; ++i) {
@@ -117,6 +178,7 @@ class LayerMap {
                 const std::size_t k = static_cast<std::size_t>(j) * kColumns + i;
                 thickness_[k] = static_cast<float>(layer.thickness);
                 middle_[k] = static_cast<float>(layer.middle);
+                density_[k] = static_cast<float>(layer.density);
             }
         });
     }
@@ -140,7 +202,7 @@ class LayerMap {
             const double bottom = v[k + kColumns] + (v[k + kColumns + 1] - v[k + kColumns]) * fx;
             return top + (bottom - top) * fy;
         };
-        return {blend(thickness_), blend(middle_)};
+        return {blend(thickness_), blend(middle_), blend(density_)};
     }
 
   private:
@@ -153,6 +215,7 @@ class LayerMap {
     static constexpr int kColumns = 601;
     std::vector<float> thickness_;
     std::vector<float> middle_;
+    std::vector<float> density_;
 };
 
 // Inside a cloudlet: a flatter base and a rounder top; the droplets thin out
@@ -165,7 +228,38 @@ double extinction(const LayerMap& map, const Vec3& p) {
     const double fromMiddle = p.y - kBase - layer.middle;
     const double inside =
         std::min(fromMiddle + 0.4 * layer.thickness, 0.6 * layer.thickness - fromMiddle);
-    return kDensity * smoothstep(0.0, 0.05, inside);
+    return kDensity * layer.density * smoothstep(0.0, 0.05, inside);
+}
+
+// The sunlight each part of the layer receives, as a share of the light that
+// skims in under it towards the sun: golden where the light reaches it through
+// the least air and scatters onwards to the eye, redder and then pink higher
+// up and away from the sun, where only the longest-travelled, reddest light is
+// left. The sun's rays cross clouds beyond the horizon and the ridges on their
+// way, whose shadows fall on the layer as long lanes that point back towards
+// where it set; and far off, the ridge itself shades the lowest part of the layer.
+Rgb sunlitAt(Vec3 ray, double distance) {
+    const double elevation = elevationOf(ray);
+    const double azimuth = std::atan2(ray.x, ray.z) - kSunAzimuth;
+    const double towardsSun =
+        std::exp(-azimuth * azimuth / 0.12) * std::exp(-std::max(elevation, 0.0) / 0.2);
+    const Rgb golden{1.15, 1.55, 1.7};
+    const Rgb orange{1.0, 1.0, 1.0};
+    const Rgb rosy{0.9, 0.78, 1.5};
+    const Rgb mauve{0.5, 0.42, 0.9};
+    const double away = smoothstep(0.15, 0.7, std::abs(azimuth));
+    const double high = smoothstep(0.2, 0.45, elevation);
+    Rgb tint = mix(orange, rosy, std::max(away, high) * (0.4 + 0.6 * high));
+    tint = mix(tint, mauve, 0.7 * high * away);
+    tint = mix(tint, golden, towardsSun);
+    const Vec3 p = ray * distance;
+    const double across = p.x - p.z * std::tan(kSunAzimuth);
+    const double beams = smoothstep(0.5, 0.62, fbm(across * 0.22, p.z * 0.012, 551, 3));
+    // Nearer by, cloudlets that hang lower on the sun's side shade those behind
+    // them, in narrower lanes drawn out along its rays.
+    const double shaded = smoothstep(0.5, 0.6, fbm(across * 0.8, p.z * 0.06, 553, 3));
+    const double ridge = smoothstep(24.0, 38.0, p.z) * (0.6 + 0.4 * fbm(p.x * 0.1, 2.3, 552, 2));
+    return tint * ((1.0 - 0.75 * beams) * (1.0 - 0.6 * shaded) * (1.0 - 0.6 * ridge));
 }
 
 // The evening sky: grey with a hint of blue high up, warming through a hazy
@@ -187,25 +281,37 @@ Rgb skyAt(Vec3 ray) {
 Scene altocumulusScene(PhotoSize size) {
     // The camera tilted up a little: the horizon lies at three quarters of the height.
     const SkyView view{size, 0.156, std::tan(0.45)};
-    const SkyLight light{normalised({std::sin(kSunAzimuth), -0.02, std::cos(kSunAzimuth)}),
+    const SkyLight sunLight{normalised({std::sin(kSunAzimuth), -0.02, std::cos(kSunAzimuth)}),
                          {0.75, 0.28, 0.065},
                          {0.035, 0.037, 0.052},
                          {0.05, 0.042, 0.056},
                          0.55,
                          0.15,
                          0.55};
+    // The sun's share and the sky's share of the clouds' light are gathered apart,
+    // so that the sunlight can be tinted and shaded where it falls on the layer.
+    SkyLight skyLight = sunLight;
+    skyLight.sunlight = {0.0, 0.0, 0.0};
+    SkyLight directLight = sunLight;
+    directLight.ambientAbove = {0.0, 0.0, 0.0};
+    directLight.ambientBelow = {0.0, 0.0, 0.0};
     const auto map = std::make_shared<const LayerMap>();
     const CloudVolume cloud{.extinction = [map](const Vec3& p) { return extinction(*map, p); },
-                            .low = {-40.0, kBase - 0.18, 5.0},
-                            .high = {40.0, kBase + 0.24, 60.0},
+                            .low = {-40.0, kBase - 0.24, 5.0},
+                            .high = {40.0, kBase + 0.28, 60.0},
                             .steps = 48,
-                            .lightReach = 0.9,
-                            .lightSteps = 5};
+                            .lightReach = 3.0,
+                            .lightSteps = 8};
     auto picture = photoGrid(
         size,
         [=](double x, double y) {
             const Vec3 ray = view.ray(x, y);
-            const CloudLight seen = gatherCloud(cloud, light, ray, pointJitter(x, y, 517));
+            const double jitter = pointJitter(x, y, 517);
+            CloudLight seen = gatherCloud(cloud, skyLight, ray, jitter);
+            if (seen.transmittance < 0.999) {
+                const CloudLight direct = gatherCloud(cloud, directLight, ray, jitter);
+                seen.light = seen.light + direct.light * sunlitAt(ray, seen.distance);
+            }
             // The haze in front of a cloudlet glows with the sky's own light in
             // that direction, so that far cloudlets fade into the sky around them.
             const Rgb behind = skyAt(ray);
@@ -252,32 +358,39 @@ Scene altocumulusScene(PhotoSize size) {
                                            nearTop + 1.0 + 6.0 * (1.0 - tallGroups), tall);
         c = mix(c, ridge, std::max(ground, trees));
         // Mist fills the valley in front of the ridge, seen from above and lit
-        // from behind by the low sun. Its top rolls in low humps over the foot of
-        // the ridge and frays into wisps among the trees; further in it is
-        // thick, and what shows of it is its surface: long, flat swells drawn out
-        // by the distance, glowing brightest under the sun.
-        // Its top heaps up in low, rounded billows.
-        const double swelling = fbm(x * 0.05, 0.5, 510, 3) - 0.5;
-        const double billows = std::sqrt(swelling * swelling + 0.0025);
-        // Smaller heaps ride on the large ones, so that the top is lumpy.
-        const double heaps = fbm(x * 0.22, 1.3, 542, 3) - 0.5;
-        const double mistTop = size.h - 6.0 + 12.0 * (fbm(x * 0.04, 3.1, 509, 3) - 0.5) -
-                               8.0 * billows - 4.0 * std::abs(heaps);
+        // from behind by the low sun: it glows brightest towards where the sun
+        // has set and dims to either side, where less of the light is scattered
+        // on towards the eye.
+        const double sunward = bell(x, sunX, size.w * 0.3);
+        // Its top heaps up in broad, soft billows, higher in some stretches of the
+        // valley than in others, with smaller heaps riding on them.
+        const double stretches = fbm(x * 0.03, 3.1, 509, 3) - 0.5;
+        const double swelling = fbm(x * 0.07, 0.5, 510, 3) - 0.5;
+        const double billows = std::sqrt(swelling * swelling + 0.002);
+        const double heaps = fbm(x * 0.25, 1.3, 542, 2) - 0.5;
+        const double mistTop =
+            size.h - 8.0 + 14.0 * stretches - 7.0 * billows - 2.5 * std::abs(heaps);
         const double depth = y - mistTop;
+        // The top is no edge but a thinning: the mist fades out upwards over a
+        // few pixels, more gently where it is stirred into wisps.
         const double drift = fbm(x * 0.05, y * 0.25, 527, 2) - 0.5;
-        const double wisps =
-            smoothstep(0.52, 0.7, fbm(x * 0.1 + 4.0 * drift, y * 0.4 - x * 0.04, 526, 3)) *
-            smoothstep(-6.0, 0.0, depth) * 0.45;
-        // Above the dense mist, a thinner haze rises among the trees, thicker the
-        // lower down, so that the foot of the ridge fades into the glow.
-        const double lifted = 5.0 * (fbm(x * 0.04, 0.7, 518, 3) - 0.5);
-        const double rising = std::pow(smoothstep(-11.0, 1.0, depth + lifted), 1.6);
-        const double mist = std::max({smoothstep(-1.5, 1.5, depth + lifted), wisps, rising});
+        const double stirred = fbm(x * 0.12 + 3.0 * drift, y * 0.35, 526, 3);
+        const double dense = smoothstep(-3.5 - 3.0 * stirred, 2.5, depth);
+        // Above it, the air of the valley is hazy with thinner mist that rises
+        // among the trees, so that the lower slope of the ridge fades into the
+        // glow rather than ending at a line.
+        const double lifted = 4.0 * (fbm(x * 0.04, 0.7, 518, 3) - 0.5);
+        const double rising =
+            (0.45 + 0.35 * sunward) * std::pow(smoothstep(-12.0, 0.0, depth + lifted), 1.8);
+        // Where the mist is thinner, the darker valley floor shows through it in
+        // long lanes, drawn out flat by the distance.
+        const double thin = smoothstep(0.5, 0.68, fbm(x * 0.028 + 2.0 * drift, y * 0.3, 571, 3)) *
+                            smoothstep(1.0, 6.0, depth) * (1.0 - 0.5 * sunward);
+        const double mist = std::max(dense * (1.0 - 0.22 * thin), rising);
         const double swells = fbm(x * 0.09 + 2.0 * drift, y * 0.18, 528, 4) - 0.5;
-        const double sunward = bell(x, sunX, size.w * 0.28);
-        const Rgb glow =
-            mix(hexRgb(0xBE8C4C), hexRgb(0xFFEA9C),
-                clamp01(0.2 + 0.45 * sunward + 0.35 * smoothstep(0.0, 9.0, depth) + 0.7 * swells));
+        const Rgb glow = mix(hexRgb(0xB0824E), hexRgb(0xFFE9A2),
+                             clamp01(0.15 + 0.7 * sunward + 0.25 * smoothstep(0.0, 9.0, depth) +
+                                     0.5 * swells - 0.12 * thin));
         return mix(c, glow, mist);
     };
 }
