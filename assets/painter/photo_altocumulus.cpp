@@ -142,7 +142,7 @@ Layer layerAt(double x, double z) {
                              ? (wl * large.dense + wm * middling.dense + ws * small.dense) / massed
                              : 0.5;
     const double ownDensity =
-        std::clamp(0.08 + 0.92 * std::pow(dense, 1.6) + 1.4 * moisture, 0.05, 1.0);
+        std::clamp(0.06 + 0.94 * std::pow(dense, 2.4) + 1.4 * moisture, 0.04, 1.0);
     const double sheetShare = heaped > 0.0 ? sheet / heaped : 0.0;
     // The far cloudlets are thinner, flatter flakes: the light goes through them.
     layer.density = (ownDensity + (0.2 - ownDensity) * sheetShare) * (1.0 - 0.55 * far);
@@ -381,10 +381,10 @@ Scene altocumulusScene(PhotoSize size) {
         // glow rather than ending at a line.
         const double lifted = 4.0 * (fbm(x * 0.04, 0.7, 518, 3) - 0.5);
         const double rising =
-            (0.45 + 0.35 * sunward) * std::pow(smoothstep(-12.0, 0.0, depth + lifted), 1.8);
+            (0.4 + 0.3 * sunward) * std::pow(smoothstep(-12.0, 0.0, depth + lifted), 1.8);
         // Where the mist is thinner, the darker valley floor shows through it in
         // long lanes, drawn out flat by the distance.
-        const double thin = smoothstep(0.5, 0.68, fbm(x * 0.028 + 2.0 * drift, y * 0.3, 571, 3)) *
+        const double thin = smoothstep(0.5, 0.68, fbm(x * 0.03 + 2.0 * drift, y * 0.14, 571, 3)) *
                             smoothstep(1.0, 6.0, depth) * (1.0 - 0.5 * sunward);
         const double mist = std::max(dense * (1.0 - 0.22 * thin), rising);
         const double swells = fbm(x * 0.09 + 2.0 * drift, y * 0.18, 528, 4) - 0.5;
