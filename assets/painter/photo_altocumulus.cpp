@@ -121,8 +121,7 @@ Layer layerAt(double x, double z) {
         cover * (1.0 - (1.0 - bands) * (0.3 + 0.5 * smoothstep(0.4, 0.6, patches)));
     const Masses large = cloudletMasses(a, b, 1.5, banded + 0.6 * sizes, 0.3 * near, 502);
     const Masses middling = cloudletMasses(a, b, 0.95, banded - 0.05, 0.28 * near, 507);
-    const Masses small =
-        cloudletMasses(a, b, 0.55, banded - 0.15 - 0.6 * sizes, 0.2 * near, 513);
+    const Masses small = cloudletMasses(a, b, 0.55, banded - 0.15 - 0.6 * sizes, 0.2 * near, 513);
     const double wl = 0.2 * large.sum;
     const double wm = 0.14 * middling.sum;
     const double ws = 0.08 * small.sum * (0.4 + 0.6 * near);
@@ -138,9 +137,8 @@ Layer layerAt(double x, double z) {
     // each cloudlet is denser or thinner than its neighbours.
     const double moisture = fbm(x * 0.08, z * 0.1, 547, 3) - 0.5;
     const double massed = wl + wm + ws;
-    const double dense = massed > 0.0
-                             ? (wl * large.dense + wm * middling.dense + ws * small.dense) / massed
-                             : 0.5;
+    const double dense =
+        massed > 0.0 ? (wl * large.dense + wm * middling.dense + ws * small.dense) / massed : 0.5;
     const double ownDensity =
         std::clamp(0.06 + 0.94 * std::pow(dense, 2.4) + 1.4 * moisture, 0.04, 1.0);
     const double sheetShare = heaped > 0.0 ? sheet / heaped : 0.0;
@@ -151,8 +149,8 @@ Layer layerAt(double x, double z) {
     // Finer still, the droplets gather in small curds and thin out between them,
     // a texture that is lost in the distance.
     const double curds = fbm(x * 7.5, z * 7.5, 520, 2) - 0.5;
-    const double knots = 1.0 + 0.7 * (0.3 + 0.7 * near) * (fbm(x * 2.6, z * 2.6, 519, 3) - 0.5) +
-                         0.9 * near * curds;
+    const double knots =
+        1.0 + 0.7 * (0.3 + 0.7 * near) * (fbm(x * 2.6, z * 2.6, 519, 3) - 0.5) + 0.9 * near * curds;
     layer.thickness = 0.28 * (1.0 - std::exp(-heaped * knots / 0.28));
     // The layer undulates a little, so that some cloudlets hang lower than others.
     // Each cloudlet floats at its own height too: the sun's rays, skimming in
@@ -282,12 +280,12 @@ Scene altocumulusScene(PhotoSize size) {
     // The camera tilted up a little: the horizon lies at three quarters of the height.
     const SkyView view{size, 0.156, std::tan(0.45)};
     const SkyLight sunLight{normalised({std::sin(kSunAzimuth), -0.02, std::cos(kSunAzimuth)}),
-                         {0.75, 0.28, 0.065},
-                         {0.035, 0.037, 0.052},
-                         {0.05, 0.042, 0.056},
-                         0.55,
-                         0.15,
-                         0.55};
+                            {0.75, 0.28, 0.065},
+                            {0.035, 0.037, 0.052},
+                            {0.05, 0.042, 0.056},
+                            0.55,
+                            0.15,
+                            0.55};
     // The sun's share and the sky's share of the clouds' light are gathered apart,
     // so that the sunlight can be tinted and shaded where it falls on the layer.
     SkyLight skyLight = sunLight;
