@@ -1,11 +1,13 @@
-// Altocumulus at sunset: a layer of small rounded cloudlets of varied size and
-// spacing, some merged into patches, with irregular lanes of sky between them;
-// they shrink and crowd together towards the horizon and fade into the haze
-// before they reach it. The sun has just set behind the ridges, right of the
-// middle: its light skims in under the layer, so each cloudlet glows warm along
-// its side towards the sun and where it is thin, and lies in grey-mauve shade
-// where it is thick. Below, a far ridge pale in the haze, the dark near ridge
-// with woods on its crest, and valley mist glowing yellow along the bottom.
+// Altocumulus at sunset: a layer of small rounded cloudlets of varied size,
+// density and spacing, set in loose slanting bands, some merged into patches,
+// with irregular lanes of sky between them; they shrink and crowd together
+// towards the horizon into a thin, mottled sheet and fade into the haze before
+// they reach it. The sun has just set behind the ridges, right of the middle:
+// its light skims in under the layer, so each cloudlet glows warm along its side
+// towards the sun and where it is thin, and lies in grey-mauve shade where it is
+// thick; the light is golden towards where the sun set, pinker away from it and
+// higher up. Below, a far ridge pale in the haze, the dark near ridge with woods
+// on its crest, and valley mist glowing yellow along the bottom.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
