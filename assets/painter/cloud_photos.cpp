@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <numbers>
 #include <tuple>
 
 #include "assets/painter/noise.h"
@@ -16,8 +17,6 @@
 
 namespace nefelio::assets {
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Grain: each pixel of the 2x picture its own speck, over softer clumps a pixel
 // or two across, as a scanned print shows it; mostly in brightness and a little
@@ -74,7 +73,7 @@ Rgb withGlare(const SampledColour& scene, Rgb c, double x, double y, double amou
     constexpr int kPoints = 8;
     for (const double radius : {1.5, 4.0}) {
         for (int k = 0; k < kPoints; ++k) {
-            const double a = (k + (radius > 2.0 ? 0.5 : 0.0)) * 2.0 * kPi / kPoints;
+            const double a = (k + (radius > 2.0 ? 0.5 : 0.0)) * 2.0 * std::numbers::pi / kPoints;
             around = around + scene(x + radius * std::cos(a), y + radius * std::sin(a));
         }
     }

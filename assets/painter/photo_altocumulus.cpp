@@ -281,20 +281,13 @@ Rgb skyAt(Vec3 ray) {
 Scene altocumulusScene(PhotoSize size) {
     // The camera tilted up a little: the horizon lies at three quarters of the height.
     const SkyView view{size, 0.156, std::tan(0.45)};
-    const SkyLight sunLight{normalised({std::sin(kSunAzimuth), -0.02, std::cos(kSunAzimuth)}),
-                            {0.75, 0.28, 0.065},
-                            {0.035, 0.037, 0.052},
-                            {0.05, 0.042, 0.056},
-                            0.55,
-                            0.15,
-                            0.55};
-    // The sun's share and the sky's share of the clouds' light are gathered apart,
-    // so that the sunlight can be tinted and shaded where it falls on the layer.
-    SkyLight skyLight = sunLight;
-    skyLight.sunlight = {0.0, 0.0, 0.0};
-    SkyLight directLight = sunLight;
-    directLight.ambientAbove = {0.0, 0.0, 0.0};
-    directLight.ambientBelow = {0.0, 0.0, 0.0};
+    const SkyLight light{normalised({std::sin(kSunAzimuth), -0.02, std::cos(kSunAzimuth)}),
+                         {0.75, 0.28, 0.065},
+                         {0.035, 0.037, 0.052},
+                         {0.05, 0.042, 0.056},
+                         0.55,
+                         0.15,
+                         0.55};
     const auto map = std::make_shared<const LayerMap>();
     const CloudVolume cloud{.extinction = [map](const Vec3& p) { return extinction(*map, p); },
                             .low = {-40.0, kBase - 0.24, 5.0},
@@ -306,11 +299,12 @@ Scene altocumulusScene(PhotoSize size) {
         size,
         [=](double x, double y) {
             const Vec3 ray = view.ray(x, y);
-            const double jitter = pointJitter(x, y, 517);
-            CloudLight seen = gatherCloud(cloud, skyLight, ray, jitter);
+            CloudLight seen = gatherCloud(cloud, light, ray, pointJitter(x, y, 517));
+            // The sun's part of the clouds' light is tinted and shaded where it
+            // falls on the layer; the sky's part is not.
             if (seen.transmittance < 0.999) {
-                const CloudLight direct = gatherCloud(cloud, directLight, ray, jitter);
-                seen.light = seen.light + direct.light * sunlitAt(ray, seen.distance);
+                const Rgb skylit = seen.light + seen.sunlit * -1.0;
+                seen.light = skylit + seen.sunlit * sunlitAt(ray, seen.distance);
             }
             // The haze in front of a cloudlet glows with the sky's own light in
             // that direction, so that far cloudlets fade into the sky around them.
@@ -319,7 +313,7 @@ Scene altocumulusScene(PhotoSize size) {
         },
         3);
     // The column where the sun has set: the haze and the mist glow brightest there.
-    const double sunX = size.w * (0.5 + 0.5 * std::tan(kSunAzimuth) / std::tan(0.45));
+    const double sunX = size.w * (0.5 + 0.5 * std::tan(kSunAzimuth) / view.tanHalfWidth);
     return [size, picture, sunX](double x, double y) {
         Rgb c = (*picture)(x, y);
         const Rgb glowAbove = (*picture)(x, size.h * 0.745);

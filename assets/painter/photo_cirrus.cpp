@@ -152,6 +152,7 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
             double trail = 0.0;
             double weights = 0.0;
             for (int k = 1; k <= kTaps; ++k) {
+                const double nearer = std::exp(-2.2 * k / kTaps);
                 const double fall = reach * k / kTaps;
                 const double angle = path.angle + path.bend * fall;
                 double qx = 0.0;
@@ -162,12 +163,12 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
                 const double known =
                     smoothstep(-kMargin, 8.0 - kMargin, std::min(qx, layer.view.size.w - qx)) *
                     smoothstep(-kMargin, 8.0 - kMargin, std::min(qy, layer.view.size.h - qy));
-                const double w = std::exp(-2.2 * k / kTaps) * known;
+                const double w = nearer * known;
                 const double share = static_cast<double>(k) / kTaps;
                 const Rgb there = (*heads)(qx, qy);
                 const double reached = there.b;
                 trail += w * there.g * smoothstep(reached, 0.6 * reached, share);
-                weights += std::exp(-2.2 * k / kTaps);
+                weights += nearer;
             }
             trail = 1.0 - std::exp(-3.0 * trail / weights);
             const double ice = 1.0 - (1.0 - head) * (1.0 - std::min(trail, 1.0));

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace nefelio::assets {
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // The customary tables of steps for brightness and for colour at quality 50.
 constexpr std::array<int, 64> kLumaSteps{
@@ -39,7 +38,8 @@ const std::array<double, 64>& basis() {
         for (int u = 0; u < 8; ++u) {
             const double c = u == 0 ? std::sqrt(0.125) : 0.5;
             for (int x = 0; x < 8; ++x) {
-                t[static_cast<std::size_t>(u * 8 + x)] = c * std::cos((2 * x + 1) * u * kPi / 16.0);
+                t[static_cast<std::size_t>(u * 8 + x)] =
+                    c * std::cos((2 * x + 1) * u * std::numbers::pi / 16.0);
             }
         }
         return t;

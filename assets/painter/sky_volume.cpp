@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <thread>
 
 #include "assets/painter/noise.h"
@@ -9,13 +10,11 @@
 namespace nefelio::assets {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // Henyey-Greenstein phase function: the share of light scattered at an angle
 // whose cosine is `c`, for asymmetry `g`.
 double phase(double c, double g) {
     const double g2 = g * g;
-    return (1.0 - g2) / (4.0 * kPi * std::pow(1.0 + g2 - 2.0 * g * c, 1.5));
+    return (1.0 - g2) / (4.0 * std::numbers::pi * std::pow(1.0 + g2 - 2.0 * g * c, 1.5));
 }
 
 // Where the line from `origin` along `ray` enters and leaves the box; false if it
@@ -62,7 +61,7 @@ double sunShare(double depth, double c, const SkyLight& light) {
         dimming *= 0.45;
         forward *= 0.5;
     }
-    return sum * 4.0 * kPi;
+    return sum * 4.0 * std::numbers::pi;
 }
 
 }  // namespace
@@ -122,10 +121,11 @@ CloudLight gatherCloud(const CloudVolume& cloud, const SkyLight& light, Vec3 ray
                              cloud.extinction(p + Vec3{0.0, 0.2, 0.0}) * 0.14;
         const Rgb ambient = mix(light.ambientBelow, light.ambientAbove, rise) *
                             (0.35 + 0.65 * std::exp(-0.5 * cover));
-        const Rgb source = light.sunlight * sunShare(depth, c, light) + ambient;
+        const Rgb fromSun = light.sunlight * sunShare(depth, c, light);
         const double absorbed = 1.0 - std::exp(-sigma * step);
         const double seen = out.transmittance * absorbed;
-        out.light = out.light + source * seen;
+        out.light = out.light + (fromSun + ambient) * seen;
+        out.sunlit = out.sunlit + fromSun * seen;
         out.distance += t * seen;
         weight += seen;
         out.transmittance *= 1.0 - absorbed;

@@ -54,10 +54,12 @@ struct CloudVolume {
 };
 
 // What a line of sight gathers from a cloud: the light it scatters towards the
-// eye, how much of what lies behind still shows through, and how far away the
-// cloud's light comes from on average (for the haze in front of it).
+// eye, and of that the part the sun gave (the rest is the sky's), how much of
+// what lies behind still shows through, and how far away the cloud's light
+// comes from on average (for the haze in front of it).
 struct CloudLight {
     Rgb light;
+    Rgb sunlit;
     double transmittance = 1.0;
     double distance = 0.0;
 };

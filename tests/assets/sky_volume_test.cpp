@@ -59,6 +59,25 @@ TEST(GatherCloud, CloudInTheSunsShadowIsDarker) {
               0.5 * gatherCloud(thin, kNoon, up, 0.5).light.r);
 }
 
+TEST(GatherCloud, TellsTheSunsPartOfTheLightFromTheSkys) {
+    // Lit by the sun alone, all the light is the sun's; by the sky alone, none of it.
+    SkyLight sunOnly = kNoon;
+    sunOnly.ambientAbove = sunOnly.ambientBelow = {};
+    SkyLight skyOnly = kNoon;
+    skyOnly.sunlight = {};
+    const Vec3 up{0.0, 1.0, 0.0};
+    const CloudLight bySun = gatherCloud(slab(2.0), sunOnly, up, 0.5);
+    EXPECT_GT(bySun.sunlit.r, 0.0);
+    EXPECT_NEAR(bySun.sunlit.r, bySun.light.r, 1e-12);
+    const CloudLight bySky = gatherCloud(slab(2.0), skyOnly, up, 0.5);
+    EXPECT_GT(bySky.light.r, 0.0);
+    EXPECT_EQ(bySky.sunlit.r, 0.0);
+    // Lit by both, the parts add up to what each gives alone.
+    const CloudLight both = gatherCloud(slab(2.0), kNoon, up, 0.5);
+    EXPECT_NEAR(both.sunlit.r, bySun.light.r, 1e-12);
+    EXPECT_NEAR(both.light.r, bySun.light.r + bySky.light.r, 1e-12);
+}
+
 TEST(PhotoGrid, HoldsOneValueAtTheMiddleOfEach2xPixel) {
     // Read back at the middle of a 2x pixel, the grid gives that point's own value,
     // unblurred by its neighbours.
