@@ -273,9 +273,10 @@ Scene cumulusScene(PhotoSize size) {
     auto surface = std::make_shared<const SampledVolume>(
         low, high, 0.03, [&heap](const Vec3& p) { return surfaceDistance(heap, p); });
     // Dense droplets: the sun's light goes little way in, and the shaded side
-    // stays dark against the sunlit one.
-    const SkyLight light{kSun, {7.5, 7.2, 6.7}, {0.045, 0.07, 0.15}, {0.03, 0.034, 0.045}, 0.6, 0.2,
-                         0.2};
+    // stays dark against the sunlit one; only light diffusing through the heap
+    // greys its shade and its hollows rather than leaving them the sky's blue.
+    const SkyLight light{
+        kSun, {7.5, 7.2, 6.7}, {0.045, 0.07, 0.15}, {0.03, 0.034, 0.045}, 0.6, 0.2, 0.2, 0.05};
     const CloudVolume cloud{
         .extinction = [surface](const Vec3& p) { return extinction(*surface, p); },
         .low = low,

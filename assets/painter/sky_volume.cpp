@@ -61,7 +61,10 @@ double sunShare(double depth, double c, const SkyLight& light) {
         dimming *= 0.45;
         forward *= 0.5;
     }
-    return sum * 4.0 * std::numbers::pi;
+    // Diffusion through a slab of forward-scattering droplets: the light that gets
+    // through falls as 1 / (1 + 3/4 (1 - g) depth).
+    const double diffusion = light.diffused / (1.0 + 0.75 * (1.0 - 0.85) * depth);
+    return sum * 4.0 * std::numbers::pi + diffusion;
 }
 
 }  // namespace

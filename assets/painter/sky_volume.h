@@ -38,6 +38,11 @@ struct SkyLight {
     double forward = 0.6;      // how strongly droplets scatter light onwards (0 to 1)
     double backShare = 0.2;    // the share of light scattered back towards the sun
     double rescattered = 0.5;  // how much of each round of scattering comes out in the next
+    // In a thick cloud, light scattered over and over diffuses like heat: what
+    // reaches a point falls off slowly with the depth of cloud in front of it, not
+    // exponentially. This share of the sunlight comes that way, evenly in all
+    // directions; 0 leaves it out.
+    double diffused = 0.0;
 };
 
 // A cloud: how much it dims light per kilometre at each point (its extinction),

@@ -78,6 +78,29 @@ TEST(GatherCloud, TellsTheSunsPartOfTheLightFromTheSkys) {
     EXPECT_NEAR(both.light.r, bySun.light.r + bySky.light.r, 1e-12);
 }
 
+TEST(GatherCloud, LightDiffusingThroughAThickCloudHalvesAsItsDepthDoubles) {
+    // The underside of a dense cloud 2 or 4 km thick, lit by the sun straight
+    // above: through a hundred or two hundred of optical depth, light that goes
+    // straight through is all but gone, while light that diffuses through falls off
+    // only in proportion to the depth.
+    SkyLight sunOnly = kNoon;
+    sunOnly.ambientAbove = sunOnly.ambientBelow = {};
+    const auto underside = [](double thickness, const SkyLight& light) {
+        CloudVolume cloud = slab(50.0);
+        cloud.high.y = 1.0 + thickness;
+        cloud.lightReach = thickness + 1.0;
+        cloud.lightSteps = 40;
+        cloud.steps = 2000;
+        return gatherCloud(cloud, light, {0.0, 1.0, 0.0}, 0.5).light.r;
+    };
+    EXPECT_LT(underside(4.0, sunOnly), 1e-3 * underside(2.0, sunOnly));
+    SkyLight diffusing = sunOnly;
+    diffusing.diffused = 0.05;
+    const double ratio = underside(2.0, diffusing) / underside(4.0, diffusing);
+    EXPECT_GT(ratio, 1.6);
+    EXPECT_LT(ratio, 2.2);
+}
+
 TEST(PhotoGrid, HoldsOneValueAtTheMiddleOfEach2xPixel) {
     // Read back at the middle of a 2x pixel, the grid gives that point's own value,
     // unblurred by its neighbours.
