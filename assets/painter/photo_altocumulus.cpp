@@ -1,13 +1,14 @@
-// Altocumulus at sunset: a layer of small rounded cloudlets of varied size,
-// density and spacing, set in loose slanting bands, some merged into patches,
-// with irregular lanes of sky between them; they shrink and crowd together
-// towards the horizon into a thin, mottled sheet and fade into the haze before
-// they reach it. The sun has just set behind the ridges, right of the middle:
-// its light skims in under the layer, so each cloudlet glows warm along its side
-// towards the sun and where it is thin, and lies in grey-mauve shade where it is
-// thick; the light is golden towards where the sun set, pinker away from it and
-// higher up. Below, a far ridge pale in the haze, the dark near ridge with woods
-// on its crest, and valley mist glowing yellow along the bottom.
+// Altocumulus at sunset: a layer of small rounded cloudlets of varied size, density
+// and spacing, each heaped of smaller puffs with a ragged margin, set in loose
+// slanting bands, some merged into patches, with irregular lanes of sky between
+// them; they shrink and crowd together towards the horizon into a thin, mottled
+// sheet and fade into the haze before they reach it. The sun has just set behind
+// the ridges, right of the middle: its light skims in under the layer, so each
+// cloudlet glows warm along its side towards the sun and where it is thin, and lies
+// in grey-mauve shade where it is thick; the light is golden towards where the sun
+// set, pinker away from it and higher up. Below, a far ridge pale in the haze, the
+// dark near ridge with woods on its crest, and valley mist glowing yellow along the
+// bottom.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -26,6 +27,7 @@ using noise::hash01;
 
 constexpr double kBase = 3.4;         // the layer's middle height, km
 constexpr double kDensity = 24.0;     // extinction inside a cloudlet, per km
+constexpr double kLumps = 0.06;       // how far puffs swell out of a cloudlet, km
 constexpr double kSunAzimuth = 0.13;  // right of the middle, radians
 
 // The layer over one ground point: how thick its cloud is there (km) and how far
@@ -219,16 +221,22 @@ class LayerMap {
 };
 
 // Inside a cloudlet: a flatter base and a rounder top; the droplets thin out
-// over the last few tens of metres to its surface.
+// over the last hundred metres or so to its surface.
 double extinction(const LayerMap& map, const Vec3& p) {
     const Layer layer = map.at(p.x, p.z);
     if (layer.thickness < 0.002) {
         return 0.0;
     }
     const double fromMiddle = p.y - kBase - layer.middle;
-    const double inside =
+    double inside =
         std::min(fromMiddle + 0.4 * layer.thickness, 0.6 * layer.thickness - fromMiddle);
-    return kDensity * layer.density * smoothstep(0.0, 0.05, inside);
+    if (inside < -kLumps) {
+        return 0.0;
+    }
+    // Each cloudlet is heaped of smaller puffs, and its base is uneven: lumps in
+    // all three dimensions swell and hollow its surface.
+    inside += kLumps * (2.0 * noise::fbm3(p.x * 7.0, p.y * 7.0, p.z * 7.0, 571, 3) - 1.0);
+    return kDensity * layer.density * smoothstep(0.0, 0.12, inside);
 }
 
 // The sunlight each part of the layer receives, as a share of the light that
@@ -273,7 +281,10 @@ Rgb skyAt(Vec3 ray) {
     const Rgb low{0.85, 0.6, 0.24};
     Rgb c = mix(high, middle, std::exp(-elevation / (0.3 + 0.1 * towardsSun)));
     c = mix(c, low, std::exp(-elevation / (0.09 + 0.05 * towardsSun)));
-    return c + Rgb{1.0, 0.78, 0.35} * (0.7 * towardsSun * std::exp(-elevation / 0.045));
+    // Where the sun has set the whole sky is brighter, well up from the horizon.
+    const double sunSide = std::exp(-azimuth * azimuth / 0.6) * std::exp(-elevation / 0.3);
+    return c + Rgb{1.0, 0.78, 0.35} * (0.7 * towardsSun * std::exp(-elevation / 0.045)) +
+           Rgb{0.09, 0.075, 0.045} * sunSide;
 }
 
 }  // namespace
