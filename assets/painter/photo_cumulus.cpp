@@ -153,8 +153,13 @@ double surfaceDistance(const std::vector<Cluster>& heap, const Vec3& p) {
         return (0.35 - coarse) * (1.3 - 0.6 * fine) + (0.35 - small) * 0.8 * fine;
     };
     const double turrets = noise::turbulence3(p.x * 1.4, p.y * 1.4, p.z * 1.4, 667, 2);
+    // Older parts of the heap have lost their sharp billows to the dry air around
+    // them and are smoother than the growing ones.
+    const double age =
+        smoothstep(0.35, 0.65, noise::fbm3(p.x * 0.5 + 5.0, p.y * 0.5, p.z * 0.5, 698, 2));
+    const double sharp = 1.0 - 0.65 * age;
     return d + (0.03 + 0.07 * rise) * billowsAt(2.2, 661) + (0.03 + 0.12 * rise) * (0.3 - turrets) +
-           (0.015 + 0.035 * rise) * billowsAt(8.0, 663);
+           sharp * (0.015 + 0.035 * rise) * billowsAt(8.0, 663);
 }
 
 double extinction(const SampledVolume& surface, const Vec3& p) {
@@ -172,13 +177,13 @@ double extinction(const SampledVolume& surface, const Vec3& p) {
              (0.35 - noise::turbulence3(p.x * 22.0, p.y * 22.0, p.z * 22.0, 681, 2, 0.5));
     }
     const double inside = smoothstep(-0.005, 0.025, -d);
-    // Beyond the firm outline low down, a thin, wispy margin where the cloud
-    // evaporates; higher up the rising towers keep a crisp edge.
-    double margin = smoothstep(0.12, 0.0, d) * (1.0 - inside) * smoothstep(0.5, 0.1, rise);
+    // Beyond the firm outline of the body and its shoulders, a wispy margin where
+    // the cloud evaporates into the dry air; the rising towers keep a crisp edge.
+    double margin = smoothstep(0.18, 0.0, d) * (1.0 - inside) * smoothstep(0.85, 0.2, rise);
     if (margin > 0.0) {
         margin *= smoothstep(0.45, 0.75, noise::fbm3(p.x * 7.0, p.y * 7.0, p.z * 7.0, 662, 3));
     }
-    const double density = 110.0 * inside + 1.5 * margin;
+    const double density = 110.0 * inside + 6.0 * margin;
     if (p.y > kBase + 0.3) {
         return density;
     }
