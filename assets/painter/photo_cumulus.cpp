@@ -150,7 +150,11 @@ double surfaceDistance(const std::vector<Cluster>& heap, const Vec3& p) {
         const double coarse = noise::turbulence3(p.x * f, p.y * f, p.z * f, seed, 2, 0.5);
         const double g = f * 1.9;
         const double small = noise::turbulence3(p.x * g + 3.1, p.y * g, p.z * g, seed + 40, 2, 0.5);
-        return (0.35 - coarse) * (1.3 - 0.6 * fine) + (0.35 - small) * 0.8 * fine;
+        // The creases between swellings are shallow: deep, narrow ones would show
+        // as dark pits in the sunlit faces, where a real heap's light, scattered
+        // every way, fills them in.
+        const auto crease = [](double t) { return std::min(0.35 - t, 0.1); };
+        return crease(coarse) * (1.3 - 0.6 * fine) + crease(small) * 0.8 * fine;
     };
     const double turrets = noise::turbulence3(p.x * 1.4, p.y * 1.4, p.z * 1.4, 667, 2);
     // Older parts of the heap have lost their sharp billows to the dry air around
