@@ -73,22 +73,22 @@ Cluster grown(const Lobe& root, int depth, int key) {
 
 std::vector<Cluster> buildHeap() {
     std::vector<Cluster> heap;
-    // The broad lower body along the base.
+    // The broad lower body along the base, blunt at both ends.
     for (int i = 0; i < 9; ++i) {
         const double x = -2.0 + i * 0.49 + 0.12 * (hash01(i, 4, 650) - 0.5);
         const double r =
-            0.48 + 0.2 * hash01(i, 5, 650) - 0.16 * std::pow(std::abs(i - 4.0) / 4.0, 2);
+            0.48 + 0.2 * hash01(i, 5, 650) - 0.06 * std::pow(std::abs(i - 4.0) / 4.0, 2);
         // Centred above the base, so that the sides curve in towards it.
         heap.push_back(
             grown({{x, kBase + 0.3, 6.0 + 0.6 * (hash01(i, 6, 650) - 0.5)}, r + 0.08}, 1, 100 + i));
     }
     // Towers: the tallest left of the middle, lower shoulders either side.
     const Lobe towers[] = {
-        // The main tower, left of the middle, rising in steps.
-        {{-0.45, 2.35, 6.2}, 0.74},
-        {{-0.4, 3.1, 6.3}, 0.58},
-        {{-0.3, 3.7, 6.35}, 0.45},
-        {{-0.12, 4.0, 6.3}, 0.27},
+        // The main tower, left of the middle: broad at its foot, narrowing as it
+        // rises, leaning a little downwind and ending in a rounded dome.
+        {{-0.5, 2.3, 6.2}, 0.8},
+        {{-0.38, 3.05, 6.3}, 0.6},
+        {{-0.25, 3.72, 6.35}, 0.46},
         // A lower tower on the right, parted from it by a notch.
         {{0.95, 1.95, 6.1}, 0.62},
         {{1.0, 2.5, 6.2}, 0.42},
