@@ -250,7 +250,7 @@ const Vec3 kSun = normalised({-0.85, 0.5, -0.15});
 
 // Deep blue overhead, paler and hazier towards the horizon, deepest a quarter
 // turn from the sun; faint, broad drifts of haze make the blue a little milkier
-// here and there.
+// here and there, and high up a few wisps of ice cloud stray across it.
 Rgb skyAt(Vec3 ray) {
     const double elevation = elevationOf(ray);
     const Rgb zenith{0.018, 0.052, 0.21};
@@ -264,6 +264,14 @@ Rgb skyAt(Vec3 ray) {
     const double drift = noise::fbm(azimuth * 2.2, elevation * 5.5, 697, 3) - 0.5;
     const double milk = std::clamp(0.05 + 0.2 * drift, 0.0, 1.0) * std::exp(-elevation / 0.5);
     c = mix(c, Rgb{0.34, 0.43, 0.62}, milk);
+    // High up, a few faint veils of ice cloud drawn out into threads by the wind.
+    const double u = azimuth * 1.2 + elevation * 0.9;
+    const double v = elevation * 1.1 - azimuth * 0.5;
+    const double patch = smoothstep(0.55, 0.8, noise::fbm(u * 1.3, v * 1.6, 693, 3));
+    const double threads = noise::fbm(u * 2.0, v * 26.0, 694, 3);
+    const double veil =
+        0.28 * patch * smoothstep(0.35, 0.75, threads) * smoothstep(0.25, 0.6, elevation);
+    c = mix(c, Rgb{0.55, 0.62, 0.78}, veil);
     // Towards the sun the sky is paler and brighter.
     const double toSun = angleBetween(ray, kSun);
     return c + Rgb{0.1, 0.11, 0.13} * std::exp(-toSun / 0.5);
