@@ -230,7 +230,8 @@ double extinction(const LayerMap& map, const Vec3& p) {
     const double fromMiddle = p.y - kBase - layer.middle;
     double inside =
         std::min(fromMiddle + 0.4 * layer.thickness, 0.6 * layer.thickness - fromMiddle);
-    if (inside < -kLumps) {
+    // The lumps below reach out at most about kLumps: far enough outside, none can.
+    if (inside < -1.5 * kLumps) {
         return 0.0;
     }
     // Each cloudlet is heaped of smaller puffs, and its base is uneven: lumps in

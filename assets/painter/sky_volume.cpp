@@ -10,6 +10,10 @@
 namespace nefelio::assets {
 namespace {
 
+// How far forward cloud droplets scatter visible light on average (the mean
+// cosine of the scattering angle), which sets how fast light diffuses through.
+constexpr double kDropletAsymmetry = 0.85;
+
 // Henyey-Greenstein phase function: the share of light scattered at an angle
 // whose cosine is `c`, for asymmetry `g`.
 double phase(double c, double g) {
@@ -61,9 +65,9 @@ double sunShare(double depth, double c, const SkyLight& light) {
         dimming *= 0.45;
         forward *= 0.5;
     }
-    // Diffusion through a slab of forward-scattering droplets: the light that gets
-    // through falls as 1 / (1 + 3/4 (1 - g) depth).
-    const double diffusion = light.diffused / (1.0 + 0.75 * (1.0 - 0.85) * depth);
+    // Diffusion through a slab of droplets whose scattering leans forward by g:
+    // the light that gets through falls as 1 / (1 + 3/4 (1 - g) depth).
+    const double diffusion = light.diffused / (1.0 + 0.75 * (1.0 - kDropletAsymmetry) * depth);
     return sum * 4.0 * std::numbers::pi + diffusion;
 }
 
