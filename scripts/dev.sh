@@ -25,8 +25,9 @@ build_packages=(
     fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
 )
 # What making the Debian package needs besides: dpkg-shlibdeps finds the packages of
-# the libraries the program and its sound module link.
-package_packages=(dpkg-dev)
+# the libraries the program and its sound module link, and CPack asks `file` which of
+# the package's files are executables to hand it.
+package_packages=(dpkg-dev file)
 # What the tests need besides: GoogleTest; an X server for the real window, with the
 # X client library its tests use to ask a window to close as a desktop does; what
 # drives the program from outside: xdotool for the pointer and keys, faketime for
