@@ -1,6 +1,7 @@
 #include "help_window/help_window.h"
 
 #include "help_window/help_window_accessibility.h"
+#include "help_window/help_window_keyboard.h"
 #include "help_window/help_window_layout.h"
 
 namespace nefelio::help_window {
@@ -13,6 +14,8 @@ HelpWindow::HelpWindow(platform::Services& services)
       accessibility_(model_, router_, helpWindowNaming()) {
     bindClicks();
     bindPointerMoves();
+    router_.onKey(platform::kKeyEscape, [this] { hide(); });
+    router_.setFocusDesign(helpWindowFocus());
     native_ = services.createWindow(model_, *this);
     // Not centred: its outer corner at the designer's place on the screen, each
     // time the window is created.
@@ -27,17 +30,22 @@ void HelpWindow::show() {
 }
 
 void HelpWindow::hide() {
+    const bool wasVisible = native_->isVisible();
     native_->hide();
+    if (wasVisible && onGone_) {
+        onGone_();
+    }
+}
+
+void HelpWindow::closedByUser() {
+    closed_ = true;
+    if (onGone_) {
+        onGone_();
+    }
 }
 
 bool HelpWindow::isVisible() const {
     return native_->isVisible();
-}
-
-void HelpWindow::keyPressed(int code) {
-    if (code == platform::kKeyEscape) {
-        hide();
-    }
 }
 
 void HelpWindow::bindClicks() {

@@ -4,6 +4,7 @@
 // main window without blocking it and shares no state with it.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/accessibility.h"
@@ -27,18 +28,21 @@ class HelpWindow : public platform::WindowEvents {
     bool isVisible() const;
     // The user closed the window through its title bar: it and its state are gone.
     bool isClosed() const { return closed_; }
+    // Runs `then` whenever the window is hidden or closed.
+    void onGone(std::function<void()> then) { onGone_ = std::move(then); }
 
     platform::Window& model() { return model_; }
     const platform::Window& model() const { return model_; }
 
     void pointerMoved(platform::Point p) override { router_.pointerMoved(p); }
-    void clicked(platform::Point p) override { router_.clicked(p); }
+    void pointerPressed(platform::Point p) override { router_.pointerPressed(p); }
+    void pointerReleased(platform::Point p) override { router_.pointerReleased(p); }
+    void keyPressed(int code) override { router_.keyPressed(code); }
     void pressed(platform::ControlId control) override { router_.pressed(control); }
     const platform::WindowAccessibility* accessibility() const override {
         return &accessibility_;
     }
-    void keyPressed(int code) override;
-    void closedByUser() override { closed_ = true; }
+    void closedByUser() override;
 
   private:
     void bindClicks();
@@ -49,6 +53,7 @@ class HelpWindow : public platform::WindowEvents {
     platform::WindowAccessibility accessibility_;
     std::unique_ptr<platform::NativeWindow> native_;
     bool closed_ = false;
+    std::function<void()> onGone_;
 };
 
 }  // namespace nefelio::help_window

@@ -3,6 +3,7 @@
 #include "forecast/cloud_catalogue.h"
 #include "forecast/forecast_table.h"
 #include "main_window/main_window_accessibility.h"
+#include "main_window/main_window_keyboard.h"
 #include "main_window/main_window_layout.h"
 #include "main_window/placement.h"
 
@@ -11,12 +12,15 @@ namespace nefelio::main_window {
 MainWindow::MainWindow(platform::Services& services)
     : services_(services),
       model_(mainWindowDesign(), services.textMetrics()),
+      helpLink_(model_.id("titulo")),
       workflow_(model_, services),
       hover_(model_),
       router_(model_),
       accessibility_(model_, router_, mainWindowNaming()) {
     bindClicks();
     bindPointerMoves();
+    router_.onKey(platform::kKeyEscape, [this] { end(); });
+    router_.setFocusDesign(mainWindowFocus());
 }
 
 void MainWindow::bindClicks() {
@@ -44,8 +48,19 @@ void MainWindow::openHelp() {
     }
     if (!help_) {
         help_ = std::make_unique<help_window::HelpWindow>(services_);
+        help_->onGone([this] { returnFromHelp(); });
     }
     help_->show();
+}
+
+void MainWindow::returnFromHelp() {
+    if (ended_) {
+        return;
+    }
+    router_.focusOn(helpLink_);
+    if (native_ && native_->isVisible()) {
+        native_->show();  // comes to the front with the keyboard
+    }
 }
 
 void MainWindow::bindPointerMoves() {
@@ -86,9 +101,15 @@ void MainWindow::pointerMoved(platform::Point p) {
     }
 }
 
-void MainWindow::clicked(platform::Point p) {
+void MainWindow::pointerPressed(platform::Point p) {
     if (!ended_) {
-        router_.clicked(p);
+        router_.pointerPressed(p);
+    }
+}
+
+void MainWindow::pointerReleased(platform::Point p) {
+    if (!ended_) {
+        router_.pointerReleased(p);
     }
 }
 
@@ -99,8 +120,8 @@ void MainWindow::pressed(platform::ControlId control) {
 }
 
 void MainWindow::keyPressed(int code) {
-    if (!ended_ && code == platform::kKeyEscape) {
-        end();
+    if (!ended_) {
+        router_.keyPressed(code);
     }
 }
 

@@ -40,7 +40,8 @@ class MainWindow : public platform::WindowEvents {
     platform::EventRouter& events() { return router_; }
 
     void pointerMoved(platform::Point p) override;
-    void clicked(platform::Point p) override;
+    void pointerPressed(platform::Point p) override;
+    void pointerReleased(platform::Point p) override;
     void keyPressed(int code) override;
     void pressed(platform::ControlId control) override;
     const platform::WindowAccessibility* accessibility() const override {
@@ -57,11 +58,14 @@ class MainWindow : public platform::WindowEvents {
     // Shows the help window, creating it on the first request and after its title
     // bar has closed it; a visible one comes to the front.
     void openHelp();
+    // The help window went: keyboard focus comes back to the link that opened it.
+    void returnFromHelp();
     void bindClicks();
     void bindPointerMoves();
 
     platform::Services& services_;
     platform::Window model_;
+    platform::ControlId helpLink_;
     forecast::SelectionWorkflow workflow_;
     HoverFeedback hover_;
     std::unique_ptr<platform::NativeWindow> native_;

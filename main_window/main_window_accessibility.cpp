@@ -12,7 +12,7 @@ using platform::ControlNaming;
 
 constexpr std::string_view kChosen = "Elegida";
 constexpr std::string_view kCurrentSeason = "Época actual";
-constexpr std::string_view kExit = "Cierra la aplicación";
+constexpr std::string_view kEndsProgram = "Cierra la aplicación";
 
 // Labels not listed here are called by their captions and have nothing more to say.
 constexpr std::array kControls{
@@ -25,20 +25,36 @@ constexpr std::array kControls{
     // The season arrow that is shown points at today's season.
     ControlNaming{.control = "mayo", .markedBy = "fecha1", .mark = kCurrentSeason},
     ControlNaming{.control = "noviembre", .markedBy = "fecha2", .mark = kCurrentSeason},
+    // The forecast is read out as it appears, each text with its season.
     ControlNaming{.control = "respues1", .describedBy = "mayo", .markedBy = "fecha1",
-                  .mark = kCurrentSeason},
+                  .mark = kCurrentSeason, .announced = true},
     ControlNaming{.control = "respues2", .describedBy = "noviembre", .markedBy = "fecha2",
-                  .mark = kCurrentSeason},
-    ControlNaming{.control = "fecha1", .name = "Flecha de la época actual"},
-    ControlNaming{.control = "fecha2", .name = "Flecha de la época actual"},
+                  .mark = kCurrentSeason, .announced = true},
+    ControlNaming{.control = "fecha1", .name = "Flecha de la época actual, mayo a octubre"},
+    ControlNaming{.control = "fecha2", .name = "Flecha de la época actual, noviembre a abril"},
     ControlNaming{.control = "titulo", .describedBy = "info"},
+    ControlNaming{.control = "Label2", .describedBy = "by"},
     ControlNaming{.control = "limpiatodo", .name = "Limpia pantalla"},
     ControlNaming{.control = "ponefoto", .name = "Pone las fotos"},
-    ControlNaming{.control = "salir", .name = kExit},
-    ControlNaming{.control = "salida1", .name = kExit},
-    ControlNaming{.control = "salida", .name = "Puerta"},
-    ControlNaming{.control = "contorno", .name = "Marco de la explicación"},
-    ControlNaming{.control = "imagenfondo", .name = "Fondo"},
+    ControlNaming{.control = "salir", .name = kEndsProgram},
+    ControlNaming{.control = "salida1", .name = "Puerta de salida", .description = kEndsProgram},
+    // What the pointer shows beside a control is that control's description; the
+    // cloud's name and explanation belong to its photograph.
+    ControlNaming{.control = "selec1", .decorative = true},
+    ControlNaming{.control = "selec2", .decorative = true},
+    ControlNaming{.control = "info", .decorative = true},
+    ControlNaming{.control = "by", .decorative = true},
+    ControlNaming{.control = "limpia", .decorative = true},
+    ControlNaming{.control = "sale", .decorative = true},
+    ControlNaming{.control = "cierra", .decorative = true},
+    ControlNaming{.control = "forma", .decorative = true},
+    ControlNaming{.control = "explica", .decorative = true},
+    // Shadows, frames, the door that only opens under the pointer, the backdrop.
+    ControlNaming{.control = "sombraforma", .decorative = true},
+    ControlNaming{.control = "sombratitulo", .decorative = true},
+    ControlNaming{.control = "contorno", .decorative = true},
+    ControlNaming{.control = "salida", .decorative = true},
+    ControlNaming{.control = "imagenfondo", .decorative = true},
 };
 
 // The fixed rows, then for each cloud its photograph, marked while its arrow shows

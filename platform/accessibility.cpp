@@ -56,7 +56,15 @@ WindowAccessibility::WindowAccessibility(const Window& window, const EventRouter
 }
 
 bool WindowAccessibility::isExposed(ControlId id) const {
-    return window_.isVisible(id) && window_.controlDesign(id).kind != ControlKind::Shape;
+    const ControlNaming* naming = rows_[id.index].naming;
+    return window_.isVisible(id) && window_.controlDesign(id).kind != ControlKind::Shape &&
+           !(naming && naming->decorative);
+}
+
+bool WindowAccessibility::readsBefore(ControlId a, ControlId b) const {
+    const Rect ra = window_.rect(a);
+    const Rect rb = window_.rect(b);
+    return std::tie(ra.top, ra.left) < std::tie(rb.top, rb.left);
 }
 
 std::vector<ControlId> WindowAccessibility::exposed() const {
@@ -66,11 +74,8 @@ std::vector<ControlId> WindowAccessibility::exposed() const {
             ids.push_back(ControlId{i});
         }
     }
-    std::stable_sort(ids.begin(), ids.end(), [this](ControlId a, ControlId b) {
-        const Rect ra = window_.rect(a);
-        const Rect rb = window_.rect(b);
-        return std::tie(ra.top, ra.left) < std::tie(rb.top, rb.left);
-    });
+    std::stable_sort(ids.begin(), ids.end(),
+                     [this](ControlId a, ControlId b) { return readsBefore(a, b); });
     return ids;
 }
 
@@ -78,7 +83,9 @@ AccessibleControl WindowAccessibility::describe(ControlId id) const {
     const ControlKind kind = window_.controlDesign(id).kind;
     const Row& row = rows_[id.index];
     AccessibleControl result;
-    if (router_.takesClicks(id)) {
+    if (row.naming && row.naming->announced) {
+        result.role = AccessibleRole::Notification;
+    } else if (router_.takesClicks(id)) {
         result.role = AccessibleRole::PushButton;
     } else {
         result.role = kind == ControlKind::Label ? AccessibleRole::StaticText
@@ -99,6 +106,11 @@ AccessibleControl WindowAccessibility::describe(ControlId id) const {
         appendSentence(result.description, spokenText(window_.caption(*row.describedBy)));
     }
     return result;
+}
+
+std::optional<ControlId> WindowAccessibility::focused() const {
+    const std::optional<ControlId> focus = window_.focus();
+    return focus && isExposed(*focus) ? focus : std::nullopt;
 }
 
 WindowAccessibility::Snapshot WindowAccessibility::snapshot() const {
@@ -129,6 +141,16 @@ std::vector<AccessibleUpdate> WindowAccessibility::changes(const Snapshot& befor
             }
         }
     }
+    return updates;
+}
+
+std::vector<AccessibleUpdate> WindowAccessibility::changesInReadingOrder(
+    const Snapshot& before, const Snapshot& after) const {
+    std::vector<AccessibleUpdate> updates = changes(before, after);
+    std::stable_sort(updates.begin(), updates.end(),
+                     [this](const AccessibleUpdate& a, const AccessibleUpdate& b) {
+                         return readsBefore(a.control, b.control);
+                     });
     return updates;
 }
 

@@ -22,6 +22,9 @@ enum class AccessibleRole : std::uint8_t {
     StaticText,  // a label without a click of its own
     PushButton,  // a label or image with a click handler
     Graphic,     // an image without one
+    // A text that is read out as soon as it appears or changes, wherever focus is:
+    // the answer the user asked for.
+    Notification,
 };
 
 // One row of a window's table of spoken words. Every field but `control` may be empty.
@@ -36,6 +39,12 @@ struct ControlNaming {
     // While the control `markedBy` (an arrow) is visible, `mark` opens the description.
     std::string_view markedBy;
     std::string_view mark;
+    // Only decorates, or only repeats what another control says (a shadow, a frame,
+    // the backdrop, a hint already spoken as a description): out of the tree, so that
+    // nothing is read twice and the pointer finds the control it is over.
+    bool decorative = false;
+    // Read out as soon as it appears or changes.
+    bool announced = false;
 };
 
 // The spoken words of a window: its own name (empty: its caption) and its controls'.
@@ -77,21 +86,30 @@ class WindowAccessibility {
 
     const std::string& name() const { return name_; }
 
-    // What assistive technology sees: the visible labels and images (shapes are
-    // decoration and take no events), in reading order, top to bottom and then
-    // left to right.
+    // What assistive technology sees: the visible labels and images that are not
+    // decoration (shapes never take events), in reading order, top to bottom and
+    // then left to right.
     bool isExposed(ControlId id) const;
     std::vector<ControlId> exposed() const;
 
     AccessibleControl describe(ControlId id) const;
+
+    // Keyboard focus: whether the control can take it, and which exposed control has it.
+    bool isFocusable(ControlId id) const { return router_.isFocusable(id); }
+    std::optional<ControlId> focused() const;
 
     Snapshot snapshot() const;
     // What changed from `before` to `after`, control by control in window order: a
     // control that appears or goes is shown or hidden, one that stays may be renamed
     // or described anew.
     static std::vector<AccessibleUpdate> changes(const Snapshot& before, const Snapshot& after);
+    // The same, in reading order: the order in which a listener should hear them.
+    std::vector<AccessibleUpdate> changesInReadingOrder(const Snapshot& before,
+                                                        const Snapshot& after) const;
 
   private:
+    bool readsBefore(ControlId a, ControlId b) const;
+
     struct Row {
         const ControlNaming* naming = nullptr;
         std::optional<ControlId> describedBy;

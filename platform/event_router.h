@@ -1,12 +1,18 @@
-// Routes a window's pointer events to handlers bound by control name: an event goes
+// Routes a window's events to handlers bound by control name. A pointer event goes
 // to the front-most visible label or image under the pointer, else to the window
-// itself. A control without a handler still takes the event, and nothing happens.
+// itself; a control without a handler still takes the event, and nothing happens.
+// The router decides what a click is (a press and a release over the same control),
+// moves keyboard focus, and has Space and Enter press the focused control: clicks,
+// keys and presses from assistive technology reach the same handlers.
 #pragma once
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "platform/keyboard_focus.h"
 #include "platform/window.h"
 
 namespace nefelio::platform {
@@ -16,7 +22,7 @@ class EventRouter {
     using Handler = std::function<void()>;
 
     // `window` must outlive the router.
-    explicit EventRouter(const Window& window);
+    explicit EventRouter(Window& window);
 
     // Bind a handler to clicks (or pointer moves) over the named control; a control
     // has at most one per event. Throws std::invalid_argument if the window has no
@@ -26,27 +32,48 @@ class EventRouter {
     // Bind a handler to clicks (or pointer moves) over the bare window.
     void onClickOverWindow(Handler handler) { windowClick_ = std::move(handler); }
     void onPointerMoveOverWindow(Handler handler) { windowMove_ = std::move(handler); }
+    // Bind a handler to a key (keys.h) that neither moves focus nor presses.
+    void onKey(int code, Handler handler) { keys_[code] = std::move(handler); }
+    // The window's focus order; without one no control takes focus. Throws
+    // std::invalid_argument as KeyboardFocus does.
+    void setFocusDesign(const FocusDesign& design) { focus_.emplace(window_, design); }
 
-    // Runs the handler the event at `p` (twips from the inside's corner) goes to.
-    void clicked(Point p) const { dispatch(clicks_, windowClick_, p); }
-    void pointerMoved(Point p) const { dispatch(moves_, windowMove_, p); }
+    // Pointer events at `p` (twips from the inside's corner) and key presses.
+    void pointerMoved(Point p);
+    void pointerPressed(Point p);
+    void pointerReleased(Point p);
+    void keyPressed(int code);
 
     // Whether clicks over the control run a handler of its own.
     bool takesClicks(ControlId control) const { return bool(clicks_[control.index]); }
     // Runs the handler a click over the control runs, wherever the control lies: for
-    // assistive technology, which presses a control it names rather than a place
-    // (the open exit door lies wholly under the ajar one, and no point reaches it).
-    // A hidden control takes no events, so pressing one does nothing.
-    void pressed(ControlId control) const;
+    // assistive technology and the keyboard, which press a control rather than a
+    // place (the open exit door lies wholly under the ajar one, and no point reaches
+    // it). A hidden control takes no events, so pressing one does nothing.
+    void pressed(ControlId control);
+
+    // Gives `control` keyboard focus, showing what the pointer over it would show
+    // while the window draws its focus indicator. For a window that hands focus back
+    // to the control that opened another.
+    void focusOn(ControlId control);
+    bool isFocusable(ControlId control) const { return focus_ && focus_->isFocusable(control); }
 
   private:
-    void dispatch(const std::vector<Handler>& handlers, const Handler& overWindow, Point p) const;
+    void dispatch(const std::vector<Handler>& handlers, const Handler& overWindow, Point p);
+    // Moves focus; once the indicator shows, as if the pointer went over the control.
+    void moveFocus(std::optional<ControlId> to);
+    // After every event: a focused control that was hidden or covered hands focus on.
+    void keepFocusReachable();
 
-    const Window& window_;
+    Window& window_;
     std::vector<Handler> clicks_;
     std::vector<Handler> moves_;
     Handler windowClick_;
     Handler windowMove_;
+    std::map<int, Handler> keys_;
+    std::optional<KeyboardFocus> focus_;
+    // Where the main button went down: over a control, or (none) over the window.
+    std::optional<std::optional<ControlId>> pressedOver_;
 };
 
 }  // namespace nefelio::platform

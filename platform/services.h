@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/geometry.h"
+#include "platform/keys.h"
 #include "platform/text_metrics.h"
 
 namespace nefelio::platform {
@@ -16,16 +17,21 @@ class Window;
 class WindowAccessibility;
 struct ControlId;
 
-// Key code of the Esc key.
-inline constexpr int kKeyEscape = 27;
-
 // Receives a window's events, one at a time, on the event loop.
 class WindowEvents {
   public:
     virtual ~WindowEvents() = default;
-    // Points are in twips from the top-left corner of the window's inside.
+    // Points are in twips from the top-left corner of the window's inside. A press
+    // and a release of the main button over the same control (or both over the bare
+    // window) make a click.
     virtual void pointerMoved(Point p) = 0;
-    virtual void clicked(Point p) = 0;
+    virtual void pointerPressed(Point p) = 0;
+    virtual void pointerReleased(Point p) = 0;
+    void clicked(Point p) {
+        pointerPressed(p);
+        pointerReleased(p);
+    }
+    // A key's code (keys.h).
     virtual void keyPressed(int code) = 0;
     // The window system closed the window: its title bar's close button, or the
     // desktop's request to close it. The window is gone.

@@ -78,6 +78,29 @@ void Window::setTextColour(ControlId id, Colour colour) {
     }
 }
 
+void Window::setFocus(std::optional<ControlId> id) {
+    if (focus_ == id) {
+        return;
+    }
+    // The indicator is drawn on the focused control: where it was and where it goes.
+    for (const std::optional<ControlId>& changed : {focus_, id}) {
+        if (focusIndicatorShown_ && changed && isVisible(*changed)) {
+            damage(rect(*changed));
+        }
+    }
+    focus_ = id;
+}
+
+void Window::showFocusIndicator() {
+    if (focusIndicatorShown_) {
+        return;
+    }
+    focusIndicatorShown_ = true;
+    if (focus_ && isVisible(*focus_)) {
+        damage(rect(*focus_));
+    }
+}
+
 void Window::damage(const Rect& r) {
     // Damage that nobody takes (a window never shown) stays bounded: past a few dozen
     // rectangles the whole inside is damaged.

@@ -52,6 +52,14 @@ class Window {
     Colour textColour(ControlId id) const { return controls_[id.index].textColour; }
     void setTextColour(ControlId id, Colour colour);
 
+    // Keyboard focus: the control that Space and Enter press, if any, and whether its
+    // indicator is drawn. A window draws none until the first key that moves focus,
+    // as desktops do, so that a window used with the mouse alone looks as designed.
+    std::optional<ControlId> focus() const { return focus_; }
+    void setFocus(std::optional<ControlId> id);
+    bool focusIndicatorShown() const { return focusIndicatorShown_; }
+    void showFocusIndicator();
+
     // The rectangles whose look changed since the last call, and only those: a
     // change to a hidden control, or a value set again, damages nothing. The
     // adapter repaints them after each event.
@@ -94,6 +102,8 @@ class Window {
     std::vector<LiveState> controls_;
     std::unordered_map<std::string_view, std::size_t> byName_;
     std::vector<Rect> damage_;
+    std::optional<ControlId> focus_;
+    bool focusIndicatorShown_ = false;
 };
 
 }  // namespace nefelio::platform

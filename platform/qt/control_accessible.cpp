@@ -54,6 +54,8 @@ QAccessible::Role ControlAccessible::role() const {
             return QAccessible::StaticText;
         case AccessibleRole::PushButton:
             return QAccessible::Button;
+        case AccessibleRole::Notification:
+            return QAccessible::Notification;
         case AccessibleRole::Graphic:
             break;
     }
@@ -65,6 +67,10 @@ QAccessible::State ControlAccessible::state() const {
     const WindowAccessibility* accessibility = window_.accessibility();
     state.invisible = !accessibility || !accessibility->isExposed(control_) ||
                       !window_.windowWidget().isVisible();
+    if (accessibility) {
+        state.focusable = accessibility->isFocusable(control_);
+        state.focused = accessibility->focused() == control_ && window_.windowWidget().hasFocus();
+    }
     return state;
 }
 

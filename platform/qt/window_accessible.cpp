@@ -73,6 +73,12 @@ QAccessibleInterface* WindowAccessible::childAt(int x, int y) const {
     return hit ? control(*hit) : nullptr;
 }
 
+QAccessibleInterface* WindowAccessible::focusChild() const {
+    const WindowAccessibility* a = accessibility();
+    const std::optional<ControlId> focused = a ? a->focused() : std::nullopt;
+    return focused ? control(*focused) : nullptr;
+}
+
 QString WindowAccessible::text(QAccessible::Text t) const {
     const WindowAccessibility* a = accessibility();
     if (t == QAccessible::Name && a) {
@@ -119,12 +125,31 @@ void announce(WindowWidget& widget, const std::vector<AccessibleUpdate>& updates
                 break;
             case AccessibleChange::Renamed:
                 send(control, QAccessible::NameChanged);
+                // Screen readers read a notification out as it shows, not as it
+                // changes: it shows anew.
+                if (control->role() == QAccessible::Notification) {
+                    send(control, QAccessible::ObjectHide);
+                    send(control, QAccessible::ObjectShow);
+                }
                 break;
             case AccessibleChange::Redescribed:
                 send(control, QAccessible::DescriptionChanged);
                 break;
         }
     }
+}
+
+void announceFocusedControl(WindowWidget& widget) {
+    auto* window = dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(&widget));
+    QAccessibleInterface* focused = window ? window->focusChild() : nullptr;
+    if (!focused) {
+        return;
+    }
+    // Sent on the window with the child's index: the toolkit then reports the child
+    // focused (and the one before it no longer), which screen readers speak.
+    QAccessibleEvent event(&widget, QAccessible::Focus);
+    event.setChild(window->indexOfChild(focused));
+    QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace nefelio::platform::qt

@@ -27,6 +27,7 @@ class WindowAccessible : public QAccessibleWidget {
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
+    QAccessibleInterface* focusChild() const override;
     QString text(QAccessible::Text t) const override;
 
     // The interface of a control, made on the first request.
@@ -42,7 +43,11 @@ class WindowAccessible : public QAccessibleWidget {
 void installWindowAccessibleFactory();
 
 // Tells assistive technology what an event changed in the window: controls that
-// appear or go, and new names and descriptions.
+// appear or go, and new names and descriptions. A notification that appears or
+// changes is read out.
 void announce(WindowWidget& widget, const std::vector<AccessibleUpdate>& updates);
+
+// Tells assistive technology which control of the window has keyboard focus.
+void announceFocusedControl(WindowWidget& widget);
 
 }  // namespace nefelio::platform::qt

@@ -68,6 +68,20 @@ void paintShape(QPainter& painter, const ControlDesign& design, const QRectF& r)
     drawSingleLineBorder(painter, r, toQColor(colours::kWindowText));
 }
 
+// Keyboard focus: a dotted line just inside the edge of the focused control, in the
+// desktop's highlight colour over white, so that it shows on any picture or text.
+void paintFocusIndicator(QPainter& painter, const QRectF& r) {
+    const QRectF line = r.adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(line);
+    const QColor highlight = QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    painter.setPen(QPen(highlight, 1.0, Qt::DotLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.drawRect(line);
+    painter.restore();
+}
+
 }  // namespace
 
 QColor toQColor(Colour colour) {
@@ -111,6 +125,10 @@ void paintWindow(QPainter& painter, const Window& model, qreal devicePixelRatio,
                 paintShape(painter, design, r);
                 break;
         }
+    }
+    const std::optional<ControlId> focus = model.focus();
+    if (model.focusIndicatorShown() && focus && model.isVisible(*focus)) {
+        paintFocusIndicator(painter, toPixels(model.rect(*focus)));
     }
 }
 

@@ -3,12 +3,15 @@
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QPointer>
 #include <cmath>
+#include <deque>
 
 #include "platform/qt/qt_pictures.h"
 #include "platform/qt/window_accessible.h"
@@ -27,6 +30,43 @@ Qt::WindowFlags flagsFor(const WindowDesign& design) {
 
 // The thin fixed border that a window without a title bar draws round its inside.
 constexpr QColor kBorderColour{0x40, 0x40, 0x40};
+
+// Handlers run one at a time, in every window: how many are running now (a handler
+// that plays a sound waits in a local event loop), and the presses from assistive
+// technology that came meanwhile, in order.
+int handlersRunning = 0;
+struct PendingPress {
+    QPointer<WindowWidget> widget;
+    ControlId control;
+};
+std::deque<PendingPress> pendingPresses;
+
+// The key code the window's handlers receive (keys.h); 0 for a key they ignore.
+int keyCode(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Escape:
+            return kKeyEscape;
+        case Qt::Key_Tab:
+            return kKeyTab;
+        case Qt::Key_Backtab:
+            return kKeyBacktab;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return kKeyEnter;
+        case Qt::Key_Space:
+            return kKeySpace;
+        case Qt::Key_Left:
+            return kKeyLeft;
+        case Qt::Key_Right:
+            return kKeyRight;
+        case Qt::Key_Up:
+            return kKeyUp;
+        case Qt::Key_Down:
+            return kKeyDown;
+        default:
+            return event.text().isEmpty() ? 0 : event.text().front().unicode();
+    }
+}
 
 }  // namespace
 
@@ -104,15 +144,39 @@ void WindowWidget::deliver(Event&& event) {
     if (accessibility) {
         before = accessibility->snapshot();
     }
+    const std::optional<ControlId> focusBefore = model_.focus();
+    ++handlersRunning;
     event();
+    --handlersRunning;
     // A handler may have ended the program or let the window go.
     if (accessibility && !detached_) {
-        announce(*this, WindowAccessibility::changes(before, accessibility->snapshot()));
+        announce(*this, accessibility->changesInReadingOrder(before, accessibility->snapshot()));
+        if (model_.focus() != focusBefore) {
+            announceFocus();
+        }
     }
+    while (handlersRunning == 0 && !pendingPresses.empty()) {
+        const PendingPress next = pendingPresses.front();
+        pendingPresses.pop_front();
+        if (next.widget) {
+            next.widget->press(next.control);
+        }
+    }
+}
+
+void WindowWidget::announceFocus() {
+    if (!QAccessible::isActive() || detached_ || !hasFocus()) {
+        return;
+    }
+    announceFocusedControl(*this);
 }
 
 void WindowWidget::press(ControlId control) {
     if (detached_) {
+        return;
+    }
+    if (handlersRunning > 0) {
+        pendingPresses.push_back({this, control});
         return;
     }
     deliver([&] { events_.pressed(control); });
@@ -164,45 +228,45 @@ void WindowWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void WindowWidget::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        pressed_ = true;
-        pressedTarget_ = controlAt(event->position());
+    if (detached_ || event->button() != Qt::LeftButton) {
+        return;
     }
+    const QPointF pos = event->position();
+    deliver([&] { events_.pointerPressed(toTwips(pos)); });
+    afterEvent(pos);
 }
 
 void WindowWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press of a double click makes no second click: no control has a
     // double-click action, and a second click could undo the first (the button that
-    // brings the photographs back uncovers the one that clears them).
+    // brings the photographs back uncovers the one that clears them). The handlers
+    // never hear of that press, so its release is no click either.
     event->accept();
 }
 
 void WindowWidget::mouseReleaseEvent(QMouseEvent* event) {
-    if (detached_ || event->button() != Qt::LeftButton || !pressed_) {
+    if (detached_ || event->button() != Qt::LeftButton) {
         return;
     }
     const QPointF pos = event->position();
-    // A click is a press and a release over the same control (or both over the window).
-    const bool sameTarget = pressedTarget_ == controlAt(pos);
-    pressed_ = false;
-    if (sameTarget) {
-        deliver([&] { events_.clicked(toTwips(pos)); });
-        afterEvent(pos);
-    }
+    deliver([&] { events_.pointerReleased(toTwips(pos)); });
+    afterEvent(pos);
 }
 
 void WindowWidget::keyPressEvent(QKeyEvent* event) {
-    int code = 0;
-    if (event->key() == Qt::Key_Escape) {
-        code = kKeyEscape;
-    } else if (!event->text().isEmpty()) {
-        code = event->text().front().unicode();
-    }
+    const int code = keyCode(*event);
     if (code != 0 && !detached_) {
         deliver([&] { events_.keyPressed(code); });
-        if (!detached_) {
-            repaintDamage();
-        }
+        afterEvent(mapFromGlobal(QCursor::pos()));
+    }
+}
+
+void WindowWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // The window came to the front: a screen reader names it, then the control
+    // that has the keyboard.
+    if (model_.focus()) {
+        announceFocus();
     }
 }
 

@@ -47,15 +47,22 @@ class WindowWidget : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Shift+Tab move focus among the model's controls, not among widgets.
+    bool focusNextPrevChild(bool) override { return false; }
+    void focusInEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
     Point toTwips(QPointF pos) const;
     // Hands one event to the window's handlers; while assistive technology runs,
-    // compares what it sees before and after and announces the difference.
+    // compares what it sees before and after and announces the difference. A press
+    // from assistive technology that comes while a handler runs (the clear-screen
+    // sound waits for its end) is handled once that handler is done, like input.
     template <typename Event>
     void deliver(Event&& event);
+    // Tells assistive technology which control has keyboard focus.
+    void announceFocus();
     void updateCursor(QPointF pos);
     // Schedules a repaint of what the last handler changed, and nothing else.
     void repaintDamage();
@@ -64,9 +71,6 @@ class WindowWidget : public QWidget {
     Window& model_;
     WindowEvents& events_;
     int border_ = 0;
-    // Whether the left button went down over this window, and over what.
-    bool pressed_ = false;
-    std::optional<ControlId> pressedTarget_;
     bool detached_ = false;
     // The toolkit's interface for this widget, once assistive technology asked for it.
     friend class WindowAccessible;

@@ -13,7 +13,6 @@ using platform::AccessibleRole;
 
 constexpr auto kButton = AccessibleRole::PushButton;
 constexpr auto kText = AccessibleRole::StaticText;
-constexpr auto kGraphic = AccessibleRole::Graphic;
 
 class HelpWindowAccessibilityTest : public ::testing::Test {
   protected:
@@ -38,7 +37,6 @@ TEST_F(HelpWindowAccessibilityTest, IsNamedByItsTitleAndItsControlsByWhatTheySho
         {"Label5", {kButton, "Épocas pronosticadas", ""}},
         {"Label1", {kButton, "Indica un elemento activo", ""}},
         {"salida2", {kButton, "Cierra ayuda", ""}},
-        {"salida1", {kGraphic, "Puerta", ""}},
         {"Image1",
          {kButton, "Flecha",
           "Solamente los elementos de información activados, son señalados con la flecha."}},
@@ -53,6 +51,10 @@ TEST_F(HelpWindowAccessibilityTest, IsNamedByItsTitleAndItsControlsByWhatTheySho
         SCOPED_TRACE(c.control);
         EXPECT_EQ(describe(c.control), c.spoken);
     }
+    // The ajar door in front of the closing one only opens under the pointer: out of
+    // the tree, so that the pointer there finds the door that closes.
+    EXPECT_TRUE(window.model().isVisible(window.model().id("salida1")));
+    EXPECT_FALSE(accessibility.isExposed(window.model().id("salida1")));
 }
 
 TEST_F(HelpWindowAccessibilityTest, PressingTheOpenDoorHidesTheWindowAsItsClickDoes) {

@@ -19,7 +19,6 @@ using platform::AccessibleRole;
 
 constexpr auto kButton = AccessibleRole::PushButton;
 constexpr auto kText = AccessibleRole::StaticText;
-constexpr auto kGraphic = AccessibleRole::Graphic;
 
 class MainWindowAccessibilityTest : public ::testing::Test {
   protected:
@@ -44,19 +43,23 @@ TEST_F(MainWindowAccessibilityTest, TheWindowAndWhatItShowsAtStartAreNamed) {
     };
     const Case cases[] = {
         {"salir", {kButton, "Cierra la aplicación", ""}},
-        {"salida1", {kButton, "Cierra la aplicación", ""}},
-        {"salida", {kGraphic, "Puerta", ""}},
+        {"salida1", {kButton, "Puerta de salida", "Cierra la aplicación"}},
         {"limpiatodo", {kButton, "Limpia pantalla", ""}},
         {"titulo", {kButton, "Información", "Click para obtener ayuda"}},
-        {"sombratitulo", {kText, "Información", ""}},
         {"Label1", {kText, "Pronosticador de tiempo", ""}},
-        {"Label2", {kText, "Versión 1.0.", ""}},
-        {"imagenfondo", {kGraphic, "Fondo", ""}},
+        {"Label2", {kText, "Versión 1.0.", "Equipo Nefelio, diciembre de 2026, Zaragoza"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
         EXPECT_TRUE(exposed(c.control));
         EXPECT_EQ(describe(c.control), c.spoken);
+    }
+    // The title's shadow, the ajar door that only opens under the pointer and the
+    // backdrop behind everything are out of the tree, so that nothing is read twice
+    // and the pointer finds the control it is over.
+    for (const char* decoration : {"sombratitulo", "salida", "imagenfondo"}) {
+        EXPECT_TRUE(model.isVisible(id(decoration)));
+        EXPECT_FALSE(exposed(decoration)) << decoration;
     }
     // The photographs by their clouds, explained as the pointer would explain them.
     for (const forecast::CloudKind& cloud : forecast::kClouds) {
@@ -65,7 +68,7 @@ TEST_F(MainWindowAccessibilityTest, TheWindowAndWhatItShowsAtStartAreNamed) {
                                      platform::spokenText(cloud.explanation)}));
     }
     EXPECT_EQ(describe("cumus").name, "Cúmulos");
-    EXPECT_EQ(accessibility.exposed().size(), 15u);
+    EXPECT_EQ(accessibility.exposed().size(), 12u);
 }
 
 TEST_F(MainWindowAccessibilityTest, EveryControlThatCanShowInEitherWindowHasAName) {
@@ -73,18 +76,43 @@ TEST_F(MainWindowAccessibilityTest, EveryControlThatCanShowInEitherWindowHasANam
     ASSERT_NE(window.help(), nullptr);
     struct Named {
         const platform::WindowAccessibility& words;
-        const platform::Window& model;
+        platform::Window& model;
     };
     for (const Named& w : {Named{accessibility, model},
                            Named{*window.help()->accessibility(), window.help()->model()}}) {
         SCOPED_TRACE(w.words.name());
         for (std::size_t i = 0; i < w.model.controlCount(); ++i) {
-            const platform::ControlDesign& design = w.model.controlDesign({i});
-            if (design.kind != platform::ControlKind::Shape) {
-                EXPECT_NE(w.words.describe({i}).name, "") << design.name;
+            const bool wasVisible = w.model.isVisible({i});
+            w.model.show({i});
+            if (w.words.isExposed({i})) {
+                EXPECT_NE(w.words.describe({i}).name, "") << w.model.controlDesign({i}).name;
             }
+            w.model.setVisible({i}, wasVisible);
         }
     }
+}
+
+TEST_F(MainWindowAccessibilityTest, NoTwoControlsInTheTreeShareANameAtAnyStep) {
+    const auto expectDistinctNames = [this](const char* step) {
+        SCOPED_TRACE(step);
+        std::set<std::string> names;
+        for (platform::ControlId c : accessibility.exposed()) {
+            EXPECT_TRUE(names.insert(accessibility.describe(c).name).second)
+                << accessibility.describe(c).name;
+        }
+    };
+    // Every hint and name the pointer can show, too.
+    for (std::size_t i = 0; i < model.controlCount(); ++i) {
+        window.pointerMoved(platform::middleOf(model, {i}));
+    }
+    expectDistinctNames("start");
+    press("cumus");
+    expectDistinctNames("a cloud");
+    press("zonanorte");
+    press("este");
+    expectDistinctNames("a forecast");
+    press("limpiatodo");
+    expectDistinctNames("cleared");
 }
 
 TEST_F(MainWindowAccessibilityTest, PressesChooseTheForecastAsClicksDo) {
@@ -122,7 +150,8 @@ TEST_F(MainWindowAccessibilityTest, PressesChooseTheForecastAsClicksDo) {
     EXPECT_EQ(model.caption(id("respues1")), " Chubascos probables ");
     EXPECT_EQ(describe("respues1").name, "Chubascos probables");
     EXPECT_EQ(describe("respues2").name, "Chubascos aislados");
-    EXPECT_EQ(describe("respues2").role, kText);
+    // The forecast is read out as it appears.
+    EXPECT_EQ(describe("respues2").role, AccessibleRole::Notification);
 }
 
 TEST_F(MainWindowAccessibilityTest, TodaysSeasonIsMarkedOnItsLabelAndItsForecast) {

@@ -6,6 +6,8 @@
 #include <QAccessibleActionInterface>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <functional>
+#include <memory>
 
 #include "main_window/main_window.h"
 #include "platform/qt/qt_services.h"
@@ -20,7 +22,9 @@ struct Reader {
     main_window::MainWindow window{services};
     WindowWidget widget{window.model(), window};
 
-    Reader() { widget.show(); }
+    explicit Reader(std::unique_ptr<SoundPlayer> player = nullptr) : services(std::move(player)) {
+        widget.show();
+    }
 
     QAccessibleInterface* root() { return QAccessible::queryAccessibleInterface(&widget); }
     std::vector<QString> names() {
@@ -77,7 +81,7 @@ TEST(WindowAccessible, TheChildrenAreTheVisibleControlsWithTheirNamesAndPlaces) 
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->role(), QAccessible::Window);
     EXPECT_EQ(root->text(QAccessible::Name), QStringLiteral("Nefelio"));
-    EXPECT_EQ(root->childCount(), 15);
+    EXPECT_EQ(root->childCount(), 12);
     for (int i = 0; i < root->childCount(); ++i) {
         EXPECT_EQ(root->indexOfChild(root->child(i)), i);
         EXPECT_EQ(root->child(i)->parent(), root);
@@ -91,6 +95,20 @@ TEST(WindowAccessible, TheChildrenAreTheVisibleControlsWithTheirNamesAndPlaces) 
     const QRect expected(reader.widget.mapToGlobal(QPoint(1 + 40, 1 + 288)), QSize(129, 83));
     EXPECT_EQ(cumulus->rect(), expected);
     EXPECT_EQ(root->childAt(expected.center().x(), expected.center().y()), cumulus);
+    // A screen reader that speaks what is under the pointer takes the first child, in
+    // order, whose rectangle holds it: nothing listed earlier may cover a photograph.
+    for (const char* name :
+         {"Cirros espesos", "Alto-cúmulos", "Alto-estratos", "Cúmulos", "Estrato-cúmulos",
+          "Nimbo-estratos"}) {
+        QAccessibleInterface* photograph = reader.child(QString::fromUtf8(name), QAccessible::Button);
+        ASSERT_NE(photograph, nullptr);
+        const QPoint middle = photograph->rect().center();
+        int first = 0;
+        while (first < root->childCount() && !root->child(first)->rect().contains(middle)) {
+            ++first;
+        }
+        EXPECT_EQ(first, root->indexOfChild(photograph)) << name;
+    }
 
     // Labels are read, not pressed.
     QAccessibleInterface* title = reader.child(QStringLiteral("Pronosticador de tiempo"),
@@ -106,7 +124,7 @@ TEST(WindowAccessible, ChildrenComeAndGoWithTheControlsAndKeepTheirIdentity) {
 
     reader.press(QStringLiteral("Cúmulos"));
     // The map halves, the wind caption, the eight winds and the chosen photograph's arrow.
-    EXPECT_EQ(reader.root()->childCount(), 15 + 2 + 1 + 8 + 1);
+    EXPECT_EQ(reader.root()->childCount(), 12 + 2 + 1 + 8 + 1);
     EXPECT_EQ(reader.child(QStringLiteral("Cúmulos"), QAccessible::Button), cumulus);
 
     reader.press(QStringLiteral("Limpia pantalla"));
@@ -114,7 +132,7 @@ TEST(WindowAccessible, ChildrenComeAndGoWithTheControlsAndKeepTheirIdentity) {
     EXPECT_TRUE(cumulus->state().invisible);
     EXPECT_EQ(reader.root()->indexOfChild(cumulus), -1);
     // The photographs go and the picture that brings them back comes.
-    EXPECT_EQ(reader.root()->childCount(), 15 - 6 + 1);
+    EXPECT_EQ(reader.root()->childCount(), 12 - 6 + 1);
 
     reader.press(QStringLiteral("Pone las fotos"));
     EXPECT_FALSE(cumulus->state().invisible);
@@ -141,6 +159,31 @@ TEST(WindowAccessible, APressDoesWhatAClickOnTheSameControlDoes) {
         EXPECT_EQ(pressed.names(), clicked.names());
     }
     EXPECT_NE(pressed.window.help(), nullptr);
+}
+
+// Runs `during` while it "plays", as the clear-screen sound keeps its handler running.
+struct PlayerThatRuns : SoundPlayer {
+    std::function<void()> during;
+    void play(std::string_view) override {
+        if (during) {
+            during();
+        }
+    }
+};
+
+TEST(WindowAccessible, APressDuringTheClearScreenSoundWaitsForTheCommandToEnd) {
+    auto player = std::make_unique<PlayerThatRuns>();
+    PlayerThatRuns& playing = *player;
+    Reader reader(std::move(player));
+    bool helpOpenedMidway = true;
+    playing.during = [&] {
+        reader.press(QStringLiteral("Información"));
+        helpOpenedMidway = reader.window.help() != nullptr;
+    };
+    reader.press(QStringLiteral("Limpia pantalla"));
+    EXPECT_FALSE(helpOpenedMidway);
+    EXPECT_NE(reader.window.help(), nullptr);  // then, in its turn
+    EXPECT_TRUE(reader.window.model().isVisible(reader.window.model().id("ponefoto")));
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include <QDate>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPalette>
 #include <vector>
 
 #include "assets/painter/picture_painter.h"
@@ -172,6 +174,39 @@ TEST_F(MainWindowPaintTest, HighDensityScreensGetTheDoubleResolutionArt) {
     }
 }
 
+TEST_F(MainWindowPaintTest, TheFocusIndicatorIsDrawnRoundTheFocusedControlOnlyOnceShown) {
+    platform::Window& model = window.model();
+    const QImage plain = render(1);
+    model.setFocus(model.id("cumus"));
+    EXPECT_EQ(render(1), plain);  // focus the mouse gave: nothing drawn
+    model.showFocusIndicator();
+    const QImage focused = render(1);
+    // A dotted line of the desktop's highlight along the control's edge, over white,
+    // and nothing changed beyond it.
+    const QRect r = pixelRect("cumus");
+    const QColor highlight = QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    int highlighted = 0;
+    int changedInside = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (focused.pixel(x, y) == plain.pixel(x, y)) {
+                continue;
+            }
+            const bool onEdge = r.contains(x, y) && (x == r.left() || x == r.right() ||
+                                                     y == r.top() || y == r.bottom());
+            EXPECT_TRUE(onEdge) << x << "," << y;
+            changedInside += onEdge ? 1 : 0;
+            const QRgb c = focused.pixel(x, y);
+            highlighted += c == highlight.rgb() ? 1 : 0;
+            EXPECT_TRUE(c == highlight.rgb() || c == qRgb(255, 255, 255)) << x << "," << y;
+        }
+    }
+    EXPECT_GT(highlighted, r.width());
+    EXPECT_GT(changedInside, r.width() + r.height());
+    model.setFocus(std::nullopt);
+    EXPECT_EQ(render(1), plain);
+}
+
 TEST(QtTextMetrics, AutoSizedLabelsTakeTheWidthOfTheirCaptionInTheirFont) {
     QtServices services;
     main_window::MainWindow window(services);
@@ -191,10 +226,12 @@ TEST(QtTextMetrics, AutoSizedLabelsTakeTheWidthOfTheirCaptionInTheirFont) {
 // Records what the widget forwards.
 struct RecordedEvents : WindowEvents {
     std::vector<Point> moves;
-    std::vector<Point> clicks;
+    std::vector<Point> presses;
+    std::vector<Point> releases;
     std::vector<int> keys;
     void pointerMoved(Point p) override { moves.push_back(p); }
-    void clicked(Point p) override { clicks.push_back(p); }
+    void pointerPressed(Point p) override { presses.push_back(p); }
+    void pointerReleased(Point p) override { releases.push_back(p); }
     void keyPressed(int code) override { keys.push_back(code); }
     void pressed(ControlId) override {}
 };
@@ -238,36 +275,46 @@ TEST_F(WindowWidgetTest, PointerPositionsArriveInTwipsFromTheInside) {
     EXPECT_EQ(events.moves[1], (Point{40 * 15 + 7, 72 * 15 + 7}));
 }
 
-TEST_F(WindowWidgetTest, AClickIsAPressAndAReleaseOverTheSameControl) {
+TEST_F(WindowWidgetTest, TheMainButtonsPressesAndReleasesArriveAndADoubleClicksSecondPressDoesNot) {
     send(QEvent::MouseButtonPress, at(100, 100), Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, at(101, 101), Qt::LeftButton);  // still `cirrosespe`
-    EXPECT_EQ(events.clicks.size(), 1u);
-
-    send(QEvent::MouseButtonPress, at(100, 100), Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, at(250, 100), Qt::LeftButton);  // now `altocumu`
-    EXPECT_EQ(events.clicks.size(), 1u);
+    send(QEvent::MouseButtonRelease, at(101, 101), Qt::LeftButton);
+    EXPECT_EQ(events.presses, (std::vector<Point>{{100 * 15 + 7, 100 * 15 + 7}}));
+    EXPECT_EQ(events.releases, (std::vector<Point>{{101 * 15 + 7, 101 * 15 + 7}}));
 
     send(QEvent::MouseButtonPress, at(100, 100), Qt::RightButton);
     send(QEvent::MouseButtonRelease, at(100, 100), Qt::RightButton);
-    EXPECT_EQ(events.clicks.size(), 1u);
+    EXPECT_EQ(events.presses.size(), 1u);
+    EXPECT_EQ(events.releases.size(), 1u);
 
-    send(QEvent::MouseButtonRelease, at(100, 100), Qt::LeftButton);  // no press before it
-    EXPECT_EQ(events.clicks.size(), 1u);
-
-    // A double click is one click: its second press starts none.
+    // A double click: its second press is never heard, so the router sees a release
+    // without a press, which makes no click.
     send(QEvent::MouseButtonPress, at(100, 100), Qt::LeftButton);
     send(QEvent::MouseButtonRelease, at(100, 100), Qt::LeftButton);
     send(QEvent::MouseButtonDblClick, at(100, 100), Qt::LeftButton);
     send(QEvent::MouseButtonRelease, at(100, 100), Qt::LeftButton);
-    EXPECT_EQ(events.clicks.size(), 2u);
+    EXPECT_EQ(events.presses.size(), 2u);
+    EXPECT_EQ(events.releases.size(), 3u);
 }
 
-TEST_F(WindowWidgetTest, KeysArriveAsCharacterCodes) {
+TEST_F(WindowWidgetTest, KeysArriveAsCharacterCodesAndTheFocusKeysAsTheirOwn) {
+    // Sent through QWidget::event, as the toolkit sends them, which would otherwise
+    // spend Tab and Shift+Tab on moving among widgets.
     key(Qt::Key_Escape, QString(QChar(27)));
     key(Qt::Key_A, QStringLiteral("a"));
     key(Qt::Key_Ntilde, QString::fromUtf8("ñ"));
     key(Qt::Key_Shift, QString());  // no character: nothing to report
-    EXPECT_EQ(events.keys, (std::vector<int>{27, 'a', 0xF1}));
+    key(Qt::Key_Tab, QStringLiteral("\t"));
+    key(Qt::Key_Backtab, QString());
+    key(Qt::Key_Return, QStringLiteral("\r"));
+    key(Qt::Key_Enter, QStringLiteral("\r"));
+    key(Qt::Key_Space, QStringLiteral(" "));
+    key(Qt::Key_Left, QString());
+    key(Qt::Key_Up, QString());
+    key(Qt::Key_Right, QString());
+    key(Qt::Key_Down, QString());
+    EXPECT_EQ(events.keys, (std::vector<int>{27, 'a', 0xF1, kKeyTab, kKeyBacktab, kKeyEnter,
+                                             kKeyEnter, kKeySpace, kKeyLeft, kKeyUp, kKeyRight,
+                                             kKeyDown}));
 }
 
 TEST_F(WindowWidgetTest, ThePointerTakesTheShapeOfTheControlUnderIt) {
