@@ -140,7 +140,7 @@ def choose_forecast(reader, menu):
     reader.press(reader.button(menu, "Este"))
     reader.wait_for_notice("object:children-changed:add", "Chubascos probables")
     for forecast in ["Chubascos probables", "Chubascos aislados"]:
-        reader.control(menu, forecast, pyatspi.ROLE_LABEL)
+        reader.control(menu, forecast, pyatspi.ROLE_NOTIFICATION)
     for season in ["Mayo a Octubre", "Noviembre a Abril"]:
         label = reader.control(menu, season, pyatspi.ROLE_LABEL)
         marked = "Época actual" if season == todays_season() else ""
@@ -149,7 +149,7 @@ def choose_forecast(reader, menu):
     # Another wind: the forecast labels stay and are renamed.
     reader.press(reader.button(menu, "Norte"))
     reader.wait_for_notice("object:property-change:accessible-name", "Lluvias dispersas")
-    reader.control(menu, "Nubes decrecientes/Más frío", pyatspi.ROLE_LABEL)
+    reader.control(menu, "Nubes decrecientes/Más frío", pyatspi.ROLE_NOTIFICATION)
 
 
 def open_help(reader, menu):
@@ -163,7 +163,6 @@ def open_help(reader, menu):
                        ("Mayo a Octubre", pyatspi.ROLE_LABEL),
                        ("Norte", pyatspi.ROLE_LABEL),
                        ("Mapa", pyatspi.ROLE_PUSH_BUTTON),
-                       ("Puerta", pyatspi.ROLE_IMAGE),
                        ("Cierra ayuda", pyatspi.ROLE_PUSH_BUTTON)]:
         reader.control(help_window, name, role)
     expect(reader.control(help_window, "Mapa").description.startswith("Deberá de hacer click"),
@@ -189,9 +188,8 @@ def main():
             choose_forecast(reader, menu)
             open_help(reader, menu)
             # The open exit door, covered by the ajar one, still ends the program.
-            exits = reader.controls(menu, "Cierra la aplicación", pyatspi.ROLE_PUSH_BUTTON)
-            expect(len(exits) == 2, f"{len(exits)} ways out")
-            reader.press(exits[-1])
+            reader.button(menu, "Cierra la aplicación")
+            reader.press(reader.button(menu, "Puerta de salida"))
             wait_for("the program to end", lambda: program.poll() is not None)
             expect(program.returncode == 0, f"the program ended with {program.returncode}")
     print("screen reader: photographs, forecast, season, notices and help window read")

@@ -20,6 +20,7 @@
 #include "forecast/season_rule.h"
 #include "help_window/help_window.h"
 #include "main_window/main_window.h"
+#include "platform/keys.h"
 #include "platform/testing/fake_services.h"
 
 namespace nefelio {
@@ -62,6 +63,15 @@ const char* const kForecastControls[] = {
     "sureste", "sur",      "suroeste", "oeste",   "noroeste",   "tapa",       "mayo",
     "noviembre", "fecha1", "fecha2",  "respues1", "respues2",   "cirrosespe", "altocumu",
     "altoestra", "cumus",  "estratocus", "nimbo", "ponefoto"};
+
+// Keyboard focus never rests on a control that cannot be seen.
+std::optional<std::string> focusFault(const Window& w) {
+    const auto focus = w.focus();
+    if (focus && !w.isVisible(*focus)) {
+        return "focus on the hidden " + std::string(w.controlDesign(*focus).name);
+    }
+    return std::nullopt;
+}
 
 // Everything the forecast workflow owns; hover must never change it.
 std::string forecastState(const Window& w) {
@@ -212,10 +222,13 @@ std::optional<std::string> mainWindowFault(const Window& w, const std::string& d
     if (visible(w, "meteo") || visible(w, "zona")) {
         return "a hidden store is shown";
     }
-    return std::nullopt;
+    return focusFault(w);
 }
 
 std::optional<std::string> helpWindowFault(const Window& w) {
+    if (auto fault = focusFault(w)) {
+        return fault;
+    }
     if (visible(w, "viento") != red(w, "norte")) {
         return "the wind hint out of step with the red wind label";
     }
@@ -269,6 +282,21 @@ struct Outcome {
     std::optional<std::string> failure;
 };
 
+// A key as a keyboard user presses them: mostly the keys that move focus and press,
+// Esc now and then (`escapePercent`), and any other character.
+int randomKey(Random& random, int escapePercent) {
+    using namespace platform;
+    constexpr int kFocusAndPress[] = {kKeyTab,   kKeyBacktab, kKeyLeft,  kKeyRight,
+                                      kKeyUp,    kKeyDown,    kKeySpace, kKeyEnter};
+    if (random.chance(escapePercent)) {
+        return kKeyEscape;
+    }
+    if (random.chance(80)) {
+        return kFocusAndPress[random.below(std::size(kFocusAndPress))];
+    }
+    return random.below(256);
+}
+
 Outcome soak(std::uint64_t seed, std::uint64_t events) {
     Random random(seed);
     Outcome out;
@@ -281,7 +309,7 @@ Outcome soak(std::uint64_t seed, std::uint64_t events) {
         const bool onHelp = help != nullptr && help->visible && random.chance(35);
         // Pointer moves on the main window must leave the forecast state alone.
         const int kind = random.below(100);
-        const bool mainMove = !onHelp && kind < 70;
+        const bool mainMove = !onHelp && kind < 60;
         const std::string before = mainMove ? forecastState(main.model()) : std::string();
         if (onHelp) {
             const Window& w = help->model;
@@ -290,7 +318,7 @@ Outcome soak(std::uint64_t seed, std::uint64_t events) {
             } else if (kind < 90) {
                 help->events.clicked(randomPoint(random, w));
             } else if (kind < 97) {
-                help->events.keyPressed(random.chance(50) ? 27 : random.below(256));
+                help->events.keyPressed(randomKey(random, 20));
             } else {
                 ++out.helpClosed;
                 help->events.closedByUser();
@@ -298,7 +326,7 @@ Outcome soak(std::uint64_t seed, std::uint64_t events) {
             }
         } else if (mainMove) {
             main.pointerMoved(randomPoint(random, main.model()));
-        } else if (kind < 98) {
+        } else if (kind < 88) {
             const Point p = randomPoint(random, main.model());
             const auto target = main.model().hitTest(p);
             const std::string_view name =
@@ -315,7 +343,18 @@ Outcome soak(std::uint64_t seed, std::uint64_t events) {
                 }
             }
         } else {
-            main.keyPressed(random.chance(10) ? 27 : random.below(256));
+            const int key = randomKey(random, 3);
+            // Space and Enter press the focused control, as a click would.
+            const auto focus = main.model().focus();
+            if (focus && (key == platform::kKeySpace || key == platform::kKeyEnter)) {
+                for (std::string_view wind : forecast::kWindLabels) {
+                    if (main.model().controlDesign(*focus).name == wind &&
+                        main.model().isVisible(*focus)) {
+                        s.zoneAtWind = caption(main.model(), "zona");
+                    }
+                }
+            }
+            main.keyPressed(key);
         }
 
         if (s.services.quitCount > 0) {
