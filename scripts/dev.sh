@@ -28,6 +28,12 @@ build_packages=(
 # the libraries the program and its sound module link, and CPack asks `file` which of
 # the package's files are executables to hand it.
 package_packages=(dpkg-dev file)
+# What hears the program as a blind user does: the screen reader with its speech
+# server and a voice, a small window manager (without one the screen reader hears no
+# window come to the front), and the locales package for the Spanish it speaks in.
+screen_reader_packages=(
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox locales
+)
 # What the tests need besides: GoogleTest; an X server for the real window, with the
 # X client library its tests use to ask a window to close as a desktop does; what
 # drives the program from outside: xdotool for the pointer and keys, faketime for
@@ -42,6 +48,7 @@ test_packages=(
     pulseaudio
     dbus-daemon dbus-bin dbus-session-bus-common at-spi2-core python3-pyatspi
     "${package_packages[@]}" desktop-file-utils appstream
+    "${screen_reader_packages[@]}"
 )
 # The screenshots: an X server, xdotool to drive the program, ImageMagick to capture.
 screenshot_packages=(xvfb xauth xdotool imagemagick)
@@ -71,6 +78,26 @@ install_missing() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Generates a locale (such as es_ES.UTF-8) unless the machine has it already.
+ensure_locale() {
+    local name=$1
+    local normalised
+    normalised=$(echo "$name" | sed 's/UTF-8/utf8/')
+    if locale -a 2>/dev/null | grep -qx "$normalised"; then
+        return 0
+    fi
+    local as_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        as_root=(sudo)
+    fi
+    echo "Generating the locale $name"
+    "${as_root[@]}" sed -i "s/^# *\($name .*\)/\1/" /etc/locale.gen
+    if ! grep -q "^$name " /etc/locale.gen; then
+        echo "$name UTF-8" | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+    "${as_root[@]}" locale-gen >/dev/null
+}
+
 # Builds a preset (default, or debug with AddressSanitizer and UBSan) with or
 # without the tests (ON or OFF).
 build() {
@@ -88,6 +115,8 @@ case "${1:-}" in
         ;;
     test)
         install_missing "${build_packages[@]}" "${test_packages[@]}"
+        # The screen reader speaks Spanish.
+        ensure_locale es_ES.UTF-8
         # Every test on the release build, then again on the sanitizer build.
         build default ON
         ./scripts/run-tests.sh build

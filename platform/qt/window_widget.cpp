@@ -8,8 +8,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QResizeEvent>
 #include <QPointer>
+#include <QResizeEvent>
 #include <cmath>
 #include <deque>
 
