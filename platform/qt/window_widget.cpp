@@ -94,6 +94,9 @@ WindowWidget::WindowWidget(Window& model, WindowEvents& events)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    // The window takes the keyboard whenever it comes to the front: it has no child
+    // widget that the toolkit would otherwise give it to.
+    setFocus(Qt::ActiveWindowFocusReason);
     setCursor(Qt::ArrowCursor);
 }
 
@@ -263,10 +266,11 @@ void WindowWidget::keyPressEvent(QKeyEvent* event) {
 
 void WindowWidget::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    // The window came to the front: a screen reader names it, then the control
-    // that has the keyboard.
+    // The window came to the front: a screen reader names it, then the control that
+    // has the keyboard. The toolkit reports the window itself focused once this
+    // handler returns, which would hide the control's report: it goes after that.
     if (model_.focus()) {
-        announceFocus();
+        QMetaObject::invokeMethod(this, [this] { announceFocus(); }, Qt::QueuedConnection);
     }
 }
 

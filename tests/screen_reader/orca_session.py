@@ -6,6 +6,12 @@
         session.wait_spoken("Aceptar", since=mark)
         print(session.spoken_since(mark))
 
+The session is yielded once Orca has seen the program's window activated and has
+fallen quiet. Its methods: mark() (a point in the speech), spoken_since(mark) and
+spoken() (the utterances, in order), wait_spoken(text, timeout, since) (the first
+utterance after the mark that contains text), settle() (until Orca falls quiet) and
+keys(*names) (xdotool key names); its program attribute is the program's Popen.
+
 Everything runs inside one private D-Bus session, with a runtime folder and a home of
 its own: Xvfb, a PulseAudio on a null sink (speech needs a sound server), the
 accessibility bus, openbox (without a window manager Orca hears no window
@@ -23,6 +29,7 @@ dbus-bin installed and the es_ES.UTF-8 locale generated.
 
 import ast
 import contextlib
+import json
 import ctypes
 import os
 import re
@@ -50,6 +57,8 @@ MARKER = "ORCA_SESSION_MARKER"
 # Generous for a 2-core machine busy with other tests; reached only when something
 # hangs.
 STEP_TIMEOUT = 30.0
+# How long after its window shows the program's activation may take to reach Orca.
+ACTIVATION_GRACE = 3.0
 
 # Orca's own script with two changes: its debug log is line-buffered, so speech can be
 # read as soon as it is said, and its one-Orca-per-user check is skipped (nor is the
@@ -234,6 +243,8 @@ class OrcaSession:
         self.orca = None
         # The mark made just before the program started.
         self.launched = 0
+        # Whether the program's window had to be shown again for Orca to hear of it.
+        self.reactivated = False
         self._last_mark = 0
 
     def spoken(self):
@@ -288,8 +299,7 @@ class OrcaSession:
     def keys(self, *keys):
         """Presses keys, as xdotool names them ("Tab", "shift+Tab", "Return", "Escape"),
         one after the other in the focused window."""
-        subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], env=self.env,
-                       check=True, timeout=STEP_TIMEOUT, stdout=subprocess.DEVNULL)
+        _xdotool(self.env, "key", "--clearmodifiers", *keys)
 
     def _orca(self):
         return [("Orca", self.orca)] if self.orca else []
@@ -322,25 +332,31 @@ class _Processes:
         return process
 
     def stop_all(self):
-        while self.started:
-            process, grace = self.started.pop()
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=grace)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-            if process.stdout:
-                process.stdout.close()
-        for _ in range(100):
-            left = _marked_processes(self.token)
-            if not left:
-                return
-            for pid in left:
-                with contextlib.suppress(ProcessLookupError):
-                    os.kill(pid, signal.SIGKILL)
-            time.sleep(0.05)
+        # Not cut short by a signal: it is handled once everything has stopped.
+        mask = signal.pthread_sigmask(signal.SIG_BLOCK,
+                                      {signal.SIGINT, signal.SIGTERM, signal.SIGHUP})
+        try:
+            while self.started:
+                process, grace = self.started.pop()
+                if process.poll() is None:
+                    process.terminate()
+                    try:
+                        process.wait(timeout=grace)
+                    except subprocess.TimeoutExpired:
+                        process.kill()
+                        process.wait()
+                if process.stdout:
+                    process.stdout.close()
+            for _ in range(100):
+                left = _marked_processes(self.token)
+                if not left:
+                    break
+                for pid in left:
+                    with contextlib.suppress(ProcessLookupError):
+                        os.kill(pid, signal.SIGKILL)
+                time.sleep(0.05)
+        finally:
+            signal.pthread_sigmask(signal.SIG_SETMASK, mask)
 
 
 def _session_environment(folder, token):
@@ -364,15 +380,15 @@ def _session_environment(folder, token):
 
 def _start_display(processes, screen):
     read_end, write_end = os.pipe()
-    try:
-        xvfb = processes.start(
-            "xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen,
-                     "-noreset", "-nolisten", "tcp"],
-            pass_fds=(write_end,))
-    finally:
-        os.close(write_end)
     # Xvfb picks a free display itself and writes its number once it takes clients.
     with os.fdopen(read_end) as reply:
+        try:
+            xvfb = processes.start(
+                "xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen,
+                         "-noreset", "-nolisten", "tcp"],
+                pass_fds=(write_end,))
+        finally:
+            os.close(write_end)
         ready, _, _ = select.select([reply], [], [], STEP_TIMEOUT)
         number = reply.readline().strip() if ready else ""
     if not number:
@@ -451,9 +467,16 @@ def _start_speech(processes, folder):
               alive=[("speech-dispatcher", speechd)])
 
 
-def _start_orca(processes, session, folder):
+def _start_orca(processes, session, folder, settings):
     prefs = folder / "orca"
     prefs.mkdir()
+    if settings:
+        # Orca's own settings file: its defaults, but for these.
+        profile = {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {},
+                   **settings}
+        (prefs / "user-settings.conf").write_text(json.dumps(
+            {"general": dict(settings), "profiles": {"default": profile},
+             "pronunciations": {}, "keybindings": {}}), encoding="utf-8")
     launcher = folder / "orca_launcher.py"
     launcher.write_text(ORCA_LAUNCHER, encoding="utf-8")
     # A log left in log_dir by an earlier session would seem to say Orca is ready.
@@ -470,6 +493,20 @@ def _start_orca(processes, session, folder):
     _wait_for("Orca", started, alive=[("Orca", session.orca)])
 
 
+def _xdotool(env, *arguments):
+    subprocess.run(["xdotool", *arguments], env=env, check=True, timeout=STEP_TIMEOUT,
+                   stdout=subprocess.DEVNULL)
+
+
+def _shown_window(env, pid):
+    """The id of a visible window of the process, or None."""
+    result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                            env=env, capture_output=True, text=True, check=False,
+                            timeout=STEP_TIMEOUT)
+    windows = result.stdout.split()
+    return windows[0] if result.returncode == 0 and windows else None
+
+
 def _start_program(processes, session, program, args, workdir, env):
     program_env = {**processes.env, "QT_QPA_PLATFORM": "xcb",
                    "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", **(env or {})}
@@ -477,14 +514,47 @@ def _start_program(processes, session, program, args, workdir, env):
     first_entry = len(session.debug_log.entries)
     session.program = processes.start("program", [str(program), *args], env=program_env,
                                       cwd=workdir)
+    alive = [("the program", session.program), ("Orca", session.orca)]
 
-    # The session has no other window: the first activation Orca handles is the
-    # program's.
-    def activated():
-        session.debug_log.read()
-        return session.debug_log.find("OBJECT EVENT: window:activate", first_entry) is not None
-    _wait_for("Orca to see the program's window activated", activated,
-              alive=[("the program", session.program), ("Orca", session.orca)])
+    def found(text, since, unless=None):
+        def check():
+            session.debug_log.read()
+            return any(text in entry and not (unless and unless in entry)
+                       for entry in session.debug_log.entries[since:])
+        return check
+
+    # The program joins the desktop on the accessibility bus (Orca joins it too, at
+    # about the time the program starts) and shows its window.
+    _wait_for("the program on the accessibility bus",
+              found("children-changed:add for [desktop frame", first_entry,
+                    unless="[application | orca]"), alive=alive)
+    window = _wait_for("the program's window",
+                       lambda: _shown_window(processes.env, session.program.pid), alive=alive)
+
+    # The session has no other window, so any activation Orca handles is the
+    # program's. Qt's accessibility bridge starts asynchronously: a window activated
+    # before it is up is never announced, Orca takes no window for active and ignores
+    # the program's events. The window is then minimized and shown again, as a user
+    # switching windows would do. Qt ignores a focus loss that ends quickly, so the
+    # window is shown again only once Orca has heard it go.
+    try:
+        _wait_for("Orca to see the program's window activated",
+                  found("OBJECT EVENT: window:activate", first_entry),
+                  timeout=ACTIVATION_GRACE, alive=alive)
+        return
+    except SessionError:
+        if session.program.poll() is not None or session.orca.poll() is not None:
+            raise
+    session.reactivated = True
+    cycle_start = len(session.debug_log.entries)
+    _xdotool(processes.env, "windowminimize", "--sync", window)
+    _wait_for("Orca to see the program's window deactivated",
+              found("OBJECT EVENT: window:deactivate", cycle_start), alive=alive)
+    cycle_start = len(session.debug_log.entries)
+    _xdotool(processes.env, "windowmap", "--sync", window)
+    _xdotool(processes.env, "windowactivate", window)
+    _wait_for("Orca to see the program's window activated",
+              found("OBJECT EVENT: window:activate", cycle_start), alive=alive)
 
 
 @contextlib.contextmanager
@@ -496,6 +566,9 @@ def _signals_stop_the_session():
         return
 
     def interrupt(signum, _frame):
+        # Once: a second signal must not cut the clean-up short.
+        for sig in previous:
+            signal.signal(sig, signal.SIG_IGN)
         raise KeyboardInterrupt(f"signal {signum}")
     previous = {sig: signal.signal(sig, interrupt) for sig in (signal.SIGTERM, signal.SIGHUP)}
     try:
@@ -507,11 +580,14 @@ def _signals_stop_the_session():
 
 @contextlib.contextmanager
 def orca_session(program, workdir=None, *, args=(), env=None, screen="1024x768x24",
-                 log_dir=None):
+                 log_dir=None, settings=None):
     """Starts the session and then the program (with args, in workdir or else in an
     empty folder of its own, with env added to its environment), and yields an
     OrcaSession once Orca has seen the program's window activated and has fallen
     quiet.
+
+    `settings` are Orca settings to change from its defaults, such as
+    {"enableMouseReview": True}.
 
     The logs (Orca's debug log orca-debug.log, speech-dispatcher's, each process's
     output NAME.out) are kept in log_dir when it is given, and go away with the
@@ -533,7 +609,7 @@ def orca_session(program, workdir=None, *, args=(), env=None, screen="1024x768x2
             _start_accessibility(processes)
             _start_window_manager(processes, folder)
             _start_speech(processes, folder)
-            _start_orca(processes, session, folder)
+            _start_orca(processes, session, folder, settings)
             if workdir is None:
                 workdir = folder / "program"
                 workdir.mkdir()

@@ -46,6 +46,8 @@ def main():
         began = time.monotonic()
         with orca_session(program, workdir, log_dir=options.keep_logs) as session:
             print(f"Session ready in {time.monotonic() - began:.1f} s")
+            if session.reactivated:
+                print("(Orca missed the window's first activation: it was shown again)")
             show("Before the program", session.spoken()[:session.launched])
             show("At start", session.spoken_since(session.launched))
             for tab in range(1, options.tabs + 1):
