@@ -15,10 +15,8 @@ log says it spoke.
 
 import argparse
 import datetime
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 from pathlib import Path
 
@@ -28,7 +26,6 @@ sys.dont_write_bytecode = True
 # pylint: disable-next=wrong-import-position
 from orca_session import SessionError, orca_session
 
-SOUND = "llamadat.wav"
 PHOTOGRAPHS = ["Cirros espesos", "Alto-cúmulos", "Alto-estratos", "Cúmulos", "Estrato-cúmulos",
                "Nimbo-estratos"]
 # Where the pointer rests on them: the middles of their rectangles in the window's
@@ -64,8 +61,8 @@ def no_name_twice(said, name):
     expect(times <= 1, f"{name!r} said {times} times: {said!r}")
 
 
-def keyboard_alone(program, workdir):
-    with orca_session(program, workdir) as session:
+def keyboard_alone(program):
+    with orca_session(program) as session:
         said = press(session, "Tab", "Tab", "Tab", "Tab", then="Cúmulos")
         no_name_twice(said, "Cúmulos")
         session.wait_spoken("Son nubes que presentan un desarrollo vertical")
@@ -126,8 +123,8 @@ def window_origin(session):
     return int(values["X"]), int(values["Y"])
 
 
-def mouse_review(program, workdir):
-    with orca_session(program, workdir, settings={"enableMouseReview": True}) as session:
+def mouse_review(program):
+    with orca_session(program, settings={"enableMouseReview": True}) as session:
         left, top = window_origin(session)
         for name, (x, y) in POINTER_PLACES.items():
             mark = session.mark()
@@ -147,15 +144,13 @@ def main():
     parser.add_argument("--program", required=True, type=Path)
     args = parser.parse_args()
     program = args.program.resolve()
-    with tempfile.TemporaryDirectory(prefix="screen-reader-") as workdir:
-        sound = program.parent / SOUND
-        if sound.exists():
-            shutil.copy(sound, workdir)
-        try:
-            keyboard_alone(program, workdir)
-            mouse_review(program, workdir)
-        except SessionError as error:
-            raise AssertionError(str(error)) from None
+    # Each in an empty folder of its own: nothing here clears the screen, and the
+    # program reads no other file.
+    try:
+        keyboard_alone(program)
+        mouse_review(program)
+    except SessionError as error:
+        raise AssertionError(str(error)) from None
     print("screen reader: keyboard alone, forecast read out, help window, mouse review")
     return 0
 
