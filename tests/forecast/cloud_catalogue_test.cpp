@@ -141,6 +141,36 @@ TEST(CloudCatalogue, ExplanationsKeepTheirLengthAndBlanks) {
     }
 }
 
+// The explanations as their author wrote them, slips included ("nive").
+struct Explanation {
+    std::string_view displayName;
+    std::string_view text;
+};
+// clang-format off
+constexpr Explanation kTexts[] = {
+    {"Cirros espesos",
+     "     Estas formaciones, se elevan por encima de los 5.000 metros; generalmente son de color blanco, con formas variadas, asemejando plumas o mechones.                                    Se reúnen a menudo formando cirro-estratos que producen a su vez halos que no enturbian el contorno del Sol o de la Luna. Raramente llegan a producir lluvias."},
+    {"Alto-cúmulos",
+     "     Forman una capa o 'borreguitos' de altura media (su base se encuentra por encima de los 2.500 mts.) compuesta de masas globulosas a menudo alineadas y onduladas.          Cuando la capa de nubes está oscura, son posibles los chubascos intermitentes, sobre todo cuando un cirro está por encima de un altocúmulo."},
+    {"Alto-estratos",
+     "     Son nubes planas o estriadas de altura media (su base se encuentra por encima de los 2.500 mts.), semejantes a los cirro-estratos espesos, pero más bajas y sin el fenómeno del halo. Una capa de altoestratos oscureciéndoles, pueden provocar lluvia o nive, de forma moderada, cuando un cirro se encuentra encima."},
+    {"Cúmulos",
+     "     Son nubes que presentan un desarrollo vertical y que pueden estar compuestas por mechones dispersos o por espesas concentraciones, que conllevan la formación de cúmulo-nimbos. Son capaces de originar fuertes tormentas cuando la cima alcanza la altura de los cirros. Suelen tener forma de cúpula con bases horizontales."},
+    {"Estrato-cúmulos",
+     "     Son nubes de base plana que se elevan a unas alturas entre los 1.000 y 1.500 mts., generalmente de color gris claro, con partes más obscuras. Aunque algunas veces pueden originarse chubascos o ligeras nevadas en las partes oscuras, cuando un alto-cúmulo domina un estrato-cúmulo, son más amenazadoras que peligrosas."},
+    {"Nimbo-estratos",
+     "     Son nubes bajas, oscuras y espesas. Algunas de las veces, sin forma alguna y con bordes recortados. Producen lluvias o nevadas contínuas.                                                    A menudo están acompañadas de nubes oscuras que surcan el cielo a muy baja altura, así como de nubes más elevadas que pasan desapercibidas."},
+};
+// clang-format on
+
+TEST(CloudCatalogue, ExplanationsAreTheAuthorsCharacterForCharacter) {
+    ASSERT_EQ(std::size(kTexts), kClouds.size());
+    for (std::size_t i = 0; i < kClouds.size(); ++i) {
+        EXPECT_EQ(kClouds[i].displayName, kTexts[i].displayName);
+        EXPECT_EQ(kClouds[i].explanation, kTexts[i].text) << kTexts[i].displayName;
+    }
+}
+
 TEST(CloudCatalogue, TextsStayWithinLatin1) {
     for (const CloudKind& cloud : kClouds) {
         for (const std::string_view text :

@@ -41,6 +41,77 @@ std::size_t cloudIndex(std::string_view key) {
     return indexOf(kClouds, key, [](const CloudKind& c) { return c.key; });
 }
 
+// The whole table as the forecast's authors wrote it, blanks and slips included
+// ("decfrecientes", "Nuebes", "ecreciente"): wind, cloud key, general row, south row.
+struct Cell {
+    std::string_view wind;
+    std::string_view cloud;
+    ForecastPair general;
+    ForecastPair south;
+};
+// clang-format off
+constexpr Cell kTable[] = {
+    {"norte", "cirros", {" Bueno y fresco ", " Bueno y más frío "}, {" Despeje y más fresco ", " Despejado/ventoso "}},
+    {"norte", "altocumus", {" Lento despeje/Fresco ", " Lento despeje/Más frío "}, {" Despeje/a menudo, fresco ", " Despeje/+Frio/Viento "}},
+    {"norte", "altoestra", {" Lento despeje/+Fresco ", " Lento despeje/Más frío "}, {" Despeje a bueno ", " Nubes decfrecientes "}},
+    {"norte", "cumulus", {" Lluvias dispersas ", " Nubes decrecientes/Más frío "}, {" Despeje a bueno ", " Despeje/Frío/Viento "}},
+    {"norte", "estratocumus", {" Despeje y más fresco ", " Nuboso decreciente/Más frío "}, {" Despeje a bueno ", " Despeje/+Frío "}},
+    {"norte", "nimbos", {" Despeje y más fresco ", " Chubascos decr./Lento despeje "}, {" Despejado y más fresco ", " Lluvia/Lento despeje "}},
+    {"noreste", "cirros", {" Nubes crecientes ", " Despejado y más frío "}, {" Nubes elevadas ", " Despejado/Ventoso "}},
+    {"noreste", "altocumus", {" Nubes decrecientes ", " Nuboso continuado "}, {" Nubes decrec./a menudo, calor", " Nuboso continuado "}},
+    {"noreste", "altoestra", {" Nubes decrecientes ", " Nuboso continuado "}, {" Despeje/a menudo cálido", " Nubes decrecientes "}},
+    {"noreste", "cumulus", {" Lluvias dispersas ", " Nubes decrecientes/Más frío "}, {" Despeje a bueno ", " Despeje/Frío/Viento "}},
+    {"noreste", "estratocumus", {" Despeje a bueno ", " Nuboso decreciente/Más frío "}, {" Despeje a bueno ", " Lento despeje/+Frío "}},
+    {"noreste", "nimbos", {" Chubascos decr./Despeje ", " Lluvia-nieve crec./Viento "}, {" Chubascos decrec./Despeje ", " Lluvia/Viento/Lento despeje"}},
+    {"este", "cirros", {" Nubes crecientes ", " Más nuboso/Chubascos irreg. "}, {" Nubes elevadas/a menudo, calor ", " Nubes elevadas/Despeje "}},
+    {"este", "altocumus", {" Nubes elevadas continuas ", " Nuboso continuado "}, {" Nubes elevadas/a menudo, calor ", " Más nuboso "}},
+    {"este", "altoestra", {" Nubes elevadas continuadas ", " Nuboso continuado "}, {" Despeje/a menudo cálido ", " Chubascos irreg./Lento despeje "}},
+    {"este", "cumulus", {" Chubascos probables ", " Chubascos aislados "}, {" Lluvias dispersas posibles ", " Chubascos prob./Despeje rápido "}},
+    {"este", "estratocumus", {" Despeje a bueno ", " Nuboso continuado "}, {" Despeje a bueno ", " Nuboso/Chubascos irreg. "}},
+    {"este", "nimbos", {" Chubascos decr./Lento despeje ", " Lluvia-nieve crec./Viento "}, {" Chubascos decrec./lento despeje ", " Lluvia y chubascos "}},
+    {"sureste", "cirros", {" Nuboso y más calor ", " Más nuboso/Chubascos irreg. "}, {" Nubes elevadas/a menudo, calor ", " Nuebes elevadas/despeje "}},
+    {"sureste", "altocumus", {" Posib. lluvias débiles/+Calor ", " Prob. lluvia-nieve-viento "}, {" Nubes elevadas/a menudo, calor ", " Lluvia probable/ráfagas "}},
+    {"sureste", "altoestra", {" Posib. lluvias débiles/+Calor ", " Prob. lluvia-nieve-viento "}, {" Despeje/a menudo cálido ", " +Nubes/Lluvia probable "}},
+    {"sureste", "cumulus", {" Chubascos prob./+Calor ", " Chubascos aislados/+Cálido "}, {" Tormentas probables ", " Lluvia abundante/Viento "}},
+    {"sureste", "estratocumus", {" Nuboso continuado ", " Lluvia-nieve/Ráfagas "}, {" Nuboso continuado ", " Nuboso/Chubascos irreg. "}},
+    {"sureste", "nimbos", {" Chubascos intermit./+Calor ", " Lluvia-nieve crec./Viento "}, {" Chubascos interm./+Calor ", " Lluvia/Despeje lento/Cálido "}},
+    {"sur", "cirros", {" Nuboso y más calor ", " Más nuboso/Chubascos irreg. "}, {" Nubes elevadas/+ Calor ", " +Nuboso/algunos chubascos "}},
+    {"sur", "altocumus", {" Posib. lluvias débiles/+Calor ", " Prob. lluvia-nieve-viento "}, {" Posib. lluvias lig./+Calor ", " Lluvia probable/ráfagas "}},
+    {"sur", "altoestra", {" Posib. lluvias débiles/+Calor ", " Prob. lluvia-nieve-viento "}, {" Nubes elevadas/+Calor ", " Lluvia/Viento y Chubascos "}},
+    {"sur", "cumulus", {" Chubascos prob./+Calor ", " Chubascos aislados/+Cálido "}, {" Tormentas probables ", " Nuboso/Chubascos irreg. "}},
+    {"sur", "estratocumus", {" Nuboso continuado ", " Lluvia/Nieve/+Suave"}, {" Nuboso continuado ", " Nuboso/Chubascos irreg. "}},
+    {"sur", "nimbos", {" Chubascos intermit./+Calor ", " Lluvia-nieve crec./Viento "}, {" Chubascos Interm./+Calor ", " Lluvia/despeje lento "}},
+    {"suroeste", "cirros", {" Nuboso y más calor ", " Más nuboso/Más cálido "}, {" Nubes elevadas continuas ", " Despeje a bueno "}},
+    {"suroeste", "altocumus", {" Nuboso/Chubascos dispersos ", " Posib. chubascos/Lluvia-nieve "}, {" Nuboso/Lluvias dispersas ", " Nuboso/Pocos cambios "}},
+    {"suroeste", "altoestra", {" Nuboso/Lluvias dispersas ", " Posib. chubascos. Lluvia-nieve "}, {" Nubes elevadas contínuas ", " Nubes elevadas contínuas "}},
+    {"suroeste", "cumulus", {" Lluvias dispersas ", " Chubascos aislados "}, {" Lluvias dispersas posibles ", " Nuboso/Chubascos irreg. "}},
+    {"suroeste", "estratocumus", {" Nuboso continuado ", " Lluvia-Nieve ligera irregular "}, {" Nuboso continuado ", " Nuboso/Chubascos irreg. "}},
+    {"suroeste", "nimbos", {" Chubascos intermitentes ", " Lluvia-nieve crec./Viento "}, {" Chubascos interm/+Calor", " Lluvia/despeje muy lento "}},
+    {"oeste", "cirros", {" Despeje a bueno ", " Nubes crecientes "}, {" Despeje a bueno ", " Despeje a bueno "}},
+    {"oeste", "altocumus", {" Nubes elevadas continuadas ", " Lento despeje/+Suave "}, {" Nubes elevadas contínuas ", " Despeje lento/+Cálido "}},
+    {"oeste", "altoestra", {" Lento despeje ", " Lento despeje/+Más suave "}, {" Despeje a bueno ", " Nubes elevadas contínuas "}},
+    {"oeste", "cumulus", {" Lluvias aisladas ", " Lento despeje "}, {" Nuboso ecreciente ", " Despeje/Viento "}},
+    {"oeste", "estratocumus", {" Lento despeje ", " Nuboso continuado "}, {" Lento despeje ", " Nubes decrecientes "}},
+    {"oeste", "nimbos", {" Chubascos decrec./Lento despeje ", " Chubascos decrec./Lento despeje "}, {" Chubascos decrec./Lento despeje ", " Chubascos/Lento despeje "}},
+    {"noroeste", "cirros", {" Bueno y fresco ", " Despeje a bueno "}, {" Bueno/a menudo, fresco ", " Despeje a bueno "}},
+    {"noroeste", "altocumus", {" Despeje/Fresco/Viento ", " Despeje/+Frio/Viento "}, {" Despeje/Fresco/Viento ", " Despeje/+Frio/Viento "}},
+    {"noroeste", "altoestra", {" Despeje/Fresco/Viento ", " Despeje/+Frio/Viento "}, {" Despeje a bueno ", " Nubes elevadas contínuas "}},
+    {"noroeste", "cumulus", {" Lento despeje/+Fresco ", " Despeje/Frío/Viento "}, {" Despeje a bueno ", " Despeje/Frio/Viento "}},
+    {"noroeste", "estratocumus", {" Despeje y más fresco ", " Nubes decrecientes/Más frío "}, {" Lento despeje/+Fresco ", " Nubes decrecientes/Viento "}},
+    {"noroeste", "nimbos", {" Despeje y más fresco ", " Chubascos decrec./Lento despeje "}, {" Despejado y más fresco ", " Chubascos/Lento despeje "}},
+};
+// clang-format on
+
+TEST(ForecastTable, EveryCellHoldsItsTextsCharacterForCharacter) {
+    ASSERT_EQ(std::size(kTable), kWindLabels.size() * kClouds.size());
+    for (const Cell& cell : kTable) {
+        SCOPED_TRACE(std::string(cell.wind) + " / " + std::string(cell.cloud));
+        const std::size_t w = windIndex(cell.wind);
+        EXPECT_EQ(forecastCell(w, cloudIndex(cell.cloud), Row::General), cell.general);
+        EXPECT_EQ(forecastCell(w, cloudIndex(cell.cloud), Row::South), cell.south);
+    }
+}
+
 TEST(ForecastTable, Holds93DifferentTextsEachStartingWithOneBlank) {
     std::set<std::string_view> texts;
     std::size_t cells = 0;

@@ -146,6 +146,8 @@ TEST(HoverFeedback, SequencesOfMovesShowAndRemoveTheHints) {
         {"move salir", "sale salida"},
         {"move salir move Label1", "salida"},
         {"move salir move limpiatodo", "limpia salida"},
+        {"move limpiatodo move imagenfondo", "salida"},
+        {"move salir move Label2 move imagenfondo", "salida"},
         {"move Label2", "salida by"},
         {"move Label2 move Label1", "salida by"},
         // The map halves show their regions one at a time.

@@ -19,6 +19,7 @@ using platform::AccessibleRole;
 
 constexpr auto kButton = AccessibleRole::PushButton;
 constexpr auto kText = AccessibleRole::StaticText;
+constexpr auto kGraphic = AccessibleRole::Graphic;
 
 class MainWindowAccessibilityTest : public ::testing::Test {
   protected:
@@ -152,6 +153,19 @@ TEST_F(MainWindowAccessibilityTest, PressesChooseTheForecastAsClicksDo) {
     EXPECT_EQ(describe("respues2").name, "Chubascos aislados");
     // The forecast is read out as it appears.
     EXPECT_EQ(describe("respues2").role, AccessibleRole::Notification);
+}
+
+TEST_F(MainWindowAccessibilityTest, TheArrowsThatAppearLaterAreNamedForWhatTheyMark) {
+    press("cumus");
+    EXPECT_EQ(describe("punta4"), (AccessibleControl{kGraphic, "Flecha de la foto elegida", ""}));
+    press("zonasur");
+    EXPECT_TRUE(exposed("puntabajo"));
+    EXPECT_EQ(describe("puntabajo"), (AccessibleControl{kGraphic, "Flecha de la mitad sur", ""}));
+    press("cirrosespe");
+    press("zonanorte");
+    EXPECT_TRUE(exposed("puntarriba"));
+    EXPECT_EQ(describe("puntarriba"),
+              (AccessibleControl{kGraphic, "Flecha de la mitad norte", ""}));
 }
 
 TEST_F(MainWindowAccessibilityTest, TodaysSeasonIsMarkedOnItsLabelAndItsForecast) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "main_window/main_window_layout.h"
@@ -88,6 +89,71 @@ TEST_F(MainWindowTest, FrontControlsTakeThePointerWhereControlsOverlap) {
         }
         const auto target = fresh.model().hitTest(c.point);
         EXPECT_EQ(target ? std::string(fresh.model().controlDesign(*target).name) : "menu", c.target);
+    }
+}
+
+TEST_F(MainWindowTest, EveryLabelHasItsDesignersFontColoursBorderAndSizing) {
+    using platform::Colour;
+    using platform::Font;
+    using platform::FontFace;
+    namespace colours = platform::colours;
+    namespace fs = platform::font_sizes;
+    using platform::kDefaultFont;
+    struct Style {
+        const char* control;
+        Font font;
+        Colour text;
+        std::optional<Colour> background;  // none: transparent
+        bool border;
+        bool autoSize;
+    };
+    // clang-format off
+    const Style styles[] = {
+        {"selec2", {FontFace::Serif, fs::k6_75pt}, colours::kWindowText, Colour::fromRgb(0xFFFFC0), true, true},
+        {"explica", kDefaultFont, colours::kWindowText, Colour::fromRgb(0xE0E0E0), false, false},
+        {"by", {FontFace::Serif, fs::k6_75pt}, Colour::fromRgb(0x00FF00), std::nullopt, false, true},
+        {"info", {FontFace::Serif, fs::k6_75pt}, colours::kWindowText, Colour::fromRgb(0xFFFFC0), true, true},
+        {"sale", {FontFace::Serif, fs::k6_75pt}, colours::kWindowText, Colour::fromRgb(0xFFFFC0), true, true},
+        {"cierra", {FontFace::Serif, fs::k6_75pt}, colours::kWindowText, Colour::fromRgb(0xFFFFC0), true, true},
+        {"limpia", {FontFace::Serif, fs::k6_75pt}, colours::kWindowText, Colour::fromRgb(0xFFFFC0), true, true},
+        {"respues2", {FontFace::SansSerif, fs::k8_25pt, true, false, true}, Colour::fromRgb(0xFFFFFF), std::nullopt, false, true},
+        {"respues1", {FontFace::SansSerif, fs::k8_25pt, true, false, true}, Colour::fromRgb(0xFFFFFF), std::nullopt, false, true},
+        {"noviembre", {FontFace::SansSerif, fs::k8_25pt, true}, colours::kWindowText, Colour::fromRgb(0xFFFFC0), true, true},
+        {"mayo", {FontFace::SansSerif, fs::k8_25pt, true}, colours::kWindowText, Colour::fromRgb(0xFFFFC0), true, true},
+        {"Label2", {FontFace::Serif, fs::k6_75pt}, Colour::fromRgb(0xFFFFFF), std::nullopt, false, true},
+        {"Label1", kDefaultFont, Colour::fromRgb(0xFFFFFF), std::nullopt, false, true},
+        {"zona", kDefaultFont, colours::kWindowText, std::nullopt, false, true},
+        {"selec1", {FontFace::Serif, fs::k6_75pt}, colours::kWindowText, Colour::fromRgb(0xFFFFC0), true, true},
+        {"meteo", kDefaultFont, colours::kButtonText, colours::kButtonFace, false, false},
+        {"noroeste", kDefaultFont, Colour::fromRgb(0x0000FF), std::nullopt, true, true},
+        {"oeste", kDefaultFont, Colour::fromRgb(0x0000FF), std::nullopt, true, true},
+        {"suroeste", kDefaultFont, Colour::fromRgb(0x0000FF), std::nullopt, true, true},
+        {"sur", kDefaultFont, Colour::fromRgb(0x0000FF), std::nullopt, true, true},
+        {"sureste", kDefaultFont, Colour::fromRgb(0x0000FF), std::nullopt, true, true},
+        {"este", kDefaultFont, Colour::fromRgb(0x0000FF), std::nullopt, true, true},
+        {"noreste", kDefaultFont, Colour::fromRgb(0x0000FF), std::nullopt, true, true},
+        {"norte", kDefaultFont, Colour::fromRgb(0x0000FF), std::nullopt, true, true},
+        {"direviento", {FontFace::SansSerif, fs::k8_25pt, true, false, true}, Colour::fromRgb(0x000000), std::nullopt, false, true},
+        {"forma", {FontFace::Arial, fs::k14_25pt, true, true}, Colour::fromRgb(0x00FF00), std::nullopt, false, true},
+        {"sombraforma", {FontFace::Arial, fs::k14_25pt, true, true}, colours::kWindowText, std::nullopt, false, true},
+        {"titulo", {FontFace::Display, fs::k15_75pt, true, false, true}, Colour::fromRgb(0x0000FF), std::nullopt, false, true},
+        {"sombratitulo", {FontFace::Display, fs::k15_75pt, true, false, true}, colours::kButtonText, std::nullopt, false, true},
+    };
+    // clang-format on
+    std::size_t labels = 0;
+    for (std::size_t i = 0; i < model.controlCount(); ++i) {
+        labels += model.controlDesign({i}).kind == platform::ControlKind::Label ? 1 : 0;
+    }
+    EXPECT_EQ(std::size(styles), labels);
+    for (const Style& s : styles) {
+        SCOPED_TRACE(s.control);
+        const platform::ControlDesign& design = model.controlDesign(id(s.control));
+        ASSERT_EQ(design.kind, platform::ControlKind::Label);
+        EXPECT_EQ(design.font, s.font);
+        EXPECT_EQ(design.textColour, s.text);
+        EXPECT_EQ(design.background, s.background);
+        EXPECT_EQ(design.border, s.border);
+        EXPECT_EQ(design.autoSize, s.autoSize);
     }
 }
 

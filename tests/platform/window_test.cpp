@@ -54,6 +54,7 @@ TEST_F(WindowTest, PointerEventsGoToTheFrontMostVisibleLabelOrImage) {
         {{600, 0}, "front"},               // the front one of two images at one place
         {{899, 299}, "front"},             // last twip inside
         {{900, 299}, "backdrop"},          // first twip outside
+        {{700, 300}, "backdrop"},          // first row below its bottom edge
         {{1300, 100}, "backdrop"},         // shapes take no events
         {{1250, 650}, "backdrop"},         // nor do hidden controls
         {{6000, 100}, "window"},           // nothing there: the window itself

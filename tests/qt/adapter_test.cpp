@@ -163,6 +163,24 @@ TEST_F(MainWindowPaintTest, DrawsCaptionsInTheirColours) {
     EXPECT_GE(blueness(strongest("titulo", blueness)), 230);
 }
 
+TEST_F(MainWindowPaintTest, BorderedLabelsAndImagesHaveTheirOnePixelLine) {
+    platform::Window& model = window.model();
+    const QRgb line = toQColor(platform::colours::kWindowText).rgb();
+    for (const char* control : {"mayo", "info", "norte", "zonanorte"}) {
+        SCOPED_TRACE(control);
+        model.show(model.id(control));
+        const QImage image = render(1);
+        const QRect r = pixelRect(control);
+        const int middleY = r.top() + r.height() / 2;
+        for (const QPoint edge : {QPoint(r.left(), middleY), QPoint(r.right(), middleY),
+                                  QPoint(r.left() + 1, r.top()), QPoint(r.left() + 1, r.bottom())}) {
+            EXPECT_EQ(image.pixel(edge), line) << edge.x() << "," << edge.y();
+        }
+        // Just inside the line: the label's ground or the picture, not the line.
+        EXPECT_NE(image.pixel(r.left() + 1, r.top() + 1), line);
+    }
+}
+
 TEST_F(MainWindowPaintTest, HighDensityScreensGetTheDoubleResolutionArt) {
     const QImage image = render(2);
     ASSERT_EQ(image.size(), QSize(1092, 806));

@@ -135,7 +135,15 @@ TEST_F(RealWindowTest, EscEndsTheProgram) {
 }
 
 TEST_F(RealWindowTest, TheDesktopsRequestToCloseEndsTheProgram) {
-    openHelp();
+    // The main window alone: the program ends through its own way out, not only
+    // because the toolkit quits once its last window has gone.
+    askToClose(widget);
+    EXPECT_TRUE(services.quitRequested());
+    EXPECT_EQ(visibleTopLevels(), 0);
+}
+
+TEST_F(RealWindowTest, TheDesktopsRequestToCloseEndsTheProgramWithTheHelpWindowOpen) {
+    ASSERT_NO_FATAL_FAILURE(openHelp());
     askToClose(widget);
     EXPECT_TRUE(services.quitRequested());
     EXPECT_EQ(visibleTopLevels(), 0);
@@ -203,7 +211,7 @@ TEST_F(RealWindowTest, TheDoorOpensUnderThePointerAndItsClickEndsTheProgram) {
 }
 
 TEST_F(RealWindowTest, TheHelpLinkOpensTheHelpWindowBesideTheMainWindow) {
-    openHelp();
+    ASSERT_NO_FATAL_FAILURE(openHelp());
     QWidget* helpWidget = help();
     EXPECT_EQ(helpWidget->windowTitle(), QStringLiteral("Un poco de Ayuda"));
     EXPECT_EQ(helpWidget->size(), QSize(255, 436));
@@ -232,27 +240,27 @@ TEST_F(RealWindowTest, TheHelpLinkOpensTheHelpWindowBesideTheMainWindow) {
     QTest::mouseClick(helpWidget, Qt::LeftButton, {}, helpCentreOf("salida2"));
     QTest::qWait(30);
     EXPECT_FALSE(helpWidget->isVisible());
-    openHelp();
-    EXPECT_EQ(help(), helpWidget);
+    ASSERT_NO_FATAL_FAILURE(openHelp());
+    ASSERT_EQ(help(), helpWidget);
     EXPECT_FALSE(window.help()->model().isVisible(window.help()->model().id("salida1")));
 
     // A click on the bare window hides it; Esc on it hides it too.
     QTest::mouseClick(helpWidget, Qt::LeftButton, {}, QPoint(5, 400));
     EXPECT_FALSE(helpWidget->isVisible());
-    openHelp();
+    ASSERT_NO_FATAL_FAILURE(openHelp());
     QTest::keyClick(helpWidget, Qt::Key_Escape);
     EXPECT_FALSE(helpWidget->isVisible());
     EXPECT_FALSE(services.quitRequested());
 
     // Esc on the main window ends everything.
-    openHelp();
+    ASSERT_NO_FATAL_FAILURE(openHelp());
     QTest::keyClick(widget, Qt::Key_Escape);
     EXPECT_TRUE(services.quitRequested());
     EXPECT_EQ(visibleTopLevels(), 0);
 }
 
 TEST_F(RealWindowTest, TheHelpWindowsCloseButtonDiscardsIt) {
-    openHelp();
+    ASSERT_NO_FATAL_FAILURE(openHelp());
     QWidget* first = help();
     moveTo(helpCentreOf("norte"), first);
     askToClose(first);
@@ -260,7 +268,7 @@ TEST_F(RealWindowTest, TheHelpWindowsCloseButtonDiscardsIt) {
     EXPECT_FALSE(services.quitRequested());
     EXPECT_TRUE(widget->isVisible());
 
-    openHelp();
+    ASSERT_NO_FATAL_FAILURE(openHelp());
     const platform::Window& model = window.help()->model();
     EXPECT_FALSE(model.isVisible(model.id("viento")));
     EXPECT_EQ(help()->frameGeometry().topLeft(), QPoint(15, 40));
