@@ -168,7 +168,9 @@ void WindowWidget::deliver(Event&& event) {
 }
 
 void WindowWidget::announceFocus() {
-    if (!QAccessible::isActive() || detached_ || !hasFocus()) {
+    // Not only while the toolkit counts the window as focused: keys reach it only when
+    // it has the keyboard, and the toolkit may learn of that later than the keys come.
+    if (!QAccessible::isActive() || detached_ || !isVisible()) {
         return;
     }
     announceFocusedControl(*this);

@@ -507,6 +507,16 @@ def _shown_window(env, pid):
     return windows[0] if result.returncode == 0 and windows else None
 
 
+def _wait_for_keyboard(env, window, alive):
+    """Waits until the window has the keyboard, which is where the keys a session
+    sends go: the window manager gives it to a new window, but not always at once."""
+    def focused():
+        result = subprocess.run(["xdotool", "getwindowfocus"], env=env, capture_output=True,
+                                text=True, check=False, timeout=STEP_TIMEOUT)
+        return result.returncode == 0 and result.stdout.strip() == window
+    _wait_for("the program's window to have the keyboard", focused, alive=alive)
+
+
 def _start_program(processes, session, program, args, workdir, env):
     program_env = {**processes.env, "QT_QPA_PLATFORM": "xcb",
                    "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", **(env or {})}
@@ -541,6 +551,7 @@ def _start_program(processes, session, program, args, workdir, env):
         _wait_for("Orca to see the program's window activated",
                   found("OBJECT EVENT: window:activate", first_entry),
                   timeout=ACTIVATION_GRACE, alive=alive)
+        _wait_for_keyboard(processes.env, window, alive)
         return
     except SessionError:
         if session.program.poll() is not None or session.orca.poll() is not None:
@@ -555,6 +566,7 @@ def _start_program(processes, session, program, args, workdir, env):
     _xdotool(processes.env, "windowactivate", window)
     _wait_for("Orca to see the program's window activated",
               found("OBJECT EVENT: window:activate", cycle_start), alive=alive)
+    _wait_for_keyboard(processes.env, window, alive)
 
 
 @contextlib.contextmanager

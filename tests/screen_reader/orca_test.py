@@ -15,6 +15,7 @@ log says it spoke.
 
 import argparse
 import datetime
+import shutil
 import subprocess
 import sys
 import time
@@ -61,8 +62,8 @@ def no_name_twice(said, name):
     expect(times <= 1, f"{name!r} said {times} times: {said!r}")
 
 
-def keyboard_alone(program):
-    with orca_session(program) as session:
+def keyboard_alone(program, logs):
+    with orca_session(program, log_dir=logs / "keyboard") as session:
         said = press(session, "Tab", "Tab", "Tab", "Tab", then="Cúmulos")
         no_name_twice(said, "Cúmulos")
         session.wait_spoken("Son nubes que presentan un desarrollo vertical")
@@ -123,8 +124,9 @@ def window_origin(session):
     return int(values["X"]), int(values["Y"])
 
 
-def mouse_review(program):
-    with orca_session(program, settings={"enableMouseReview": True}) as session:
+def mouse_review(program, logs):
+    with orca_session(program, log_dir=logs / "mouse-review",
+                      settings={"enableMouseReview": True}) as session:
         left, top = window_origin(session)
         for name, (x, y) in POINTER_PLACES.items():
             mark = session.mark()
@@ -139,17 +141,36 @@ def mouse_review(program):
             no_name_twice(session.spoken_since(mark), name)
 
 
+def print_what_orca_heard(logs):
+    """The events Orca handled and what it said, last first to be read, and where
+    the whole logs are."""
+    for log in sorted(logs.glob("*/orca-debug.log")):
+        lines = log.read_text(encoding="utf-8", errors="replace").splitlines()
+        heard = [line for line in lines
+                 if "OBJECT EVENT:" in line or "SPEECH OUTPUT:" in line
+                 or "locusOfFocus" in line]
+        print(f"--- {log} (last {min(len(heard), 60)} events and utterances)")
+        print("\n".join(heard[-60:]))
+    for output in sorted(logs.glob("*/program.out")):
+        print(f"--- {output}")
+        print(output.read_text(encoding="utf-8", errors="replace")[-3000:])
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True, type=Path)
+    parser.add_argument("--logs", required=True, type=Path,
+                        help="where Orca's debug log and the others are kept")
     args = parser.parse_args()
     program = args.program.resolve()
+    shutil.rmtree(args.logs, ignore_errors=True)
     # Each in an empty folder of its own: nothing here clears the screen, and the
     # program reads no other file.
     try:
-        keyboard_alone(program)
-        mouse_review(program)
-    except SessionError as error:
+        keyboard_alone(program, args.logs)
+        mouse_review(program, args.logs)
+    except (SessionError, AssertionError) as error:
+        print_what_orca_heard(args.logs)
         raise AssertionError(str(error)) from None
     print("screen reader: keyboard alone, forecast read out, help window, mouse review")
     return 0
