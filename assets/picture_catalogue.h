@@ -39,7 +39,7 @@ enum class PictureId : std::uint8_t {
 
 struct PictureInfo {
     PictureId id;
-    std::string_view name;  // also the resource file's base name
+    std::string_view name;  // how the contact sheet and the tests call it
     PictureKind kind;
     int width;   // pixels at 96 dpi
     int height;  // pixels at 96 dpi

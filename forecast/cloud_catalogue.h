@@ -63,7 +63,4 @@ inline constexpr std::array<CloudKind, 6> kClouds{{
      "altura, así como de nubes más elevadas que pasan desapercibidas."},
 }};
 
-// The kind shown by the photograph control of that name; nullptr for any other control.
-const CloudKind* cloudByPhotograph(std::string_view control);
-
 }  // namespace nefelio::forecast

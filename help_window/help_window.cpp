@@ -10,6 +10,11 @@ namespace colours = platform::colours;
 
 HelpWindow::HelpWindow(platform::Services& services)
     : model_(helpWindowDesign(), services.textMetrics()),
+      controls_{.doorAjar = model_.id("salida1"),
+                .doorHint = model_.id("cierra"),
+                .windLabel = model_.id("norte"),
+                .hints = {model_.id("flecha"), model_.id("mapa"), model_.id("viento"),
+                          model_.id("epoca")}},
       router_(model_),
       accessibility_(model_, router_, helpWindowNaming()) {
     bindClicks();
@@ -61,30 +66,30 @@ void HelpWindow::bindClicks() {
 }
 
 void HelpWindow::bindPointerMoves() {
-    const auto showing = [this](const char* hint) {
-        return [this, id = model_.id(hint)] { model_.show(id); };
+    const auto showing = [this](std::size_t hint) {
+        return [this, id = controls_.hints[hint]] { model_.show(id); };
     };
-    router_.onPointerMove("Image1", showing("flecha"));
-    router_.onPointerMove("Image2", showing("mapa"));
-    router_.onPointerMove("Label4", showing("epoca"));
-    router_.onPointerMove("noviembre", showing("epoca"));
+    router_.onPointerMove("Image1", showing(0));
+    router_.onPointerMove("Image2", showing(1));
+    router_.onPointerMove("Label4", showing(3));
+    router_.onPointerMove("noviembre", showing(3));
     router_.onPointerMove("norte", [this] {
-        model_.show(model_.id("viento"));
-        model_.setTextColour(model_.id("norte"), colours::kRed);
+        model_.show(controls_.hints[2]);
+        model_.setTextColour(controls_.windLabel, colours::kRed);
     });
     // The door opens under the pointer, so that a click reaches the open door.
     router_.onPointerMove("salida1", [this] {
-        model_.hide(model_.id("salida1"));
-        model_.show(model_.id("cierra"));
+        model_.hide(controls_.doorAjar);
+        model_.show(controls_.doorHint);
     });
     // Every element is surrounded by bare panel or window: leaving it clears all hints.
     router_.onPointerMoveOverWindow([this] {
-        for (const char* hint : {"flecha", "mapa", "epoca", "viento"}) {
-            model_.hide(model_.id(hint));
+        for (const platform::ControlId hint : controls_.hints) {
+            model_.hide(hint);
         }
-        model_.setTextColour(model_.id("norte"), colours::kBlue);
-        model_.show(model_.id("salida1"));
-        model_.hide(model_.id("cierra"));
+        model_.setTextColour(controls_.windLabel, colours::kBlue);
+        model_.show(controls_.doorAjar);
+        model_.hide(controls_.doorHint);
     });
 }
 

@@ -49,6 +49,12 @@ class HelpWindow : public platform::WindowEvents {
     void bindPointerMoves();
 
     platform::Window model_;
+    // The controls the handlers change, looked up once.
+    struct Controls {
+        platform::ControlId doorAjar, doorHint, windLabel;
+        platform::ControlId hints[4];  // the arrow's, the map's, the wind's, the seasons'
+    };
+    Controls controls_;
     platform::EventRouter router_;
     platform::WindowAccessibility accessibility_;
     std::unique_ptr<platform::NativeWindow> native_;

@@ -24,7 +24,23 @@ HoverFeedback::HoverFeedback(platform::Window& window)
       ajarDoor_(window.id("salida")),
       northRegions_(window.id("selec1")),
       southRegions_(window.id("selec2")),
-      credit_(window.id("by")) {}
+      credit_(window.id("by")) {
+    // The first photograph lies just below the help link and its hint; the last one
+    // beside the exit door.
+    struct Placed {
+        std::string_view photograph;
+        Neighbour neighbour;
+    };
+    for (const Placed& placed : {Placed{"cirrosespe", Neighbour::HelpLink},
+                                 Placed{"nimbo", Neighbour::ExitDoor}}) {
+        const Id photograph = window.id(placed.photograph);
+        for (std::size_t i = 0; i < forecast::kClouds.size(); ++i) {
+            if (window.id(forecast::kClouds[i].photograph) == photograph) {
+                neighbours_[i] = placed.neighbour;
+            }
+        }
+    }
+}
 
 void HoverFeedback::overBackground() {
     for (Id id : {explanation_, name_, nameShadow_, clearHint_}) {
@@ -108,13 +124,16 @@ void HoverFeedback::overCloud(std::size_t cloudIndex) {
         window_.show(id);
     }
     window_.setCaption(explanation_, cloud.explanation);
-    // The first photograph lies just below the help link and its hint; the last
-    // one beside the exit door.
-    if (cloud.photograph == "cirrosespe") {
-        window_.hide(helpHint_);
-        window_.setTextColour(helpLink_, colours::kBlue);
-    } else if (cloud.photograph == "nimbo") {
-        window_.show(ajarDoor_);
+    switch (neighbours_[cloudIndex]) {
+        case Neighbour::HelpLink:
+            window_.hide(helpHint_);
+            window_.setTextColour(helpLink_, colours::kBlue);
+            break;
+        case Neighbour::ExitDoor:
+            window_.show(ajarDoor_);
+            break;
+        case Neighbour::None:
+            break;
     }
 }
 

@@ -49,11 +49,20 @@ class HoverFeedback {
   private:
     using Id = platform::ControlId;
 
+    // What the pointer over a photograph does besides naming and explaining its
+    // cloud, by where the photograph lies.
+    enum class Neighbour : unsigned char {
+        None,
+        HelpLink,  // just below the help link and its hint: clears them
+        ExitDoor,  // beside the exit door: closes it
+    };
+
     platform::Window& window_;
     Id helpLink_, helpHint_;
     Id name_, nameShadow_, explanation_, explanationPanel_;
     Id clearHint_, screwHint_, doorHint_, ajarDoor_;
     Id northRegions_, southRegions_, credit_;
+    std::array<Neighbour, 6> neighbours_{};  // by cloud, catalogue order
 };
 
 }  // namespace nefelio::main_window

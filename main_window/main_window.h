@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "forecast/selection_workflow.h"
 #include "help_window/help_window.h"
 #include "main_window/hover_feedback.h"
+#include "main_window/selection_workflow.h"
 #include "platform/accessibility.h"
 #include "platform/event_router.h"
 #include "platform/services.h"
@@ -66,7 +66,7 @@ class MainWindow : public platform::WindowEvents {
     platform::Services& services_;
     platform::Window model_;
     platform::ControlId helpLink_;
-    forecast::SelectionWorkflow workflow_;
+    SelectionWorkflow workflow_;
     HoverFeedback hover_;
     std::unique_ptr<platform::NativeWindow> native_;
     platform::EventRouter router_;

@@ -110,7 +110,6 @@ constexpr WindowDesign kMenu{
     .caption = "",
     .titleBar = false,
     .inside = {8190, 6045},
-    .designPosition = {945, 1290},
     .background = colours::kBlack,
     .icon = PictureId::IconMain,
     .controls = kControls,

@@ -109,7 +109,7 @@ struct WindowDesign {
     std::string_view caption;  // shown only with a title bar
     bool titleBar = false;     // with system menu, minimise, maximise and close buttons
     Size inside;               // twips, inside the border
-    Point designPosition;      // twips, where the designer placed the window
+    Point designPosition;      // twips, where a window that is not centred opens
     Colour background = colours::kBlack;
     PictureId icon = PictureId::IconMain;
     std::span<const ControlDesign> controls;  // front (first) to back (last)

@@ -3,9 +3,9 @@
 #
 #   ./scripts/dev.sh run          install what is missing, build, start the program
 #   ./scripts/dev.sh test         install what is missing, build, run every test
-#   ./scripts/dev.sh bench        install what is missing, build, run every benchmark, and
-#                                 check that two builds give the same bytes (the
-#                                 executable and its sound module)
+#   ./scripts/dev.sh bench        install what is missing, build in build-bench/, run every
+#                                 benchmark, and check that two builds give the same
+#                                 bytes (the executable and its sound module)
 #   ./scripts/dev.sh package      install what is missing, build a release, make the
 #                                 Debian package and print its path
 #   ./scripts/dev.sh screenshots  install what is missing, build, take the README's
@@ -98,10 +98,13 @@ ensure_locale() {
     "${as_root[@]}" locale-gen >/dev/null
 }
 
-# Builds a preset (default, or debug with AddressSanitizer and UBSan) with or
-# without the tests (ON or OFF).
+# Builds a preset (default; debug, with AddressSanitizer and UBSan; package; bench)
+# with or without the tests (ON or OFF). Every option a command sets is passed every
+# time, so that a command never builds with what another left in the cache.
 build() {
-    cmake --preset "$1" -DNEFELIO_BUILD_TESTS="$2"
+    local benchmarks=OFF
+    [ "$1" = bench ] && benchmarks=ON
+    cmake --preset "$1" -DNEFELIO_BUILD_TESTS="$2" -DNEFELIO_BUILD_BENCHMARKS="$benchmarks"
     cmake --build --preset "$1" --parallel "$(nproc)"
 }
 
@@ -125,10 +128,10 @@ case "${1:-}" in
         ;;
     bench)
         install_missing "${build_packages[@]}" "${bench_packages[@]}"
-        cmake --preset default -DNEFELIO_BUILD_BENCHMARKS=ON
-        cmake --build --preset default --parallel "$(nproc)"
+        # In a folder of its own, beside the builds that run and test use.
+        build bench OFF
         status=0
-        ./scripts/run-benchmarks.sh build || status=1
+        ./scripts/run-benchmarks.sh build-bench || status=1
         echo
         ./scripts/check-reproducible.sh || status=1
         exit "$status"

@@ -132,10 +132,6 @@ const PhotoRecipe* recipeFor(PictureId id) {
 
 }  // namespace
 
-bool isCloudPhoto(PictureId id) {
-    return recipeFor(id) != nullptr;
-}
-
 QImage paintCloudPhoto(PictureId id, int scale) {
     const PictureInfo& info = pictureInfo(id);
     QImage image(info.width * scale, info.height * scale, QImage::Format_RGB32);

@@ -1,5 +1,5 @@
-// The six cloud photographs, painted from layered noise and lit by hand, each in
-// the shared three-line frame.
+// The six cloud photographs, each rendered as a cloud volume lit by the sun and the
+// sky (sky_volume), with its land and trees, in the shared three-line frame.
 #pragma once
 
 #include <QImage>
@@ -7,9 +7,6 @@
 #include "assets/picture_catalogue.h"
 
 namespace nefelio::assets {
-
-// True for the six photograph pictures.
-bool isCloudPhoto(PictureId id);
 
 // Paints photograph `id` whole, frame included, as an opaque RGB32 image.
 QImage paintCloudPhoto(PictureId id, int scale);

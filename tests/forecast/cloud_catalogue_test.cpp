@@ -45,28 +45,6 @@ TEST(CloudCatalogue, ListsTheSixKindsInOrder) {
     }
 }
 
-TEST(CloudCatalogue, LooksUpEachPhotographAndKey) {
-    for (std::size_t i = 0; i < std::size(kExpected); ++i) {
-        const CatalogueRow& row = kExpected[i];
-        SCOPED_TRACE(row.photograph);
-        const CloudKind* cloud = cloudByPhotograph(row.photograph);
-        ASSERT_NE(cloud, nullptr);
-        EXPECT_EQ(cloud, &kClouds[i]);
-        EXPECT_EQ(cloud->key, row.key);
-        EXPECT_EQ(cloud->arrow, row.arrow);
-        EXPECT_EQ(cloud->displayName, row.displayName);
-    }
-}
-
-TEST(CloudCatalogue, OtherControlsAreNoPhotograph) {
-    // Keys, arrows and near misses of photograph names.
-    for (const std::string_view control :
-         {"", "cirros", "nimbos", "cumulus", "punta1", "Nimbo", "nimbo ", "cirrosespes", "meteo"}) {
-        SCOPED_TRACE(std::string("control \"") + std::string(control) + "\"");
-        EXPECT_EQ(cloudByPhotograph(control), nullptr);
-    }
-}
-
 TEST(CloudCatalogue, KeysMatchExactlyAndCaseSensitively) {
     // The initial caption of `meteo`, photograph names that differ from their keys, and
     // keys changed in case, accent or padding find no forecast.

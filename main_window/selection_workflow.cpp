@@ -1,12 +1,19 @@
-#include "forecast/selection_workflow.h"
+#include "main_window/selection_workflow.h"
 
 #include "forecast/cloud_catalogue.h"
 #include "forecast/forecast_table.h"
 #include "forecast/season_rule.h"
 
-namespace nefelio::forecast {
+namespace nefelio::main_window {
 
 namespace colours = platform::colours;
+using forecast::kClouds;
+using forecast::kNorthZoneKey;
+using forecast::kSouthZoneKey;
+using forecast::kWindLabels;
+using forecast::lookupForecast;
+using forecast::Season;
+using forecast::seasonForDate;
 
 SelectionWorkflow::SelectionWorkflow(platform::Window& window, platform::Services& services)
     : window_(window),
@@ -130,4 +137,4 @@ void SelectionWorkflow::showPhotographs() {
     window_.setCaption(clearHint_, " Limpia pantalla ");
 }
 
-}  // namespace nefelio::forecast
+}  // namespace nefelio::main_window

@@ -10,7 +10,7 @@
 #include "platform/services.h"
 #include "platform/window.h"
 
-namespace nefelio::forecast {
+namespace nefelio::main_window {
 
 // The sound played when the screen is cleared, from the current directory.
 inline constexpr std::string_view kClearScreenSound = "llamadat.wav";
@@ -49,4 +49,4 @@ class SelectionWorkflow {
     Id showPhotos_, clearHint_;
 };
 
-}  // namespace nefelio::forecast
+}  // namespace nefelio::main_window
