@@ -7,11 +7,13 @@
 #error "NEFELIO_PICTURE_PIXELS_FILE names the painted block of pixels"
 #endif
 
-// Aligned for the toolkit's fast copies of whole rows.
-asm(".section .rodata.nefelio_picture_pixels, \"a\", @progbits\n"
+// Aligned for the toolkit's fast copies of whole rows. The section and symbol types
+// are spelled with %, which every ELF target's assembler takes (@ starts a comment
+// on some).
+asm(".section .rodata.nefelio_picture_pixels, \"a\", %progbits\n"
     ".balign 64\n"
     ".globl nefelio_picture_pixels\n"
-    ".type nefelio_picture_pixels, @object\n"
+    ".type nefelio_picture_pixels, %object\n"
     "nefelio_picture_pixels:\n"
     ".incbin \"" NEFELIO_PICTURE_PIXELS_FILE
     "\"\n"
