@@ -125,19 +125,35 @@ const Window::LiveState& Window::laidOut(std::size_t index) const {
     return state;
 }
 
+namespace {
+
+// How wide a control's single-line border is: one pixel, or none. A shape's outline
+// is drawn over its fill and takes nothing from it.
+int borderLine(const ControlDesign& design) {
+    return design.border && design.kind != ControlKind::Shape ? kTwipsPerPixel : 0;
+}
+
+}  // namespace
+
+Rect Window::insideBorder(const ControlDesign& design, Rect r) {
+    const int line = borderLine(design);
+    return {r.left + line, r.top + line, r.width - 2 * line, r.height - 2 * line};
+}
+
 void Window::layOutCaption(const ControlDesign& design, const LiveState& state) const {
     if (design.kind != ControlKind::Label) {
         return;
     }
-    const int frame = design.border ? 2 * kTwipsPerPixel : 0;
     if (design.autoSize) {
+        // The text, and the border's lines round it.
+        const int frame = 2 * borderLine(design);
         state.rect = Rect{design.rect.left, design.rect.top,
                           metrics_.textWidth(state.caption, design.font) + frame,
                           metrics_.lineHeight(design.font) + frame};
         state.lines = {state.caption};
     } else {
-        state.lines = wrapText(state.caption, design.font, state.rect.width - frame,
-                               state.rect.height - frame, metrics_);
+        const Rect text = insideBorder(design, state.rect);
+        state.lines = wrapText(state.caption, design.font, text.width, text.height, metrics_);
     }
 }
 

@@ -67,6 +67,9 @@ class Window {
 
     // The control's rectangle now: auto-sized labels follow their captions.
     Rect rect(ControlId id) const { return laidOut(id.index).rect; }
+    // What lies inside its one-pixel border, if it has one: a label's text, an
+    // image's picture.
+    Rect contentRect(ControlId id) const { return insideBorder(controlDesign(id), rect(id)); }
 
     // The front-most visible label or image whose rectangle contains `p`; none when
     // the point belongs to the window itself. Shapes and hidden controls take no events.
@@ -91,6 +94,7 @@ class Window {
         mutable bool laidOut = false;
     };
 
+    static Rect insideBorder(const ControlDesign& design, Rect r);
     // The control's state with its caption laid out.
     const LiveState& laidOut(std::size_t index) const;
     // Sizes an auto-sized label to its caption and lays out the lines any label shows.

@@ -1,5 +1,7 @@
 #include "platform/qt/control_accessible.h"
 
+#include "platform/qt/twips.h"
+
 #include "platform/qt/window_accessible.h"
 #include "platform/qt/window_widget.h"
 
@@ -38,10 +40,8 @@ QString ControlAccessible::text(QAccessible::Text t) const {
 QRect ControlAccessible::rect() const {
     const WindowWidget& widget = window_.windowWidget();
     const Rect r = widget.model().rect(control_);
-    const QPoint inside(widget.insideOffset(), widget.insideOffset());
-    const QPoint topLeft(r.left / kTwipsPerPixel, r.top / kTwipsPerPixel);
-    return {widget.mapToGlobal(inside + topLeft),
-            QSize(r.width / kTwipsPerPixel, r.height / kTwipsPerPixel)};
+    const QRect pixels = coveringPixels(r).translated(widget.insideOffset(), widget.insideOffset());
+    return {widget.mapToGlobal(pixels.topLeft()), pixels.size()};
 }
 
 QAccessible::Role ControlAccessible::role() const {

@@ -1,9 +1,9 @@
 #include "platform/qt/qt_fonts.h"
 
-#include <cmath>
 #include <deque>
 
 #include "platform/geometry.h"
+#include "platform/qt/twips.h"
 
 namespace nefelio::platform::qt {
 
@@ -25,7 +25,7 @@ namespace {
 QFont makeQFont(const Font& font) {
     QFont f(familyFor(font.face));
     // Point size x 20 is twips, and 15 twips make a pixel at 96 dpi.
-    f.setPixelSize(static_cast<int>(std::lround(font.sizeTwips / double(kTwipsPerPixel))));
+    f.setPixelSize(toPixels(font.sizeTwips));
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);

@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
-#include <cmath>
 
+#include "platform/qt/twips.h"
 #include "platform/qt/window_widget.h"
 
 namespace nefelio::platform::qt {
@@ -26,14 +26,13 @@ class QtNativeWindow : public NativeWindow {
 
     Size outerSize() const override {
         const QSize size = widget_ ? widget_->frameGeometry().size() : QSize();
-        return {size.width() * kTwipsPerPixel, size.height() * kTwipsPerPixel};
+        return toTwips(size);
     }
     void moveTo(Position p) override {
         if (widget_) {
             const QScreen* screen = QGuiApplication::primaryScreen();
             const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
-            widget_->move(origin.x() + static_cast<int>(std::lround(p.left / kTwipsPerPixel)),
-                          origin.y() + static_cast<int>(std::lround(p.top / kTwipsPerPixel)));
+            widget_->move(origin.x() + toPixels(p.left), origin.y() + toPixels(p.top));
         }
     }
     void show() override {
@@ -73,7 +72,7 @@ std::unique_ptr<NativeWindow> QtServices::createWindow(Window& model, WindowEven
 Size QtServices::screenSize() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize size = screen ? screen->geometry().size() : QSize(640, 480);
-    return {size.width() * kTwipsPerPixel, size.height() * kTwipsPerPixel};
+    return toTwips(size);
 }
 
 std::string QtServices::today() const {

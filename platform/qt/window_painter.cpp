@@ -6,14 +6,10 @@
 
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/qt_pictures.h"
+#include "platform/qt/twips.h"
 
 namespace nefelio::platform::qt {
 namespace {
-
-QRectF toPixels(const Rect& r) {
-    constexpr double k = kTwipsPerPixel;
-    return {r.left / k, r.top / k, r.width / k, r.height / k};
-}
 
 // A one-pixel line just inside the edge of `r`.
 void drawSingleLineBorder(QPainter& painter, const QRectF& r, const QColor& colour) {
@@ -24,8 +20,8 @@ void drawSingleLineBorder(QPainter& painter, const QRectF& r, const QColor& colo
     painter.restore();
 }
 
-void paintImage(QPainter& painter, const ControlDesign& design, const QRectF& r, qreal dpr) {
-    const QRectF inside = design.border ? r.adjusted(1, 1, -1, -1) : r;
+void paintImage(QPainter& painter, const ControlDesign& design, const QRectF& r,
+                const QRectF& inside, qreal dpr) {
     const QImage& image = picture(design.picture, dpr);
     const assets::PictureInfo& info = assets::pictureInfo(design.picture);
     // The picture's pixels into its logical size, or stretched across the control;
@@ -46,7 +42,7 @@ void paintLabel(QPainter& painter, const Window& model, ControlId id, const QRec
     if (design.border) {
         drawSingleLineBorder(painter, r, toQColor(colours::kWindowText));
     }
-    const QRectF text = design.border ? r.adjusted(1, 1, -1, -1) : r;
+    const QRectF text = toPixelsF(model.contentRect(id));
     const QFont& font = toQFont(design.font);
     const QFontMetrics& fm = metricsOf(design.font);
     painter.save();
@@ -102,7 +98,7 @@ QColor toQColor(Colour colour) {
 void paintWindow(QPainter& painter, const Window& model, qreal devicePixelRatio,
                  const QRectF& exposed) {
     const Size inside = model.design().inside;
-    painter.fillRect(toPixels(Rect{0, 0, inside.width, inside.height}),
+    painter.fillRect(toPixelsF(Rect{0, 0, inside.width, inside.height}),
                      toQColor(model.design().background));
     for (std::size_t i = model.controlCount(); i-- > 0;) {
         const ControlId id{i};
@@ -110,13 +106,13 @@ void paintWindow(QPainter& painter, const Window& model, qreal devicePixelRatio,
             continue;
         }
         const ControlDesign& design = model.controlDesign(id);
-        const QRectF r = toPixels(model.rect(id));
+        const QRectF r = toPixelsF(model.rect(id));
         if (!r.intersects(exposed)) {
             continue;
         }
         switch (design.kind) {
             case ControlKind::Image:
-                paintImage(painter, design, r, devicePixelRatio);
+                paintImage(painter, design, r, toPixelsF(model.contentRect(id)), devicePixelRatio);
                 break;
             case ControlKind::Label:
                 paintLabel(painter, model, id, r);
@@ -128,7 +124,7 @@ void paintWindow(QPainter& painter, const Window& model, qreal devicePixelRatio,
     }
     const std::optional<ControlId> focus = model.focus();
     if (model.focusIndicatorShown() && focus && model.isVisible(*focus)) {
-        paintFocusIndicator(painter, toPixels(model.rect(*focus)));
+        paintFocusIndicator(painter, toPixelsF(model.rect(*focus)));
     }
 }
 

@@ -10,10 +10,10 @@
 #include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
-#include <cmath>
 #include <deque>
 
 #include "platform/qt/qt_pictures.h"
+#include "platform/qt/twips.h"
 #include "platform/qt/window_accessible.h"
 #include "platform/qt/window_painter.h"
 
@@ -80,8 +80,7 @@ WindowWidget::WindowWidget(Window& model, WindowEvents& events)
     setObjectName(QString::fromUtf8(design.name.data(), qsizetype(design.name.size())));
     setWindowTitle(QString::fromUtf8(design.caption.data(), qsizetype(design.caption.size())));
     setWindowIcon(iconOf(design.icon, devicePixelRatioF()));
-    const QSize size(design.inside.width / kTwipsPerPixel + 2 * border_,
-                     design.inside.height / kTwipsPerPixel + 2 * border_);
+    const QSize size = toPixels(design.inside) + QSize(2 * border_, 2 * border_);
     if (design.titleBar) {
         // A thin fixed border that still lets the window be maximised: no maximum
         // size, which would take the maximise button away, and a size kept fixed
@@ -130,8 +129,7 @@ void WindowWidget::paintEvent(QPaintEvent* event) {
 }
 
 Point WindowWidget::toTwips(QPointF pos) const {
-    return Point{static_cast<int>(std::floor((pos.x() - border_) * kTwipsPerPixel)),
-                 static_cast<int>(std::floor((pos.y() - border_) * kTwipsPerPixel))};
+    return qt::toTwips(pos - QPointF(border_, border_));
 }
 
 std::optional<ControlId> WindowWidget::controlAt(QPointF pos) const {
@@ -207,11 +205,7 @@ void WindowWidget::updateCursor(QPointF pos) {
 void WindowWidget::repaintDamage() {
     for (const Rect& r : model_.takeDamage()) {
         // Whole pixels that cover the rectangle, and a pixel more for antialiased edges.
-        const int left = r.left / kTwipsPerPixel - 1;
-        const int top = r.top / kTwipsPerPixel - 1;
-        const int right = (r.right() + kTwipsPerPixel - 1) / kTwipsPerPixel + 1;
-        const int bottom = (r.bottom() + kTwipsPerPixel - 1) / kTwipsPerPixel + 1;
-        update(QRect(left + border_, top + border_, right - left, bottom - top));
+        update(coveringPixels(r).adjusted(-1, -1, 1, 1).translated(border_, border_));
     }
 }
 
