@@ -39,9 +39,7 @@ class HelpWindow : public platform::WindowEvents {
     void pointerReleased(platform::Point p) override { router_.pointerReleased(p); }
     void keyPressed(int code) override { router_.keyPressed(code); }
     void pressed(platform::ControlId control) override { router_.pressed(control); }
-    const platform::WindowAccessibility* accessibility() const override {
-        return &accessibility_;
-    }
+    const platform::WindowAccessibility* accessibility() const override { return &accessibility_; }
     void closedByUser() override;
 
   private:

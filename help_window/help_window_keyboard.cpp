@@ -9,7 +9,7 @@ namespace {
 // The elements of the panels top to bottom, each showing its hint as the pointer
 // would, then the door that closes the window. The open door lies under the ajar
 // one, which opens as focus reaches it.
-constexpr std::array<std::string_view, 7> kOrder{"Image1", "Image2",    "norte",  "Label4",
+constexpr std::array<std::string_view, 7> kOrder{"Image1",    "Image2", "norte",  "Label4",
                                                  "noviembre", "Image3", "salida2"};
 
 constexpr platform::FocusDesign kFocus{.order = kOrder, .arrowGroups = {}, .hintsClearedBy = {}};

@@ -31,8 +31,8 @@ HoverFeedback::HoverFeedback(platform::Window& window)
         std::string_view photograph;
         Neighbour neighbour;
     };
-    for (const Placed& placed : {Placed{"cirrosespe", Neighbour::HelpLink},
-                                 Placed{"nimbo", Neighbour::ExitDoor}}) {
+    for (const Placed& placed :
+         {Placed{"cirrosespe", Neighbour::HelpLink}, Placed{"nimbo", Neighbour::ExitDoor}}) {
         const Id photograph = window.id(placed.photograph);
         for (std::size_t i = 0; i < forecast::kClouds.size(); ++i) {
             if (window.id(forecast::kClouds[i].photograph) == photograph) {
@@ -49,7 +49,8 @@ void HoverFeedback::overBackground() {
     window_.show(ajarDoor_);
     window_.hide(doorHint_);
     window_.setTextColour(helpLink_, colours::kBlue);
-    for (Id id : {northRegions_, southRegions_, screwHint_, helpHint_, credit_, explanationPanel_}) {
+    for (Id id :
+         {northRegions_, southRegions_, screwHint_, helpHint_, credit_, explanationPanel_}) {
         window_.hide(id);
     }
 }

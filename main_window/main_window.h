@@ -44,9 +44,7 @@ class MainWindow : public platform::WindowEvents {
     void pointerReleased(platform::Point p) override;
     void keyPressed(int code) override;
     void pressed(platform::ControlId control) override;
-    const platform::WindowAccessibility* accessibility() const override {
-        return &accessibility_;
-    }
+    const platform::WindowAccessibility* accessibility() const override { return &accessibility_; }
     // The desktop asked the window to close: the program ends as with Esc, since
     // nothing is kept and a refusal would only make it look hung.
     void closedByUser() override { end(); }

@@ -15,9 +15,9 @@ constexpr std::array<std::string_view, 6> kPhotographs{"cirrosespe", "altocumu",
 constexpr std::array<std::string_view, 8> kWinds{"norte", "noreste",  "este",  "sureste",
                                                  "sur",   "suroeste", "oeste", "noroeste"};
 constexpr std::array<std::string_view, 21> kOrder{
-    "cirrosespe", "altocumu", "altoestra", "cumus",    "estratocus", "nimbo",      "zonanorte",
-    "zonasur",    "norte",    "noreste",   "este",     "sureste",    "sur",        "suroeste",
-    "oeste",      "noroeste", "limpiatodo", "ponefoto", "titulo",     "salir",      "salida1"};
+    "cirrosespe", "altocumu", "altoestra",  "cumus",    "estratocus", "nimbo", "zonanorte",
+    "zonasur",    "norte",    "noreste",    "este",     "sureste",    "sur",   "suroeste",
+    "oeste",      "noroeste", "limpiatodo", "ponefoto", "titulo",     "salir", "salida1"};
 
 // The photographs in their two rows of three; the winds in their one row.
 constexpr std::array kArrowGroups{

@@ -50,8 +50,8 @@ WindowAccessibility::WindowAccessibility(const Window& window, const EventRouter
       name_(naming.name.empty() ? window.design().caption : naming.name),
       rows_(window.controlCount()) {
     for (const ControlNaming& row : naming.controls) {
-        rows_[window.id(row.control).index] = Row{&row, findIfNamed(window, row.describedBy),
-                                                  findIfNamed(window, row.markedBy)};
+        rows_[window.id(row.control).index] =
+            Row{&row, findIfNamed(window, row.describedBy), findIfNamed(window, row.markedBy)};
     }
 }
 
@@ -88,8 +88,8 @@ AccessibleControl WindowAccessibility::describe(ControlId id) const {
     } else if (router_.takesClicks(id)) {
         result.role = AccessibleRole::PushButton;
     } else {
-        result.role = kind == ControlKind::Label ? AccessibleRole::StaticText
-                                                 : AccessibleRole::Graphic;
+        result.role =
+            kind == ControlKind::Label ? AccessibleRole::StaticText : AccessibleRole::Graphic;
     }
     if (row.naming && !row.naming->name.empty()) {
         result.name = spokenText(row.naming->name);

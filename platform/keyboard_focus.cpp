@@ -22,8 +22,8 @@ KeyboardFocus::KeyboardFocus(const Window& window, const FocusDesign& design) : 
         for (const std::string_view name : group.members) {
             const ControlId id = window.id(name);
             if (!position(id)) {
-                throw std::invalid_argument("window " + std::string(window.design().name) +
-                                            ": " + std::string(name) +
+                throw std::invalid_argument("window " + std::string(window.design().name) + ": " +
+                                            std::string(name) +
                                             " is grouped for the arrow keys but not in the "
                                             "focus order");
             }
@@ -65,8 +65,8 @@ bool KeyboardFocus::isFocusKey(int key) {
     }
 }
 
-std::optional<ControlId> KeyboardFocus::step(const std::vector<ControlId>& ring,
-                                             std::size_t start, std::ptrdiff_t step) const {
+std::optional<ControlId> KeyboardFocus::step(const std::vector<ControlId>& ring, std::size_t start,
+                                             std::ptrdiff_t step) const {
     const auto n = static_cast<std::ptrdiff_t>(ring.size());
     for (std::ptrdiff_t k = 1; k <= n; ++k) {
         const std::ptrdiff_t index = ((static_cast<std::ptrdiff_t>(start) + k * step) % n + n) % n;

@@ -40,7 +40,8 @@ screen_reader_packages=(
 # today's date; a sound server of their own; to check the Debian package, what
 # makes it and the desktop's validators of menu entries and AppStream files; and
 # what reads the program as a screen reader does: a private D-Bus session, the
-# accessibility bus and its registry, and the AT-SPI client library for Python.
+# accessibility bus and its registry, and the AT-SPI client library for Python; and
+# what checks that the C++ is laid out as .clang-format says.
 test_packages=(
     libgtest-dev libgmock-dev
     xvfb xauth libxcb1-dev
@@ -49,6 +50,7 @@ test_packages=(
     dbus-daemon dbus-bin dbus-session-bus-common at-spi2-core python3-pyatspi
     "${package_packages[@]}" desktop-file-utils appstream
     "${screen_reader_packages[@]}"
+    clang-format
 )
 # The screenshots: an X server, xdotool to drive the program, ImageMagick to capture.
 screenshot_packages=(xvfb xauth xdotool imagemagick)
@@ -120,6 +122,7 @@ case "${1:-}" in
         install_missing "${build_packages[@]}" "${test_packages[@]}"
         # The screen reader speaks Spanish.
         ensure_locale es_ES.UTF-8
+        ./scripts/check-format.sh
         # Every test on the release build, then again on the sanitizer build.
         build default ON
         ./scripts/run-tests.sh build

@@ -10,9 +10,9 @@ namespace {
 
 // A struck bell: a few inharmonic partials, each dying away at its own pace.
 struct Partial {
-    double ratio;      // frequency as a multiple of the note's
+    double ratio;  // frequency as a multiple of the note's
     double amplitude;
-    double decay;      // per second
+    double decay;  // per second
 };
 constexpr Partial kBellPartials[] = {
     {1.0, 1.0, 4.0},
@@ -32,10 +32,10 @@ constexpr Note kNotes[] = {
     {0.22, 1046.50, 0.9},
 };
 
-constexpr double kLength = 0.9;        // seconds
-constexpr double kAttack = 0.004;      // seconds to full strength, against a click
-constexpr double kFadeOut = 0.08;      // the last stretch falls to silence
-constexpr double kPeak = 0.5;          // of full scale
+constexpr double kLength = 0.9;    // seconds
+constexpr double kAttack = 0.004;  // seconds to full strength, against a click
+constexpr double kFadeOut = 0.08;  // the last stretch falls to silence
+constexpr double kPeak = 0.5;      // of full scale
 
 double noteAt(const Note& note, double t) {
     const double local = t - note.start;

@@ -1,7 +1,6 @@
 #include "platform/qt/control_accessible.h"
 
 #include "platform/qt/twips.h"
-
 #include "platform/qt/window_accessible.h"
 #include "platform/qt/window_widget.h"
 

@@ -17,9 +17,8 @@ void waitForPlayback(Playback& playback, WaitLimits limits) {
     QObject::connect(&deadlineTimer, &QTimer::timeout, &loop, &QEventLoop::quit);
     // The worker wakes the loop through the loop's own event queue; a wake that comes
     // between two rounds stays queued and ends the next round at once.
-    playback.watch([&loop] {
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
-    });
+    playback.watch(
+        [&loop] { QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection); });
 
     Clock::time_point deadline = Clock::now() + limits.connect;
     bool playing = false;

@@ -22,8 +22,8 @@ std::optional<SoundModule> SoundModule::load(const fs::path& file) {
     if (library == nullptr) {
         return std::nullopt;
     }
-    const auto entry = reinterpret_cast<decltype(&nefelio_sound_module)>(
-        dlsym(library, kNefelioSoundModuleEntry));
+    const auto entry =
+        reinterpret_cast<decltype(&nefelio_sound_module)>(dlsym(library, kNefelioSoundModuleEntry));
     const NefelioSoundModule* table = entry ? entry(kNefelioSoundModuleVersion) : nullptr;
     if (table == nullptr) {
         dlclose(library);
@@ -38,8 +38,8 @@ std::optional<SoundModule> SoundModule::loadProgramsOwn() {
     if (error) {
         return std::nullopt;
     }
-    for (const fs::path& folder : {program.parent_path(),
-                                   program.parent_path() / NEFELIO_SOUND_MODULE_FROM_PROGRAM}) {
+    for (const fs::path& folder :
+         {program.parent_path(), program.parent_path() / NEFELIO_SOUND_MODULE_FROM_PROGRAM}) {
         if (fs::is_regular_file(folder / kModuleFile, error)) {
             return load(folder / kModuleFile);
         }

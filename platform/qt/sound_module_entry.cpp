@@ -31,11 +31,10 @@ bool readPlayable(const char* path, int* sampleRate, int* channels,
     }
 }
 
-void play(const float* samples, std::size_t count, int sampleRate, int channels,
-          const char* name, void (*started)(void* context), void* context) noexcept {
+void play(const float* samples, std::size_t count, int sampleRate, int channels, const char* name,
+          void (*started)(void* context), void* context) noexcept {
     try {
-        playToEnd(std::span(samples, count), sampleRate, channels, name,
-                  [&] { started(context); });
+        playToEnd(std::span(samples, count), sampleRate, channels, name, [&] { started(context); });
     } catch (...) {
         // Not played: the worker reports the end all the same.
     }

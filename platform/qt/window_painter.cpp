@@ -72,7 +72,8 @@ void paintFocusIndicator(QPainter& painter, const QRectF& r) {
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::white, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRect(line);
-    const QColor highlight = QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor highlight =
+        QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight);
     painter.setPen(QPen(highlight, 1.0, Qt::DotLine, Qt::FlatCap, Qt::MiterJoin));
     painter.drawRect(line);
     painter.restore();

@@ -139,8 +139,8 @@ std::optional<ControlId> WindowWidget::controlAt(QPointF pos) const {
 template <typename Event>
 void WindowWidget::deliver(Event&& event) {
     // Nothing is compared, or built, unless assistive technology is running.
-    const WindowAccessibility* accessibility = QAccessible::isActive() ? this->accessibility()
-                                                                       : nullptr;
+    const WindowAccessibility* accessibility =
+        QAccessible::isActive() ? this->accessibility() : nullptr;
     WindowAccessibility::Snapshot before;
     if (accessibility) {
         before = accessibility->snapshot();
@@ -266,7 +266,8 @@ void WindowWidget::focusInEvent(QFocusEvent* event) {
     // has the keyboard. The toolkit reports the window itself focused once this
     // handler returns, which would hide the control's report: it goes after that.
     if (model_.focus()) {
-        QMetaObject::invokeMethod(this, [this] { announceFocus(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { announceFocus(); }, Qt::QueuedConnection);
     }
 }
 

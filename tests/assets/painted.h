@@ -35,10 +35,11 @@ inline const QImage& painted(PictureId id, int scale) {
         const PictureInfo& info = pictureInfo(id);
         const QImage built(embeddedPixels() + pictureOffset(id, scale), info.width * scale,
                            info.height * scale, QImage::Format_ARGB32_Premultiplied);
-        it = cache.emplace(std::make_pair(id, scale),
-                           built.convertToFormat(info.kind == PictureKind::Bitmap
-                                                     ? QImage::Format_RGB32
-                                                     : QImage::Format_ARGB32))
+        it = cache
+                 .emplace(std::make_pair(id, scale),
+                          built.convertToFormat(info.kind == PictureKind::Bitmap
+                                                    ? QImage::Format_RGB32
+                                                    : QImage::Format_ARGB32))
                  .first;
     }
     return it->second;

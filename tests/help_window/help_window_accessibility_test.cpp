@@ -42,8 +42,7 @@ TEST_F(HelpWindowAccessibilityTest, IsNamedByItsTitleAndItsControlsByWhatTheySho
           "Solamente los elementos de información activados, son señalados con la flecha."}},
         {"Image3", {kButton, "Limpia pantalla", "Limpiará el escritorio de la aplicación"}},
         {"norte",
-         {kText, "Norte",
-          "Seleccione siempre la dirección del viento o no obtendrá información."}},
+         {kText, "Norte", "Seleccione siempre la dirección del viento o no obtendrá información."}},
         {"Label4",
          {kText, "Mayo a Octubre", "Datos de dos épocas. La flecha indicará la del momento."}},
     };

@@ -51,8 +51,8 @@ TEST(HelpWindowKeyboard, TabGoesThroughTheElementsShowingEachHint) {
     const struct {
         const char* focus;
         const char* hint;  // shown with it, the others hidden
-    } steps[] = {{"Image1", "flecha"}, {"Image2", "mapa"},   {"norte", "viento"},
-                 {"Label4", "epoca"},  {"noviembre", "epoca"}, {"Image3", ""},
+    } steps[] = {{"Image1", "flecha"},  {"Image2", "mapa"},     {"norte", "viento"},
+                 {"Label4", "epoca"},   {"noviembre", "epoca"}, {"Image3", ""},
                  {"salida2", "cierra"}, {"Image1", "flecha"}};
     for (const auto& step : steps) {
         s.help().keyPressed(kKeyTab);

@@ -18,9 +18,9 @@ namespace colours = platform::colours;
 using platform::Point;
 
 // Every control that hover feedback shows, hides or changes.
-const char* const kHoverControls[] = {"info",   "forma", "sombraforma", "explica", "contorno",
-                                      "limpia", "sale",  "cierra",      "salida",  "selec1",
-                                      "selec2", "by"};
+const char* const kHoverControls[] = {"info",     "forma",  "sombraforma", "explica",
+                                      "contorno", "limpia", "sale",        "cierra",
+                                      "salida",   "selec1", "selec2",      "by"};
 
 // A main window on the null platform, driven by control name.
 struct Session {
@@ -98,13 +98,14 @@ struct Session {
 
     // Everything the forecast workflow owns: stores, arrows, map, winds, panel, texts.
     std::string forecastState() const {
-        std::string state = caption("meteo") + "|" + caption("zona") + "|" +
-                            caption("respues1") + "|" + caption("respues2") + "|";
+        std::string state = caption("meteo") + "|" + caption("zona") + "|" + caption("respues1") +
+                            "|" + caption("respues2") + "|";
         for (const char* name :
-             {"punta1", "punta2", "punta3", "punta4", "punta5", "punta6", "zonanorte", "zonasur",
-              "puntarriba", "puntabajo", "direviento", "norte", "noreste", "este", "sureste",
-              "sur", "suroeste", "oeste", "noroeste", "tapa", "mayo", "noviembre", "fecha1",
-              "fecha2", "respues1", "respues2", "meteo", "zona"}) {
+             {"punta1",    "punta2",   "punta3",     "punta4",    "punta5",     "punta6",
+              "zonanorte", "zonasur",  "puntarriba", "puntabajo", "direviento", "norte",
+              "noreste",   "este",     "sureste",    "sur",       "suroeste",   "oeste",
+              "noroeste",  "tapa",     "mayo",       "noviembre", "fecha1",     "fecha2",
+              "respues1",  "respues2", "meteo",      "zona"}) {
             state += visible(name) ? "1" : "0";
             state += std::to_string(model.textColour(id(name)).rgb()) + ",";
         }
@@ -185,8 +186,9 @@ TEST(HoverFeedback, TheCloudUnderThePointerNamesAndExplainsItself) {
         EXPECT_EQ(lines.front().substr(0, 9), std::string(cloud.explanation.substr(0, 9)));
         const platform::Rect r = s.model.rect(s.id("explica"));
         for (const std::string& line : lines) {
-            EXPECT_LE(s.model.metrics().textWidth(line, s.model.controlDesign(s.id("explica")).font),
-                      r.width);
+            EXPECT_LE(
+                s.model.metrics().textWidth(line, s.model.controlDesign(s.id("explica")).font),
+                r.width);
         }
     }
 }

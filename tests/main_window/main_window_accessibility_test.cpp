@@ -137,8 +137,8 @@ TEST_F(MainWindowAccessibilityTest, PressesChooseTheForecastAsClicksDo) {
             buttons.insert(accessibility.describe(c).name);
         }
     }
-    for (const char* wind : {"Norte", "Noreste", "Este", "Sureste", "Sur", "Suroeste", "Oeste",
-                             "Noroeste"}) {
+    for (const char* wind :
+         {"Norte", "Noreste", "Este", "Sureste", "Sur", "Suroeste", "Oeste", "Noroeste"}) {
         EXPECT_TRUE(buttons.contains(wind)) << wind;
     }
     EXPECT_EQ(describe("este").role, kButton);

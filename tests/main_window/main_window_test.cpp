@@ -88,7 +88,8 @@ TEST_F(MainWindowTest, FrontControlsTakeThePointerWhereControlsOverlap) {
             start = end + 1;
         }
         const auto target = fresh.model().hitTest(c.point);
-        EXPECT_EQ(target ? std::string(fresh.model().controlDesign(*target).name) : "menu", c.target);
+        EXPECT_EQ(target ? std::string(fresh.model().controlDesign(*target).name) : "menu",
+                  c.target);
     }
 }
 

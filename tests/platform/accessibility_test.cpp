@@ -24,11 +24,14 @@ constexpr std::array kControls{
     shape("panel", {0, 0, 3000, 3000}, true, colours::kGreen),
     image("second", {0, 0, 300, 300}, true, Pointer::Arrow, PictureId::ButtonClear),
 };
-constexpr WindowDesign kDesign{.name = "test", .caption = "Título", .inside = {4500, 4500},
-                               .controls = kControls};
+constexpr WindowDesign kDesign{
+    .name = "test", .caption = "Título", .inside = {4500, 4500}, .controls = kControls};
 constexpr std::array kNames{
-    ControlNaming{.control = "button", .name = "Pone", .describedBy = "hint",
-                  .markedBy = "arrow", .mark = "Elegida"},
+    ControlNaming{.control = "button",
+                  .name = "Pone",
+                  .describedBy = "hint",
+                  .markedBy = "arrow",
+                  .mark = "Elegida"},
     ControlNaming{.control = "second", .name = "Otra", .description = "Fija."},
 };
 

@@ -62,7 +62,7 @@ TEST_F(EventRouterTest, AClickIsAPressAndAReleaseOverTheSameControl) {
         {{100, 100}, {200, 200}, "click:back "},  // anywhere on the same control
         {{100, 100}, {700, 100}, ""},             // released over another
         {{700, 100}, {100, 100}, ""},
-        {{2000, 2000}, {2500, 2500}, ""},                // both over the backdrop, no handler
+        {{2000, 2000}, {2500, 2500}, ""},               // both over the backdrop, no handler
         {{5000, 5000}, {5100, 5100}, "click:window "},  // both over the bare window
         {{100, 100}, {5000, 5000}, ""},
     };

@@ -97,10 +97,10 @@ TEST(WindowAccessible, TheChildrenAreTheVisibleControlsWithTheirNamesAndPlaces) 
     EXPECT_EQ(root->childAt(expected.center().x(), expected.center().y()), cumulus);
     // A screen reader that speaks what is under the pointer takes the first child, in
     // order, whose rectangle holds it: nothing listed earlier may cover a photograph.
-    for (const char* name :
-         {"Cirros espesos", "Alto-cúmulos", "Alto-estratos", "Cúmulos", "Estrato-cúmulos",
-          "Nimbo-estratos"}) {
-        QAccessibleInterface* photograph = reader.child(QString::fromUtf8(name), QAccessible::Button);
+    for (const char* name : {"Cirros espesos", "Alto-cúmulos", "Alto-estratos", "Cúmulos",
+                             "Estrato-cúmulos", "Nimbo-estratos"}) {
+        QAccessibleInterface* photograph =
+            reader.child(QString::fromUtf8(name), QAccessible::Button);
         ASSERT_NE(photograph, nullptr);
         const QPoint middle = photograph->rect().center();
         int first = 0;
@@ -111,8 +111,8 @@ TEST(WindowAccessible, TheChildrenAreTheVisibleControlsWithTheirNamesAndPlaces) 
     }
 
     // Labels are read, not pressed.
-    QAccessibleInterface* title = reader.child(QStringLiteral("Pronosticador de tiempo"),
-                                               QAccessible::StaticText);
+    QAccessibleInterface* title =
+        reader.child(QStringLiteral("Pronosticador de tiempo"), QAccessible::StaticText);
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->actionInterface(), nullptr);
 }

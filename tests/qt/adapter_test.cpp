@@ -172,8 +172,9 @@ TEST_F(MainWindowPaintTest, BorderedLabelsAndImagesHaveTheirOnePixelLine) {
         const QImage image = render(1);
         const QRect r = pixelRect(control);
         const int middleY = r.top() + r.height() / 2;
-        for (const QPoint edge : {QPoint(r.left(), middleY), QPoint(r.right(), middleY),
-                                  QPoint(r.left() + 1, r.top()), QPoint(r.left() + 1, r.bottom())}) {
+        for (const QPoint edge :
+             {QPoint(r.left(), middleY), QPoint(r.right(), middleY), QPoint(r.left() + 1, r.top()),
+              QPoint(r.left() + 1, r.bottom())}) {
             EXPECT_EQ(image.pixel(edge), line) << edge.x() << "," << edge.y();
         }
         // Just inside the line: the label's ground or the picture, not the line.
@@ -202,7 +203,8 @@ TEST_F(MainWindowPaintTest, TheFocusIndicatorIsDrawnRoundTheFocusedControlOnlyOn
     // A dotted line of the desktop's highlight along the control's edge, over white,
     // and nothing changed beyond it.
     const QRect r = pixelRect("cumus");
-    const QColor highlight = QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor highlight =
+        QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight);
     int highlighted = 0;
     int changedInside = 0;
     for (int y = 0; y < focused.height(); ++y) {
@@ -330,9 +332,9 @@ TEST_F(WindowWidgetTest, KeysArriveAsCharacterCodesAndTheFocusKeysAsTheirOwn) {
     key(Qt::Key_Up, QString());
     key(Qt::Key_Right, QString());
     key(Qt::Key_Down, QString());
-    EXPECT_EQ(events.keys, (std::vector<int>{27, 'a', 0xF1, kKeyTab, kKeyBacktab, kKeyEnter,
-                                             kKeyEnter, kKeySpace, kKeyLeft, kKeyUp, kKeyRight,
-                                             kKeyDown}));
+    EXPECT_EQ(events.keys,
+              (std::vector<int>{27, 'a', 0xF1, kKeyTab, kKeyBacktab, kKeyEnter, kKeyEnter,
+                                kKeySpace, kKeyLeft, kKeyUp, kKeyRight, kKeyDown}));
 }
 
 TEST_F(WindowWidgetTest, ThePointerTakesTheShapeOfTheControlUnderIt) {

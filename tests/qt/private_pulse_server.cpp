@@ -59,20 +59,19 @@ PrivatePulseServer::PrivatePulseServer() {
     process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     qputenv("PULSE_COOKIE", dir_.filePath(QStringLiteral("client-cookie")).toUtf8());
     qputenv("PULSE_SERVER", QByteArray::fromStdString(address()));
-    process_.start(QStringLiteral("pulseaudio"),
-                   {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
-                    QStringLiteral("--system=no"), QStringLiteral("--use-pid-file=no"),
-                    QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disable-shm=yes"),
-                    QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=nul"),
-                    QStringLiteral("-L"),
-                    QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") +
-                        folder + QStringLiteral("/native")});
+    process_.start(
+        QStringLiteral("pulseaudio"),
+        {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--system=no"),
+         QStringLiteral("--use-pid-file=no"), QStringLiteral("--exit-idle-time=-1"),
+         QStringLiteral("--disable-shm=yes"), QStringLiteral("-L"),
+         QStringLiteral("module-null-sink sink_name=nul"), QStringLiteral("-L"),
+         QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + folder +
+             QStringLiteral("/native")});
     if (!process_.waitForStarted(5000)) {
         return;
     }
     const auto giveUp = std::chrono::steady_clock::now() + 10s;
-    while (std::chrono::steady_clock::now() < giveUp &&
-           process_.state() == QProcess::Running) {
+    while (std::chrono::steady_clock::now() < giveUp && process_.state() == QProcess::Running) {
         if (QFileInfo::exists(folder + QStringLiteral("/native"))) {
             keepBrisk_ = std::make_unique<SinkRecording>(address(), 44100, 1);
             if (keepBrisk_->recording()) {
@@ -122,7 +121,9 @@ SinkRecording::SinkRecording(const std::string& server, int sampleRate, int chan
     });
 }
 
-SinkRecording::~SinkRecording() { stop(); }
+SinkRecording::~SinkRecording() {
+    stop();
+}
 
 bool SinkRecording::waitForSamples(std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex_);
@@ -170,8 +171,10 @@ std::vector<float> SinkRecording::stop() {
         for (std::ptrdiff_t f = from; f < to; ++f) {
             const std::ptrdiff_t r = origin + f;
             for (int c = 0; c < channels; ++c) {
-                const float want = std::clamp(sound.samples[std::size_t(f * channels + c)], -1.0f, 1.0f);
-                const float got = r >= 0 && r < frames(recorded) ? recorded[std::size_t(r * channels + c)] : 0.0f;
+                const float want =
+                    std::clamp(sound.samples[std::size_t(f * channels + c)], -1.0f, 1.0f);
+                const float got =
+                    r >= 0 && r < frames(recorded) ? recorded[std::size_t(r * channels + c)] : 0.0f;
                 if (f < kLostLeadIn && got == 0.0f) {
                     continue;
                 }
@@ -207,10 +210,9 @@ std::vector<float> SinkRecording::stop() {
     }
     const float worst = difference(origin, 0, frames(sound.samples));
     if (worst > kTolerance) {
-        return ::testing::AssertionFailure()
-               << "the recording differs from the sound by up to " << worst
-               << " (the sound taken to start at frame " << origin << " of " << frames(recorded)
-               << ")";
+        return ::testing::AssertionFailure() << "the recording differs from the sound by up to "
+                                             << worst << " (the sound taken to start at frame "
+                                             << origin << " of " << frames(recorded) << ")";
     }
     if (origin + frames(sound.samples) > frames(recorded)) {
         return ::testing::AssertionFailure() << "the recording ends before the sound";
@@ -247,7 +249,8 @@ SilentSocket::SilentSocket(const std::string& path) {
 
 int SilentSocket::takeWaitingConnections() {
     int count = 0;
-    for (int client; (client = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0;) {
+    for (int client;
+         (client = ::accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0;) {
         taken_.push_back(client);
         ++count;
     }

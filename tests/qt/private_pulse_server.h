@@ -3,14 +3,15 @@
 // and a socket that accepts connections but never answers them.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <memory>
 #include <functional>
-#include <gtest/gtest.h>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>

@@ -58,11 +58,11 @@ const std::string& caption(const Window& w, std::string_view name) {
 }
 
 const char* const kForecastControls[] = {
-    "punta1", "punta2",    "punta3",  "punta4",   "punta5",     "punta6",     "zonanorte",
-    "zonasur", "puntarriba", "puntabajo", "direviento", "norte",     "noreste",    "este",
-    "sureste", "sur",      "suroeste", "oeste",   "noroeste",   "tapa",       "mayo",
-    "noviembre", "fecha1", "fecha2",  "respues1", "respues2",   "cirrosespe", "altocumu",
-    "altoestra", "cumus",  "estratocus", "nimbo", "ponefoto"};
+    "punta1",    "punta2",     "punta3",     "punta4",     "punta5",   "punta6",     "zonanorte",
+    "zonasur",   "puntarriba", "puntabajo",  "direviento", "norte",    "noreste",    "este",
+    "sureste",   "sur",        "suroeste",   "oeste",      "noroeste", "tapa",       "mayo",
+    "noviembre", "fecha1",     "fecha2",     "respues1",   "respues2", "cirrosespe", "altocumu",
+    "altoestra", "cumus",      "estratocus", "nimbo",      "ponefoto"};
 
 // Keyboard focus never rests on a control that cannot be seen.
 std::optional<std::string> focusFault(const Window& w) {
@@ -75,8 +75,8 @@ std::optional<std::string> focusFault(const Window& w) {
 
 // Everything the forecast workflow owns; hover must never change it.
 std::string forecastState(const Window& w) {
-    std::string s = caption(w, "meteo") + "|" + caption(w, "zona") + "|" +
-                    caption(w, "respues1") + "|" + caption(w, "respues2") + "|";
+    std::string s = caption(w, "meteo") + "|" + caption(w, "zona") + "|" + caption(w, "respues1") +
+                    "|" + caption(w, "respues2") + "|";
     for (const char* name : kForecastControls) {
         s += visible(w, name) ? '1' : '0';
         s += std::to_string(w.textColour(w.id(name)).rgb());
@@ -269,8 +269,10 @@ Point randomPoint(Random& random, const Window& w) {
         const platform::Size inside = w.design().inside;
         return {random.below(inside.width + 60) - 30, random.below(inside.height + 60) - 30};
     }
-    const platform::Rect r = w.rect({static_cast<std::size_t>(random.below(int(w.controlCount())))});
-    return {r.left + random.below(std::max(1, r.width)), r.top + random.below(std::max(1, r.height))};
+    const platform::Rect r =
+        w.rect({static_cast<std::size_t>(random.below(int(w.controlCount())))});
+    return {r.left + random.below(std::max(1, r.width)),
+            r.top + random.below(std::max(1, r.height))};
 }
 
 struct Outcome {
@@ -286,8 +288,8 @@ struct Outcome {
 // Esc now and then (`escapePercent`), and any other character.
 int randomKey(Random& random, int escapePercent) {
     using namespace platform;
-    constexpr int kFocusAndPress[] = {kKeyTab,   kKeyBacktab, kKeyLeft,  kKeyRight,
-                                      kKeyUp,    kKeyDown,    kKeySpace, kKeyEnter};
+    constexpr int kFocusAndPress[] = {kKeyTab, kKeyBacktab, kKeyLeft,  kKeyRight,
+                                      kKeyUp,  kKeyDown,    kKeySpace, kKeyEnter};
     if (random.chance(escapePercent)) {
         return kKeyEscape;
     }
@@ -407,8 +409,8 @@ std::uint64_t fromEnvironment(const char* name, std::uint64_t fallback) {
 TEST(Soak, RandomEventsKeepBothWindowsInStatesTheProgramCanBeIn) {
     // Fixed seeds that every run repeats, and one new seed a run.
     std::vector<std::uint64_t> seeds{1, 20261213, 0xC10D5, 987654321};
-    seeds.push_back(static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
+    seeds.push_back(
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     const std::uint64_t chosen = fromEnvironment("NEFELIO_SOAK_SEED", 0);
     if (chosen != 0) {
         seeds = {chosen};
