@@ -62,8 +62,22 @@ def no_name_twice(said, name):
     expect(times <= 1, f"{name!r} said {times} times: {said!r}")
 
 
+def program_environment(logs):
+    """What the program needs besides the session's: on a sanitizer build, the tests'
+    leak suppressions and one more. Qt's accessibility bridge copies each key event
+    for the screen reader to claim and keeps the copies it never hears back about
+    (Orca answers none) until the program ends; a library's leak, not the program's."""
+    suppressions = logs / "lsan.supp"
+    shared = Path(__file__).resolve().parent.parent / "lsan.supp"
+    suppressions.write_text(shared.read_text(encoding="utf-8") +
+                            "# Key events Qt's accessibility bridge holds for Orca.\n"
+                            "leak:libQt6Gui.so\n", encoding="utf-8")
+    return {"LSAN_OPTIONS": f"suppressions={suppressions}:print_suppressions=0"}
+
+
 def keyboard_alone(program, logs):
-    with orca_session(program, log_dir=logs / "keyboard") as session:
+    with orca_session(program, log_dir=logs / "keyboard",
+                      env=program_environment(logs)) as session:
         said = press(session, "Tab", "Tab", "Tab", "Tab", then="Cúmulos")
         no_name_twice(said, "Cúmulos")
         session.wait_spoken("Son nubes que presentan un desarrollo vertical")
@@ -125,7 +139,7 @@ def window_origin(session):
 
 
 def mouse_review(program, logs):
-    with orca_session(program, log_dir=logs / "mouse-review",
+    with orca_session(program, log_dir=logs / "mouse-review", env=program_environment(logs),
                       settings={"enableMouseReview": True}) as session:
         left, top = window_origin(session)
         for name, (x, y) in POINTER_PLACES.items():
@@ -164,6 +178,7 @@ def main():
     args = parser.parse_args()
     program = args.program.resolve()
     shutil.rmtree(args.logs, ignore_errors=True)
+    args.logs.mkdir(parents=True)
     # Each in an empty folder of its own: nothing here clears the screen, and the
     # program reads no other file.
     try:
