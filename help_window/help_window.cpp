@@ -13,8 +13,10 @@ HelpWindow::HelpWindow(platform::Services& services)
       controls_{.doorAjar = model_.id("salida1"),
                 .doorHint = model_.id("cierra"),
                 .windLabel = model_.id("norte"),
-                .hints = {model_.id("flecha"), model_.id("mapa"), model_.id("viento"),
-                          model_.id("epoca")}},
+                .arrowHint = model_.id("flecha"),
+                .mapHint = model_.id("mapa"),
+                .windHint = model_.id("viento"),
+                .seasonHint = model_.id("epoca")},
       router_(model_),
       accessibility_(model_, router_, helpWindowNaming()) {
     bindClicks();
@@ -66,15 +68,15 @@ void HelpWindow::bindClicks() {
 }
 
 void HelpWindow::bindPointerMoves() {
-    const auto showing = [this](std::size_t hint) {
-        return [this, id = controls_.hints[hint]] { model_.show(id); };
+    const auto showing = [this](platform::ControlId hint) {
+        return [this, hint] { model_.show(hint); };
     };
-    router_.onPointerMove("Image1", showing(0));
-    router_.onPointerMove("Image2", showing(1));
-    router_.onPointerMove("Label4", showing(3));
-    router_.onPointerMove("noviembre", showing(3));
+    router_.onPointerMove("Image1", showing(controls_.arrowHint));
+    router_.onPointerMove("Image2", showing(controls_.mapHint));
+    router_.onPointerMove("Label4", showing(controls_.seasonHint));
+    router_.onPointerMove("noviembre", showing(controls_.seasonHint));
     router_.onPointerMove("norte", [this] {
-        model_.show(controls_.hints[2]);
+        model_.show(controls_.windHint);
         model_.setTextColour(controls_.windLabel, colours::kRed);
     });
     // The door opens under the pointer, so that a click reaches the open door.
@@ -84,7 +86,8 @@ void HelpWindow::bindPointerMoves() {
     });
     // Every element is surrounded by bare panel or window: leaving it clears all hints.
     router_.onPointerMoveOverWindow([this] {
-        for (const platform::ControlId hint : controls_.hints) {
+        for (const platform::ControlId hint :
+             {controls_.arrowHint, controls_.mapHint, controls_.windHint, controls_.seasonHint}) {
             model_.hide(hint);
         }
         model_.setTextColour(controls_.windLabel, colours::kBlue);

@@ -50,7 +50,7 @@ class HelpWindow : public platform::WindowEvents {
     // The controls the handlers change, looked up once.
     struct Controls {
         platform::ControlId doorAjar, doorHint, windLabel;
-        platform::ControlId hints[4];  // the arrow's, the map's, the wind's, the seasons'
+        platform::ControlId arrowHint, mapHint, windHint, seasonHint;
     };
     Controls controls_;
     platform::EventRouter router_;
