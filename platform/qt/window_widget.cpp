@@ -93,9 +93,11 @@ WindowWidget::WindowWidget(Window& model, WindowEvents& events)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    // The window takes the keyboard whenever it comes to the front: it has no child
-    // widget that the toolkit would otherwise give it to.
-    setFocus(Qt::ActiveWindowFocusReason);
+    if (design.titleBar) {
+        // A window that the program shows again later takes the keyboard whenever it
+        // comes to the front: the toolkit gives it to no window on its own there.
+        setFocus(Qt::ActiveWindowFocusReason);
+    }
     setCursor(Qt::ArrowCursor);
 }
 
