@@ -10,13 +10,7 @@ namespace colours = platform::colours;
 
 HelpWindow::HelpWindow(platform::Services& services)
     : model_(helpWindowDesign(), services.textMetrics()),
-      controls_{.doorAjar = model_.id("salida1"),
-                .doorHint = model_.id("cierra"),
-                .windLabel = model_.id("norte"),
-                .arrowHint = model_.id("flecha"),
-                .mapHint = model_.id("mapa"),
-                .windHint = model_.id("viento"),
-                .seasonHint = model_.id("epoca")},
+      controls_(HelpWindowControls::lookUp(model_)),
       router_(model_),
       accessibility_(model_, router_, helpWindowNaming()) {
     bindClicks();
@@ -61,9 +55,8 @@ void HelpWindow::bindClicks() {
     // door hides the window. The wind label, the season labels, the ajar door and
     // the hints take their clicks and do nothing.
     router_.onClickOverWindow([this] { hide(); });
-    for (const char* name : {"titulo", "descrpción", "Label1", "Label2", "Label3", "Label5",
-                             "Label6", "Image1", "Image2", "Image3", "salida2"}) {
-        router_.onClick(name, [this] { hide(); });
+    for (const platform::ControlId control : controls_.hidingOnClick) {
+        router_.onClick(control, [this] { hide(); });
     }
 }
 
@@ -71,17 +64,17 @@ void HelpWindow::bindPointerMoves() {
     const auto showing = [this](platform::ControlId hint) {
         return [this, hint] { model_.show(hint); };
     };
-    router_.onPointerMove("Image1", showing(controls_.arrowHint));
-    router_.onPointerMove("Image2", showing(controls_.mapHint));
-    router_.onPointerMove("Label4", showing(controls_.seasonHint));
-    router_.onPointerMove("noviembre", showing(controls_.seasonHint));
-    router_.onPointerMove("norte", [this] {
+    router_.onPointerMove(controls_.arrow, showing(controls_.arrowHint));
+    router_.onPointerMove(controls_.map, showing(controls_.mapHint));
+    router_.onPointerMove(controls_.mayLabel, showing(controls_.seasonHint));
+    router_.onPointerMove(controls_.novemberLabel, showing(controls_.seasonHint));
+    router_.onPointerMove(controls_.windLabel, [this] {
         model_.show(controls_.windHint);
         model_.setTextColour(controls_.windLabel, colours::kRed);
     });
     // The door opens under the pointer, so that a click reaches the open door.
-    router_.onPointerMove("salida1", [this] {
-        model_.hide(controls_.doorAjar);
+    router_.onPointerMove(controls_.ajarDoor, [this] {
+        model_.hide(controls_.ajarDoor);
         model_.show(controls_.doorHint);
     });
     // Every element is surrounded by bare panel or window: leaving it clears all hints.
@@ -91,7 +84,7 @@ void HelpWindow::bindPointerMoves() {
             model_.hide(hint);
         }
         model_.setTextColour(controls_.windLabel, colours::kBlue);
-        model_.show(controls_.doorAjar);
+        model_.show(controls_.ajarDoor);
         model_.hide(controls_.doorHint);
     });
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "help_window/help_window_controls.h"
 #include "platform/accessibility.h"
 #include "platform/event_router.h"
 #include "platform/services.h"
@@ -17,7 +18,7 @@ namespace nefelio::help_window {
 class HelpWindow : public platform::WindowEvents {
   public:
     // Builds the window in its initial state, hidden, at its place on the screen.
-    // Throws std::invalid_argument if a handler names a control the window lacks.
+    // Throws std::invalid_argument if the handlers name a control the window lacks.
     explicit HelpWindow(platform::Services& services);
     ~HelpWindow() override;
 
@@ -47,12 +48,7 @@ class HelpWindow : public platform::WindowEvents {
     void bindPointerMoves();
 
     platform::Window model_;
-    // The controls the handlers change, looked up once.
-    struct Controls {
-        platform::ControlId doorAjar, doorHint, windLabel;
-        platform::ControlId arrowHint, mapHint, windHint, seasonHint;
-    };
-    Controls controls_;
+    HelpWindowControls controls_;
     platform::EventRouter router_;
     platform::WindowAccessibility accessibility_;
     std::unique_ptr<platform::NativeWindow> native_;

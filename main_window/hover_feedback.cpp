@@ -10,131 +10,95 @@ namespace colours = platform::colours;
 // photographs back.
 constexpr std::string_view kShowPhotographsHint = " Pone las fotos ";
 
-HoverFeedback::HoverFeedback(platform::Window& window)
-    : window_(window),
-      helpLink_(window.id("titulo")),
-      helpHint_(window.id("info")),
-      name_(window.id("forma")),
-      nameShadow_(window.id("sombraforma")),
-      explanation_(window.id("explica")),
-      explanationPanel_(window.id("contorno")),
-      clearHint_(window.id("limpia")),
-      screwHint_(window.id("sale")),
-      doorHint_(window.id("cierra")),
-      ajarDoor_(window.id("salida")),
-      northRegions_(window.id("selec1")),
-      southRegions_(window.id("selec2")),
-      credit_(window.id("by")) {
-    // The first photograph lies just below the help link and its hint; the last one
-    // beside the exit door.
-    struct Placed {
-        std::string_view photograph;
-        Neighbour neighbour;
-    };
-    for (const Placed& placed :
-         {Placed{"cirrosespe", Neighbour::HelpLink}, Placed{"nimbo", Neighbour::ExitDoor}}) {
-        const Id photograph = window.id(placed.photograph);
-        for (std::size_t i = 0; i < forecast::kClouds.size(); ++i) {
-            if (window.id(forecast::kClouds[i].photograph) == photograph) {
-                neighbours_[i] = placed.neighbour;
-            }
-        }
-    }
-}
-
 void HoverFeedback::overBackground() {
-    for (Id id : {explanation_, name_, nameShadow_, clearHint_}) {
+    for (platform::ControlId id : {c_.explanation, c_.name, c_.nameShadow, c_.clearHint}) {
         window_.hide(id);
     }
-    window_.show(ajarDoor_);
-    window_.hide(doorHint_);
-    window_.setTextColour(helpLink_, colours::kBlue);
-    for (Id id :
-         {northRegions_, southRegions_, screwHint_, helpHint_, credit_, explanationPanel_}) {
+    window_.show(c_.ajarDoor);
+    window_.hide(c_.doorHint);
+    window_.setTextColour(c_.helpLink, colours::kBlue);
+    for (platform::ControlId id : {c_.northRegions, c_.southRegions, c_.screwHint, c_.helpHint,
+                                   c_.credit, c_.explanationPanel}) {
         window_.hide(id);
     }
 }
 
 void HoverFeedback::overWindow() {
-    window_.setTextColour(helpLink_, colours::kBlue);
-    for (Id id : {explanation_, name_, nameShadow_}) {
+    window_.setTextColour(c_.helpLink, colours::kBlue);
+    for (platform::ControlId id : {c_.explanation, c_.name, c_.nameShadow}) {
         window_.hide(id);
     }
-    window_.show(ajarDoor_);
+    window_.show(c_.ajarDoor);
 }
 
 void HoverFeedback::overHelpLink() {
-    window_.setTextColour(helpLink_, colours::kRed);
-    window_.hide(name_);
-    window_.hide(nameShadow_);
-    window_.show(helpHint_);
+    window_.setTextColour(c_.helpLink, colours::kRed);
+    window_.hide(c_.name);
+    window_.hide(c_.nameShadow);
+    window_.show(c_.helpHint);
 }
 
 void HoverFeedback::overSeasonArrow() {
-    window_.hide(helpHint_);
+    window_.hide(c_.helpHint);
 }
 
 void HoverFeedback::overProgramTitle() {
-    window_.hide(screwHint_);
+    window_.hide(c_.screwHint);
 }
 
 void HoverFeedback::overVersion() {
-    window_.show(credit_);
+    window_.show(c_.credit);
 }
 
 void HoverFeedback::overCornerScrew() {
-    window_.show(screwHint_);
+    window_.show(c_.screwHint);
 }
 
 void HoverFeedback::overAjarDoor() {
     // The door opens under the pointer: the open door behind it takes the next
     // event there, and its click ends the program.
-    window_.hide(ajarDoor_);
-    window_.show(doorHint_);
+    window_.hide(c_.ajarDoor);
+    window_.show(c_.doorHint);
 }
 
 void HoverFeedback::overOpenDoor() {
-    window_.show(doorHint_);
+    window_.show(c_.doorHint);
 }
 
 void HoverFeedback::overClearScreen() {
-    window_.show(clearHint_);
-    window_.hide(screwHint_);
+    window_.show(c_.clearHint);
+    window_.hide(c_.screwHint);
 }
 
 void HoverFeedback::overShowPhotographs() {
-    window_.show(clearHint_);
-    window_.setCaption(clearHint_, kShowPhotographsHint);
+    window_.show(c_.clearHint);
+    window_.setCaption(c_.clearHint, kShowPhotographsHint);
 }
 
 void HoverFeedback::overNorthZone() {
-    window_.show(northRegions_);
-    window_.hide(southRegions_);
+    window_.show(c_.northRegions);
+    window_.hide(c_.southRegions);
 }
 
 void HoverFeedback::overSouthZone() {
-    window_.hide(northRegions_);
-    window_.show(southRegions_);
+    window_.hide(c_.northRegions);
+    window_.show(c_.southRegions);
 }
 
 void HoverFeedback::overCloud(std::size_t cloudIndex) {
     const forecast::CloudKind& cloud = forecast::kClouds.at(cloudIndex);
-    window_.setCaption(name_, cloud.displayName);
-    window_.setCaption(nameShadow_, window_.caption(name_));
-    for (Id id : {explanationPanel_, name_, nameShadow_, explanation_}) {
+    window_.setCaption(c_.name, cloud.displayName);
+    window_.setCaption(c_.nameShadow, window_.caption(c_.name));
+    for (platform::ControlId id : {c_.explanationPanel, c_.name, c_.nameShadow, c_.explanation}) {
         window_.show(id);
     }
-    window_.setCaption(explanation_, cloud.explanation);
-    switch (neighbours_[cloudIndex]) {
-        case Neighbour::HelpLink:
-            window_.hide(helpHint_);
-            window_.setTextColour(helpLink_, colours::kBlue);
-            break;
-        case Neighbour::ExitDoor:
-            window_.show(ajarDoor_);
-            break;
-        case Neighbour::None:
-            break;
+    window_.setCaption(c_.explanation, cloud.explanation);
+    const platform::ControlId photograph = c_.photographs.at(cloudIndex);
+    if (photograph == c_.photographBelowHelpLink) {
+        window_.hide(c_.helpHint);
+        window_.setTextColour(c_.helpLink, colours::kBlue);
+    } else if (photograph == c_.photographBesideExitDoor) {
+        window_.show(c_.ajarDoor);
     }
 }
 

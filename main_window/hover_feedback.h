@@ -9,18 +9,18 @@
 // later move removes it.
 #pragma once
 
-#include <array>
 #include <cstddef>
 
+#include "main_window/main_window_controls.h"
 #include "platform/window.h"
 
 namespace nefelio::main_window {
 
 class HoverFeedback {
   public:
-    // Looks up every control the handlers use; throws std::invalid_argument if the
-    // window lacks one. `window` must outlive the handlers.
-    explicit HoverFeedback(platform::Window& window);
+    // `window` and `controls` (looked up in it) must outlive the handlers.
+    HoverFeedback(platform::Window& window, const MainWindowControls& controls)
+        : window_(window), c_(controls) {}
 
     // The pointer over the background picture: every hint goes.
     void overBackground();
@@ -47,22 +47,8 @@ class HoverFeedback {
     void overCloud(std::size_t cloudIndex);
 
   private:
-    using Id = platform::ControlId;
-
-    // What the pointer over a photograph does besides naming and explaining its
-    // cloud, by where the photograph lies.
-    enum class Neighbour : unsigned char {
-        None,
-        HelpLink,  // just below the help link and its hint: clears them
-        ExitDoor,  // beside the exit door: closes it
-    };
-
     platform::Window& window_;
-    Id helpLink_, helpHint_;
-    Id name_, nameShadow_, explanation_, explanationPanel_;
-    Id clearHint_, screwHint_, doorHint_, ajarDoor_;
-    Id northRegions_, southRegions_, credit_;
-    std::array<Neighbour, 6> neighbours_{};  // by cloud, catalogue order
+    const MainWindowControls& c_;
 };
 
 }  // namespace nefelio::main_window

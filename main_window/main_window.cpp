@@ -1,7 +1,5 @@
 #include "main_window/main_window.h"
 
-#include "forecast/cloud_catalogue.h"
-#include "forecast/forecast_table.h"
 #include "main_window/main_window_accessibility.h"
 #include "main_window/main_window_keyboard.h"
 #include "main_window/main_window_layout.h"
@@ -12,9 +10,9 @@ namespace nefelio::main_window {
 MainWindow::MainWindow(platform::Services& services)
     : services_(services),
       model_(mainWindowDesign(), services.textMetrics()),
-      helpLink_(model_.id("titulo")),
-      workflow_(model_, services),
-      hover_(model_),
+      controls_(MainWindowControls::lookUp(model_)),
+      workflow_(model_, controls_, services),
+      hover_(model_, controls_),
       router_(model_),
       accessibility_(model_, router_, mainWindowNaming()) {
     bindClicks();
@@ -24,22 +22,23 @@ MainWindow::MainWindow(platform::Services& services)
 }
 
 void MainWindow::bindClicks() {
+    const MainWindowControls& c = controls_;
     // The corner screw and the open door end the program; the ajar door in front
     // of the open one has no click of its own.
-    router_.onClick("salir", [this] { end(); });
-    router_.onClick("salida1", [this] { end(); });
+    router_.onClick(c.cornerScrew, [this] { end(); });
+    router_.onClick(c.openDoor, [this] { end(); });
 
-    for (std::size_t i = 0; i < forecast::kClouds.size(); ++i) {
-        router_.onClick(forecast::kClouds[i].photograph, [this, i] { workflow_.chooseCloud(i); });
+    for (std::size_t i = 0; i < c.photographs.size(); ++i) {
+        router_.onClick(c.photographs[i], [this, i] { workflow_.chooseCloud(i); });
     }
-    router_.onClick("zonanorte", [this] { workflow_.chooseNorthZone(); });
-    router_.onClick("zonasur", [this] { workflow_.chooseSouthZone(); });
-    for (std::size_t i = 0; i < forecast::kWindLabels.size(); ++i) {
-        router_.onClick(forecast::kWindLabels[i], [this, i] { workflow_.chooseWind(i); });
+    router_.onClick(c.zoneNorth, [this] { workflow_.chooseNorthZone(); });
+    router_.onClick(c.zoneSouth, [this] { workflow_.chooseSouthZone(); });
+    for (std::size_t i = 0; i < c.winds.size(); ++i) {
+        router_.onClick(c.winds[i], [this, i] { workflow_.chooseWind(i); });
     }
-    router_.onClick("limpiatodo", [this] { workflow_.clearScreen(); });
-    router_.onClick("ponefoto", [this] { workflow_.showPhotographs(); });
-    router_.onClick("titulo", [this] { openHelp(); });
+    router_.onClick(c.clearScreen, [this] { workflow_.clearScreen(); });
+    router_.onClick(c.showPhotographs, [this] { workflow_.showPhotographs(); });
+    router_.onClick(c.helpLink, [this] { openHelp(); });
 }
 
 void MainWindow::openHelp() {
@@ -57,33 +56,34 @@ void MainWindow::returnFromHelp() {
     if (ended_) {
         return;
     }
-    router_.focusOn(helpLink_);
+    router_.focusOn(controls_.helpLink);
     if (native_ && native_->isVisible()) {
         native_->show();  // comes to the front with the keyboard
     }
 }
 
 void MainWindow::bindPointerMoves() {
+    const MainWindowControls& c = controls_;
     // The green forecast panel is a shape and takes no events: a move over its bare
     // part reaches the background picture beneath it and clears every hint, as
     // anywhere else on the backdrop. Only the black strips above and below the
     // backdrop belong to the window itself.
-    router_.onPointerMove("imagenfondo", [this] { hover_.overBackground(); });
+    router_.onPointerMove(c.background, [this] { hover_.overBackground(); });
     router_.onPointerMoveOverWindow([this] { hover_.overWindow(); });
-    router_.onPointerMove("titulo", [this] { hover_.overHelpLink(); });
-    router_.onPointerMove("fecha1", [this] { hover_.overSeasonArrow(); });
-    router_.onPointerMove("fecha2", [this] { hover_.overSeasonArrow(); });
-    router_.onPointerMove("Label1", [this] { hover_.overProgramTitle(); });
-    router_.onPointerMove("Label2", [this] { hover_.overVersion(); });
-    router_.onPointerMove("salir", [this] { hover_.overCornerScrew(); });
-    router_.onPointerMove("salida", [this] { hover_.overAjarDoor(); });
-    router_.onPointerMove("salida1", [this] { hover_.overOpenDoor(); });
-    router_.onPointerMove("limpiatodo", [this] { hover_.overClearScreen(); });
-    router_.onPointerMove("ponefoto", [this] { hover_.overShowPhotographs(); });
-    router_.onPointerMove("zonanorte", [this] { hover_.overNorthZone(); });
-    router_.onPointerMove("zonasur", [this] { hover_.overSouthZone(); });
-    for (std::size_t i = 0; i < forecast::kClouds.size(); ++i) {
-        router_.onPointerMove(forecast::kClouds[i].photograph, [this, i] { hover_.overCloud(i); });
+    router_.onPointerMove(c.helpLink, [this] { hover_.overHelpLink(); });
+    router_.onPointerMove(c.seasonArrow1, [this] { hover_.overSeasonArrow(); });
+    router_.onPointerMove(c.seasonArrow2, [this] { hover_.overSeasonArrow(); });
+    router_.onPointerMove(c.programTitle, [this] { hover_.overProgramTitle(); });
+    router_.onPointerMove(c.version, [this] { hover_.overVersion(); });
+    router_.onPointerMove(c.cornerScrew, [this] { hover_.overCornerScrew(); });
+    router_.onPointerMove(c.ajarDoor, [this] { hover_.overAjarDoor(); });
+    router_.onPointerMove(c.openDoor, [this] { hover_.overOpenDoor(); });
+    router_.onPointerMove(c.clearScreen, [this] { hover_.overClearScreen(); });
+    router_.onPointerMove(c.showPhotographs, [this] { hover_.overShowPhotographs(); });
+    router_.onPointerMove(c.zoneNorth, [this] { hover_.overNorthZone(); });
+    router_.onPointerMove(c.zoneSouth, [this] { hover_.overSouthZone(); });
+    for (std::size_t i = 0; i < c.photographs.size(); ++i) {
+        router_.onPointerMove(c.photographs[i], [this, i] { hover_.overCloud(i); });
     }
 }
 

@@ -1,6 +1,6 @@
-// The main window `menu`: its model, the routing of its events to handlers by
-// control name (clicks to the selection workflow, pointer moves to the hover
-// feedback), start-up (centred on the screen) and the ways out.
+// The main window `menu`: its model, the routing of its events to handlers (clicks
+// to the selection workflow, pointer moves to the hover feedback), start-up (centred
+// on the screen) and the ways out.
 #pragma once
 
 #include <functional>
@@ -10,6 +10,7 @@
 
 #include "help_window/help_window.h"
 #include "main_window/hover_feedback.h"
+#include "main_window/main_window_controls.h"
 #include "main_window/selection_workflow.h"
 #include "platform/accessibility.h"
 #include "platform/event_router.h"
@@ -21,7 +22,7 @@ namespace nefelio::main_window {
 class MainWindow : public platform::WindowEvents {
   public:
     // Builds the window's model in its initial state and binds the handlers. Throws
-    // std::invalid_argument if a handler names a control the window lacks.
+    // std::invalid_argument if the handlers name a control the window lacks.
     explicit MainWindow(platform::Services& services);
     ~MainWindow() override;
 
@@ -36,7 +37,7 @@ class MainWindow : public platform::WindowEvents {
     help_window::HelpWindow* help() { return help_.get(); }
     const help_window::HelpWindow* help() const { return help_.get(); }
 
-    // The handlers of clicks and pointer moves, by control name.
+    // The handlers of clicks and pointer moves.
     platform::EventRouter& events() { return router_; }
 
     void pointerMoved(platform::Point p) override;
@@ -63,7 +64,7 @@ class MainWindow : public platform::WindowEvents {
 
     platform::Services& services_;
     platform::Window model_;
-    platform::ControlId helpLink_;
+    MainWindowControls controls_;
     SelectionWorkflow workflow_;
     HoverFeedback hover_;
     std::unique_ptr<platform::NativeWindow> native_;

@@ -4,9 +4,9 @@
 // controls, with the hidden labels `meteo` (cloud key) and `zona` (zone key) as memory.
 #pragma once
 
-#include <array>
 #include <cstddef>
 
+#include "main_window/main_window_controls.h"
 #include "platform/services.h"
 #include "platform/window.h"
 
@@ -17,9 +17,10 @@ inline constexpr std::string_view kClearScreenSound = "llamadat.wav";
 
 class SelectionWorkflow {
   public:
-    // Looks up every control the commands use; throws std::invalid_argument if the
-    // window lacks one. `window` and `services` must outlive the workflow.
-    SelectionWorkflow(platform::Window& window, platform::Services& services);
+    // `window`, `controls` (looked up in it) and `services` must outlive the workflow.
+    SelectionWorkflow(platform::Window& window, const MainWindowControls& controls,
+                      platform::Services& services)
+        : window_(window), c_(controls), services_(services) {}
 
     // A click on the photograph of cloud `cloudIndex` (catalogue order).
     void chooseCloud(std::size_t cloudIndex);
@@ -35,18 +36,9 @@ class SelectionWorkflow {
     void showPhotographs();
 
   private:
-    using Id = platform::ControlId;
-
     platform::Window& window_;
+    const MainWindowControls& c_;
     platform::Services& services_;
-    std::array<Id, 6> photographs_;
-    std::array<Id, 6> arrows_;
-    std::array<Id, 8> winds_;
-    Id meteo_, zona_;
-    Id zoneNorth_, zoneSouth_, markerUp_, markerDown_;
-    Id windCaption_;
-    Id panel_, mayLabel_, novemberLabel_, seasonArrow1_, seasonArrow2_, answer1_, answer2_;
-    Id showPhotos_, clearHint_;
 };
 
 }  // namespace nefelio::main_window

@@ -8,11 +8,19 @@ EventRouter::EventRouter(Window& window)
     : window_(window), clicks_(window.controlCount()), moves_(window.controlCount()) {}
 
 void EventRouter::onClick(std::string_view control, Handler handler) {
-    clicks_[window_.id(control).index] = std::move(handler);
+    onClick(window_.id(control), std::move(handler));
 }
 
 void EventRouter::onPointerMove(std::string_view control, Handler handler) {
-    moves_[window_.id(control).index] = std::move(handler);
+    onPointerMove(window_.id(control), std::move(handler));
+}
+
+void EventRouter::onClick(ControlId control, Handler handler) {
+    clicks_.at(control.index) = std::move(handler);
+}
+
+void EventRouter::onPointerMove(ControlId control, Handler handler) {
+    moves_.at(control.index) = std::move(handler);
 }
 
 void EventRouter::dispatch(const std::vector<Handler>& handlers, const Handler& overWindow,

@@ -1,4 +1,4 @@
-// Routes a window's events to handlers bound by control name. A pointer event goes
+// Routes a window's events to handlers bound to its controls. A pointer event goes
 // to the front-most visible label or image under the pointer, else to the window
 // itself; a control without a handler still takes the event, and nothing happens.
 // The router decides what a click is (a press and a release over the same control),
@@ -29,6 +29,9 @@ class EventRouter {
     // control of that name, so that a misspelt name fails when the window is built.
     void onClick(std::string_view control, Handler handler);
     void onPointerMove(std::string_view control, Handler handler);
+    // The same for a control the window's own code has looked up.
+    void onClick(ControlId control, Handler handler);
+    void onPointerMove(ControlId control, Handler handler);
     // Bind a handler to clicks (or pointer moves) over the bare window.
     void onClickOverWindow(Handler handler) { windowClick_ = std::move(handler); }
     void onPointerMoveOverWindow(Handler handler) { windowMove_ = std::move(handler); }
