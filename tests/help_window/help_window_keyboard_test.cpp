@@ -7,6 +7,7 @@
 #include "main_window/main_window.h"
 #include "platform/keys.h"
 #include "platform/testing/fake_services.h"
+#include "platform/testing/window_driver.h"
 
 namespace nefelio::help_window {
 namespace {
@@ -33,14 +34,8 @@ struct Session {
     HelpWindow& help() { return *main.help(); }
     platform::Window& model() { return help().model(); }
     bool visible(std::string_view name) { return model().isVisible(model().id(name)); }
-    std::string focused() {
-        const auto focus = model().focus();
-        return focus ? std::string(model().controlDesign(*focus).name) : "";
-    }
-    std::string mainFocus() const {
-        const auto focus = menu.focus();
-        return focus ? std::string(menu.controlDesign(*focus).name) : "";
-    }
+    std::string focused() { return platform::testing::WindowDriver(model(), help()).focused(); }
+    std::string mainFocus() { return platform::testing::WindowDriver(menu, main).focused(); }
 };
 
 TEST(HelpWindowKeyboard, TabGoesThroughTheElementsShowingEachHint) {

@@ -10,6 +10,7 @@
 #include "help_window/help_window_layout.h"
 #include "main_window/main_window.h"
 #include "platform/testing/fake_services.h"
+#include "platform/testing/window_driver.h"
 
 namespace nefelio::help_window {
 namespace {
@@ -18,53 +19,33 @@ namespace colours = platform::colours;
 using platform::Point;
 using platform::testing::FakeNativeWindow;
 
-std::set<std::string> visibleControls(const platform::Window& model) {
-    std::set<std::string> names;
-    for (std::size_t i = 0; i < model.controlCount(); ++i) {
-        if (model.isVisible({i})) {
-            names.emplace(model.controlDesign({i}).name);
-        }
-    }
-    return names;
-}
-
-// A point where the named control of `model` takes pointer events; "ayuda" is the
+// A point where the named control of `window` takes pointer events; "ayuda" is the
 // bare window, "Shape1" a bare part of the first panel.
-Point pointOn(const platform::Window& model, std::string_view name) {
+Point pointOn(const platform::testing::WindowDriver& window, std::string_view name) {
     if (name == "ayuda") {
         return {100, 6400};
     }
     if (name == "Shape1") {
         return {3500, 2450};
     }
-    const platform::Rect r = model.rect(model.id(name));
-    for (int y = r.top; y < r.bottom(); y += 15) {
-        for (int x = r.left; x < r.right(); x += 15) {
-            if (model.hitTest({x, y}) == model.id(name)) {
-                return {x, y};
-            }
-        }
-    }
-    ADD_FAILURE() << name << " takes no events anywhere";
-    return {};
+    return window.pointOn(name);
 }
 
 // The main window with its help window, driven by control name.
 struct Session {
     platform::testing::FakeServices services;
     main_window::MainWindow main{services};
+    platform::testing::WindowDriver mainUi{main.model(), main};
 
     Session() { main.start(); }
 
-    void openHelp() {
-        const platform::Window& m = main.model();
-        main.clicked(pointOn(m, "titulo"));
-    }
+    void openHelp() { mainUi.click("titulo"); }
     HelpWindow& help() {
         EXPECT_NE(main.help(), nullptr);
         return *main.help();
     }
     FakeNativeWindow* native() { return services.windowNamed("ayuda"); }
+    platform::testing::WindowDriver ui() { return {help().model(), help()}; }
     int helpWindowsAlive() const {
         int n = 0;
         for (const FakeNativeWindow* w : services.windows) {
@@ -82,9 +63,9 @@ struct Session {
             FakeNativeWindow* w = native();
             ASSERT_NE(w, nullptr);
             if (verb == "move") {
-                w->events.pointerMoved(pointOn(help().model(), what));
+                w->events.pointerMoved(pointOn(ui(), what));
             } else if (verb == "click") {
-                w->events.clicked(pointOn(help().model(), what));
+                w->events.clicked(pointOn(ui(), what));
             } else if (verb == "key") {
                 w->events.keyPressed(std::stoi(what));
             } else {
@@ -161,7 +142,7 @@ TEST(HelpWindow, TheHelpLinkCreatesItOnceAndShowsItAgainAsItWasLeft) {
     FakeNativeWindow* first = s.native();
 
     // The main window still answers while the help window is shown.
-    s.main.clicked(pointOn(s.main.model(), "cumus"));
+    s.mainUi.click("cumus");
     EXPECT_EQ(s.main.model().caption(s.main.model().id("meteo")), "cumulus");
 
     // Open the door, hide the window with a click on the open door, and open it again.
@@ -188,7 +169,7 @@ TEST(HelpWindow, ItsTitleBarsCloseButtonDiscardsItAndItsState) {
     EXPECT_EQ(s.helpWindowsAlive(), 1);
     EXPECT_EQ(s.native()->position, (platform::Position{225, 600}));
     EXPECT_EQ(s.state(), "salida1");
-    EXPECT_EQ(visibleControls(s.help().model()).size(), 20u);
+    EXPECT_EQ(s.ui().visibleControls().size(), 20u);
 }
 
 TEST(HelpWindow, EventsShowHintsAndHideTheWindowAsItsTableSays) {

@@ -10,6 +10,7 @@
 #include "forecast/cloud_catalogue.h"
 #include "main_window/main_window.h"
 #include "platform/testing/fake_services.h"
+#include "platform/testing/window_driver.h"
 
 namespace nefelio::main_window {
 namespace {
@@ -27,14 +28,10 @@ struct Session {
     platform::testing::FakeServices services;
     MainWindow window{services};
     platform::Window& model = window.model();
+    platform::testing::WindowDriver ui{model, window};
 
-    platform::ControlId id(std::string_view name) const { return model.id(name); }
-    bool visible(std::string_view name) const { return model.isVisible(id(name)); }
-    const std::string& caption(std::string_view name) const { return model.caption(id(name)); }
-
-    // A point where the named control takes pointer events: the first one, from its
-    // centre outwards, that the hit test gives to it. "menu" is the black strip
-    // above the backdrop, "tapa" a bare part of the green forecast panel.
+    // A point where the named control takes pointer events; "menu" is the black
+    // strip above the backdrop, "tapa" a bare part of the green forecast panel.
     Point pointOn(std::string_view name) const {
         if (name == "menu") {
             return {4000, 10};
@@ -42,24 +39,7 @@ struct Session {
         if (name == "tapa") {
             return {7000, 900};
         }
-        const platform::Rect r = model.rect(id(name));
-        for (int dy = 0; dy <= r.height / 2; dy += 15) {
-            for (int dx = 0; dx <= r.width / 2; dx += 15) {
-                for (Point p : {Point{r.left + r.width / 2 + dx, r.top + r.height / 2 + dy},
-                                Point{r.left + r.width / 2 - dx, r.top + r.height / 2 - dy}}) {
-                    if (model.hitTest(p) == id(name)) {
-                        return p;
-                    }
-                }
-            }
-        }
-        ADD_FAILURE() << name << " takes no events anywhere";
-        return {};
-    }
-
-    Point centreOf(std::string_view name) const {
-        const platform::Rect r = model.rect(id(name));
-        return {r.left + r.width / 2, r.top + r.height / 2};
+        return ui.pointOn(name);
     }
 
     // Runs steps separated by blanks: "move X" and "click X" where X takes events,
@@ -74,7 +54,7 @@ struct Session {
             } else if (verb == "click") {
                 window.clicked(pointOn(what));
             } else if (verb == "moveat") {
-                window.pointerMoved(centreOf(what));
+                window.pointerMoved(ui.centreOf(what));
             } else {
                 ADD_FAILURE() << "unknown step " << verb;
             }
@@ -85,12 +65,12 @@ struct Session {
     std::string hints() const {
         std::string shown;
         for (const char* name : kHoverControls) {
-            if (visible(name)) {
+            if (ui.visible(name)) {
                 shown += shown.empty() ? "" : " ";
                 shown += name;
             }
         }
-        if (model.textColour(id("titulo")) == colours::kRed) {
+        if (ui.colour("titulo") == colours::kRed) {
             shown += shown.empty() ? "rojo" : " rojo";
         }
         return shown;
@@ -98,16 +78,16 @@ struct Session {
 
     // Everything the forecast workflow owns: stores, arrows, map, winds, panel, texts.
     std::string forecastState() const {
-        std::string state = caption("meteo") + "|" + caption("zona") + "|" + caption("respues1") +
-                            "|" + caption("respues2") + "|";
+        std::string state = ui.caption("meteo") + "|" + ui.caption("zona") + "|" +
+                            ui.caption("respues1") + "|" + ui.caption("respues2") + "|";
         for (const char* name :
              {"punta1",    "punta2",   "punta3",     "punta4",    "punta5",     "punta6",
               "zonanorte", "zonasur",  "puntarriba", "puntabajo", "direviento", "norte",
               "noreste",   "este",     "sureste",    "sur",       "suroeste",   "oeste",
               "noroeste",  "tapa",     "mayo",       "noviembre", "fecha1",     "fecha2",
               "respues1",  "respues2", "meteo",      "zona"}) {
-            state += visible(name) ? "1" : "0";
-            state += std::to_string(model.textColour(id(name)).rgb()) + ",";
+            state += ui.visible(name) ? "1" : "0";
+            state += std::to_string(ui.colour(name).rgb()) + ",";
         }
         return state;
     }
@@ -177,17 +157,17 @@ TEST(HoverFeedback, TheCloudUnderThePointerNamesAndExplainsItself) {
         Session s;
         s.run("move altocumu");  // another cloud first: its texts are replaced
         s.run(std::string("move ") + std::string(cloud.photograph));
-        EXPECT_EQ(s.caption("forma"), cloud.displayName);
-        EXPECT_EQ(s.caption("sombraforma"), cloud.displayName);
-        EXPECT_EQ(s.caption("explica"), cloud.explanation);
+        EXPECT_EQ(s.ui.caption("forma"), cloud.displayName);
+        EXPECT_EQ(s.ui.caption("sombraforma"), cloud.displayName);
+        EXPECT_EQ(s.ui.caption("explica"), cloud.explanation);
         // Wrapped within the label's width, cut at its height, the text's first words first.
-        const auto& lines = s.model.captionLines(s.id("explica"));
+        const auto& lines = s.model.captionLines(s.ui.id("explica"));
         ASSERT_GE(lines.size(), 2u);
         EXPECT_EQ(lines.front().substr(0, 9), std::string(cloud.explanation.substr(0, 9)));
-        const platform::Rect r = s.model.rect(s.id("explica"));
+        const platform::Rect r = s.model.rect(s.ui.id("explica"));
         for (const std::string& line : lines) {
             EXPECT_LE(
-                s.model.metrics().textWidth(line, s.model.controlDesign(s.id("explica")).font),
+                s.model.metrics().textWidth(line, s.model.controlDesign(s.ui.id("explica")).font),
                 r.width);
         }
     }
@@ -208,8 +188,8 @@ TEST(HoverFeedback, TheClearScreenHintFollowsTheCommands) {
         SCOPED_TRACE(c.steps);
         Session s;
         s.run(c.steps);
-        EXPECT_TRUE(s.visible("limpia"));
-        EXPECT_EQ(s.caption("limpia"), c.caption);
+        EXPECT_TRUE(s.ui.visible("limpia"));
+        EXPECT_EQ(s.ui.caption("limpia"), c.caption);
     }
 }
 
@@ -259,12 +239,12 @@ TEST(HoverFeedback, OnlyWhatAMoveChangesIsRepainted) {
     Session s;
     s.model.takeDamage();
     s.run("move salir");
-    EXPECT_EQ(s.model.takeDamage(), std::vector{s.model.rect(s.id("sale"))});
+    EXPECT_EQ(s.model.takeDamage(), std::vector{s.model.rect(s.ui.id("sale"))});
     // The same move again changes nothing, and damages nothing.
     s.run("move salir");
     EXPECT_TRUE(s.model.takeDamage().empty());
     s.run("move imagenfondo");
-    EXPECT_EQ(s.model.takeDamage(), std::vector{s.model.rect(s.id("sale"))});
+    EXPECT_EQ(s.model.takeDamage(), std::vector{s.model.rect(s.ui.id("sale"))});
     s.run("move imagenfondo move menu");
     EXPECT_TRUE(s.model.takeDamage().empty());
 }

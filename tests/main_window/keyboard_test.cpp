@@ -10,6 +10,7 @@
 #include "main_window/main_window.h"
 #include "platform/keys.h"
 #include "platform/testing/fake_services.h"
+#include "platform/testing/window_driver.h"
 
 namespace nefelio::main_window {
 namespace {
@@ -17,55 +18,15 @@ namespace {
 namespace colours = platform::colours;
 using platform::Point;
 
-int keyCode(const std::string& name) {
-    using namespace platform;
-    const std::pair<const char*, int> codes[] = {
-        {"Tab", kKeyTab},     {"S-Tab", kKeyBacktab}, {"Left", kKeyLeft},
-        {"Right", kKeyRight}, {"Up", kKeyUp},         {"Down", kKeyDown},
-        {"Space", kKeySpace}, {"Enter", kKeyEnter},   {"Esc", kKeyEscape}};
-    for (const auto& [n, code] : codes) {
-        if (name == n) {
-            return code;
-        }
-    }
-    ADD_FAILURE() << "no key named " << name;
-    return 0;
-}
-
-// A started main window on the null platform, driven by key names.
-struct Keyboard {
+struct MainWindowOnTheNullPlatform {
     platform::testing::FakeServices services;
     MainWindow window{services};
     platform::Window& model = window.model();
+};
 
-    Keyboard() { window.start(); }
-
-    // Presses keys by name: Tab, S-Tab, Left, Right, Up, Down, Space, Enter, Esc;
-    // "Tab*4" is Tab four times.
-    void press(std::string_view names) {
-        std::istringstream in{std::string(names)};
-        std::string step;
-        while (in >> step) {
-            int times = 1;
-            if (const auto star = step.find('*'); star != std::string::npos) {
-                times = std::stoi(step.substr(star + 1));
-                step.resize(star);
-            }
-            for (int i = 0; i < times; ++i) {
-                window.keyPressed(keyCode(step));
-            }
-        }
-    }
-    std::string focused() const {
-        const auto focus = model.focus();
-        return focus ? std::string(model.controlDesign(*focus).name) : "";
-    }
-    bool visible(std::string_view name) const { return model.isVisible(model.id(name)); }
-    std::string caption(std::string_view name) const { return model.caption(model.id(name)); }
-    Point centreOf(std::string_view name) const {
-        const platform::Rect r = model.rect(model.id(name));
-        return {r.left + r.width / 2, r.top + r.height / 2};
-    }
+// A started main window on the null platform, driven by key and control names.
+struct Keyboard : MainWindowOnTheNullPlatform, platform::testing::WindowDriver {
+    Keyboard() : WindowDriver(model, window) { window.start(); }
 };
 
 struct FocusCase {
@@ -76,7 +37,7 @@ struct FocusCase {
 void expectFocus(const FocusCase& c) {
     SCOPED_TRACE(c.keys);
     Keyboard k;
-    k.press(c.keys);
+    k.keys(c.keys);
     EXPECT_EQ(k.focused(), c.focus);
 }
 
@@ -137,73 +98,73 @@ TEST(MainWindowKeyboard, ArrowsMoveAmongThePhotographsAndAmongTheWindsOnly) {
 
 TEST(MainWindowKeyboard, SpaceAndEnterDoWhatAClickOnTheFocusedControlDoes) {
     Keyboard k;
-    k.press("Tab*4 Space");  // the cumulus
+    k.keys("Tab*4 Space");  // the cumulus
     EXPECT_EQ(k.caption("meteo"), "cumulus");
     EXPECT_TRUE(k.visible("punta4"));
-    k.press("Tab*3 Enter");  // the north
+    k.keys("Tab*3 Enter");  // the north
     EXPECT_EQ(k.caption("zona"), "norte");
     EXPECT_FALSE(k.visible("zonasur"));
-    k.press("Tab Right*2 Enter");  // the east
+    k.keys("Tab Right*2 Enter");  // the east
     EXPECT_EQ(k.focused(), "este");
     EXPECT_EQ(k.caption("respues1"), " Chubascos probables ");
     EXPECT_EQ(k.caption("respues2"), " Chubascos aislados ");
-    EXPECT_EQ(k.model.textColour(k.model.id("este")), colours::kRed);
+    EXPECT_EQ(k.colour("este"), colours::kRed);
 
     // Clearing the screen hands focus to the button that now lies in front, and
     // bringing the photographs back hands it back.
-    k.press("Tab*6");
+    k.keys("Tab*6");
     ASSERT_EQ(k.focused(), "limpiatodo");
-    k.press("Enter");
+    k.keys("Enter");
     EXPECT_EQ(k.services.sounds.size(), 1u);
     EXPECT_FALSE(k.visible("cumus"));
     EXPECT_EQ(k.focused(), "ponefoto");
-    k.press("Space");
+    k.keys("Space");
     EXPECT_TRUE(k.visible("cumus"));
     EXPECT_EQ(k.focused(), "limpiatodo");
     EXPECT_EQ(k.services.sounds.size(), 1u);
 
-    k.press("Tab Enter");  // the help link
+    k.keys("Tab Enter");  // the help link
     ASSERT_NE(k.window.help(), nullptr);
     EXPECT_TRUE(k.window.help()->isVisible());
     EXPECT_EQ(k.services.quitCount, 0);
-    k.press("Tab Enter");  // the corner screw
+    k.keys("Tab Enter");  // the corner screw
     EXPECT_EQ(k.services.quitCount, 1);
 }
 
 TEST(MainWindowKeyboard, TheDoorUnderTheAjarOneEndsTheProgramWithEnter) {
     Keyboard k;
-    k.press("S-Tab");
+    k.keys("S-Tab");
     EXPECT_EQ(k.focused(), "salida1");
-    k.press("Enter");
+    k.keys("Enter");
     EXPECT_EQ(k.services.quitCount, 1);
 }
 
 TEST(MainWindowKeyboard, FocusShowsWhatThePointerOverTheControlShows) {
     Keyboard k;
-    k.press("Tab*4");  // the cumulus: its name and explanation
+    k.keys("Tab*4");  // the cumulus: its name and explanation
     EXPECT_TRUE(k.visible("forma"));
     EXPECT_TRUE(k.visible("explica"));
     EXPECT_TRUE(k.visible("contorno"));
     EXPECT_EQ(k.caption("forma"), "Cúmulos");
-    k.press("Tab*4");  // the help link: red, with its hint; the cloud's words go
-    EXPECT_EQ(k.model.textColour(k.model.id("titulo")), colours::kRed);
+    k.keys("Tab*4");  // the help link: red, with its hint; the cloud's words go
+    EXPECT_EQ(k.colour("titulo"), colours::kRed);
     EXPECT_TRUE(k.visible("info"));
     EXPECT_FALSE(k.visible("explica"));
     EXPECT_FALSE(k.visible("contorno"));
-    k.press("Tab");  // the screw: its hint, and the help link as it was
+    k.keys("Tab");  // the screw: its hint, and the help link as it was
     EXPECT_TRUE(k.visible("sale"));
     EXPECT_FALSE(k.visible("info"));
-    EXPECT_EQ(k.model.textColour(k.model.id("titulo")), colours::kBlue);
-    k.press("Tab");  // the door opens and says what it does
+    EXPECT_EQ(k.colour("titulo"), colours::kBlue);
+    k.keys("Tab");  // the door opens and says what it does
     EXPECT_FALSE(k.visible("salida"));
     EXPECT_TRUE(k.visible("cierra"));
     EXPECT_FALSE(k.visible("sale"));
 
     Keyboard map;
-    map.press("Tab Space Tab*6");
+    map.keys("Tab Space Tab*6");
     ASSERT_EQ(map.focused(), "zonanorte");
     EXPECT_TRUE(map.visible("selec1"));
-    map.press("Tab");
+    map.keys("Tab");
     EXPECT_TRUE(map.visible("selec2"));
     EXPECT_FALSE(map.visible("selec1"));
 }
@@ -223,12 +184,12 @@ TEST(MainWindowKeyboard, TheMouseAloneDrawsNoFocusAndShowsNoMoreThanThePointerDo
 
     // Esc is no focus key either.
     Keyboard esc;
-    esc.press("Esc");
+    esc.keys("Esc");
     EXPECT_FALSE(esc.model.focusIndicatorShown());
     EXPECT_EQ(esc.services.quitCount, 1);
 
     Keyboard tab;
-    tab.press("Tab");
+    tab.keys("Tab");
     EXPECT_TRUE(tab.model.focusIndicatorShown());
 }
 

@@ -10,6 +10,7 @@
 #include "main_window/main_window.h"
 #include "platform/accessibility.h"
 #include "platform/testing/fake_services.h"
+#include "platform/testing/window_driver.h"
 
 namespace nefelio::main_window {
 namespace {
@@ -27,12 +28,13 @@ class MainWindowAccessibilityTest : public ::testing::Test {
     MainWindow window{services};
     platform::Window& model = window.model();
     const platform::WindowAccessibility& accessibility = *window.accessibility();
+    platform::testing::WindowDriver ui{model, window};
 
     platform::ControlId id(std::string_view name) const { return model.id(name); }
     AccessibleControl describe(std::string_view name) const {
         return accessibility.describe(id(name));
     }
-    void press(std::string_view name) { window.pressed(id(name)); }
+    void press(std::string_view name) { ui.press(name); }
     bool exposed(std::string_view name) const { return accessibility.isExposed(id(name)); }
 };
 

@@ -10,6 +10,7 @@
 #include "main_window/main_window_layout.h"
 #include "main_window/placement.h"
 #include "platform/testing/fake_services.h"
+#include "platform/testing/window_driver.h"
 
 namespace nefelio::main_window {
 namespace {
@@ -29,15 +30,7 @@ class MainWindowTest : public ::testing::Test {
     void show(std::string_view name) { model.show(id(name)); }
     void hide(std::string_view name) { model.hide(id(name)); }
 
-    // The centre of a control's rectangle, where a user would click.
-    Point centreOf(std::string_view name) const {
-        const platform::Rect r = model.rect(id(name));
-        return {r.left + r.width / 2, r.top + r.height / 2};
-    }
-    std::string hit(Point p) const {
-        const auto target = model.hitTest(p);
-        return target ? std::string(model.controlDesign(*target).name) : "menu";
-    }
+    platform::testing::WindowDriver ui{model, window};
 };
 
 TEST_F(MainWindowTest, StartsWithOnlyThePermanentControlsAndThePhotographsShown) {
@@ -45,14 +38,8 @@ TEST_F(MainWindowTest, StartsWithOnlyThePermanentControlsAndThePhotographsShown)
                                          "cirrosespe",   "salida",     "salida1",    "titulo",
                                          "sombratitulo", "nimbo",      "estratocus", "cumus",
                                          "altoestra",    "altocumu",   "imagenfondo"};
-    std::set<std::string> visible;
-    for (std::size_t i = 0; i < model.controlCount(); ++i) {
-        if (model.isVisible({i})) {
-            visible.emplace(model.controlDesign({i}).name);
-        }
-    }
     EXPECT_EQ(model.controlCount(), 55u);
-    EXPECT_EQ(visible, expected);
+    EXPECT_EQ(ui.visibleControls(), expected);
     EXPECT_EQ(model.design().inside, (Size{546 * kTwipsPerPixel, 403 * kTwipsPerPixel}));
     EXPECT_FALSE(model.design().titleBar);
 }
@@ -66,14 +53,14 @@ TEST_F(MainWindowTest, FrontControlsTakeThePointerWhereControlsOverlap) {
     // `zonanorte` is 285 twips high from 2640, `zonasur` starts at 2880: the
     // southern half covers the lowest three pixel rows of the northern one.
     const Case cases[] = {
-        {"ponefoto", centreOf("limpiatodo"), "ponefoto"},
-        {"", centreOf("limpiatodo"), "limpiatodo"},
-        {"", centreOf("salida"), "salida"},
+        {"ponefoto", ui.centreOf("limpiatodo"), "ponefoto"},
+        {"", ui.centreOf("limpiatodo"), "limpiatodo"},
+        {"", ui.centreOf("salida"), "salida"},
         {"zonanorte zonasur", {400, 2879}, "zonanorte"},
         {"zonanorte zonasur", {400, 2880}, "zonasur"},
         {"zonanorte zonasur", {400, 2924}, "zonasur"},
-        {"zonasur puntarriba", centreOf("puntarriba"), "zonasur"},
-        {"zonanorte puntabajo", centreOf("puntabajo"), "zonanorte"},
+        {"zonasur puntarriba", ui.centreOf("puntarriba"), "zonasur"},
+        {"zonanorte puntabajo", ui.centreOf("puntabajo"), "zonanorte"},
         {"tapa", {7000, 900}, "imagenfondo"},  // the green panel takes no events
         {"", {4000, 10}, "menu"},              // the black strip above the backdrop
         {"", {4000, 6040}, "menu"},            // and the one below it
@@ -87,9 +74,7 @@ TEST_F(MainWindowTest, FrontControlsTakeThePointerWhereControlsOverlap) {
             fresh.model().show(fresh.model().id(names.substr(start, end - start)));
             start = end + 1;
         }
-        const auto target = fresh.model().hitTest(c.point);
-        EXPECT_EQ(target ? std::string(fresh.model().controlDesign(*target).name) : "menu",
-                  c.target);
+        EXPECT_EQ(platform::testing::WindowDriver(fresh.model(), fresh).hit(c.point), c.target);
     }
 }
 
@@ -251,10 +236,10 @@ TEST_F(MainWindowTest, EscAndTheExitPicturesEndTheProgram) {
 TEST_F(MainWindowTest, NoHandlerRunsAfterTheEnd) {
     int moves = 0;
     window.events().onPointerMove("imagenfondo", [&] { ++moves; });
-    window.pointerMoved(centreOf("imagenfondo"));
+    window.pointerMoved(ui.centreOf("imagenfondo"));
     window.end();
-    window.pointerMoved(centreOf("imagenfondo"));
-    window.clicked(centreOf("salir"));
+    window.pointerMoved(ui.centreOf("imagenfondo"));
+    window.clicked(ui.centreOf("salir"));
     EXPECT_EQ(moves, 1);
     EXPECT_EQ(services.quitCount, 1);
 }

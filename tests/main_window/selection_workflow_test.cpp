@@ -7,6 +7,7 @@
 
 #include "main_window/main_window.h"
 #include "platform/testing/fake_services.h"
+#include "platform/testing/window_driver.h"
 
 namespace nefelio::main_window {
 namespace {
@@ -25,26 +26,18 @@ class SelectionTest : public ::testing::Test {
     MainWindow window{services};
     platform::Window& model = window.model();
 
-    platform::ControlId id(std::string_view name) const { return model.id(name); }
-    bool visible(std::string_view name) const { return model.isVisible(id(name)); }
-    const std::string& caption(std::string_view name) const { return model.caption(id(name)); }
-    platform::Colour colour(std::string_view name) const { return model.textColour(id(name)); }
+    platform::testing::WindowDriver ui{model, window};
 
-    // Clicks at the centre of each named control in turn, as a user would.
+    bool visible(std::string_view name) const { return ui.visible(name); }
+    const std::string& caption(std::string_view name) const { return ui.caption(name); }
+    platform::Colour colour(std::string_view name) const { return ui.colour(name); }
+    std::set<std::string> visibleControls() const { return ui.visibleControls(); }
+    // Clicks at the centre of each named control in turn, as a user would, whether
+    // it is shown there or not.
     void click(std::initializer_list<const char*> names) {
         for (const char* name : names) {
-            const platform::Rect r = model.rect(id(name));
-            window.clicked({r.left + r.width / 2, r.top + r.height / 2});
+            ui.clickAt(ui.centreOf(name));
         }
-    }
-    std::set<std::string> visibleControls() const {
-        std::set<std::string> names;
-        for (std::size_t i = 0; i < model.controlCount(); ++i) {
-            if (model.isVisible({i})) {
-                names.emplace(model.controlDesign({i}).name);
-            }
-        }
-        return names;
     }
     Answers answers() const { return {caption("respues1"), caption("respues2")}; }
 };
@@ -155,9 +148,9 @@ TEST_F(SelectionTest, ANewCloudHidesTheForecast) {
     EXPECT_TRUE(visible("punta3"));
     // The map half hidden by the wind click is shown again, its marker now behind it.
     EXPECT_TRUE(visible("zonasur"));
-    EXPECT_EQ(model.hitTest(
-                  {model.rect(id("puntarriba")).left + 1, model.rect(id("puntarriba")).top + 1}),
-              id("zonasur"));
+    EXPECT_EQ(model.hitTest({model.rect(ui.id("puntarriba")).left + 1,
+                             model.rect(ui.id("puntarriba")).top + 1}),
+              ui.id("zonasur"));
 }
 
 TEST_F(SelectionTest, TheSeasonArrowFollowsTodaysMonth) {
