@@ -15,7 +15,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::qt::displayOpened();
     QApplication::setApplicationName(QStringLiteral("nefelio"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Nefelio"));
     QApplication::setDesktopFileName(QStringLiteral("org.nefelio.Nefelio"));
     QApplication::setWindowIcon(platform::qt::programIcon());
 

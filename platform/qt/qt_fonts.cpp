@@ -22,6 +22,8 @@ QString familyFor(FontFace face) {
 
 namespace {
 
+constexpr int kDialogFaceStretch = 95;
+
 QFont makeQFont(const Font& font) {
     QFont f(familyFor(font.face));
     // Point size x 20 is twips, and 15 twips make a pixel at 96 dpi.
@@ -29,6 +31,13 @@ QFont makeQFont(const Font& font) {
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
+    if (font.face == FontFace::SansSerif && !font.bold) {
+        // The classic dialog face is narrower than its substitute in its regular
+        // weight. At 95 % of its width the substitute gives the designer's widths of
+        // the auto-sized labels within a pixel, and wraps every fixed-size caption
+        // into no more lines than its label holds; its bold is no wider than the old.
+        f.setStretch(kDialogFaceStretch);
+    }
     if (font.face == FontFace::Display) {
         // A narrow, heavy serif as the decorative title face.
         f.setStretch(QFont::Condensed);

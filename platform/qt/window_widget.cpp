@@ -78,7 +78,13 @@ WindowWidget::WindowWidget(Window& model, WindowEvents& events)
     installWindowAccessibleFactory();
     const WindowDesign& design = model.design();
     setObjectName(QString::fromUtf8(design.name.data(), qsizetype(design.name.size())));
-    setWindowTitle(QString::fromUtf8(design.caption.data(), qsizetype(design.caption.size())));
+    // A window without a caption (the frameless main window) is listed by the desktop
+    // under the name assistive technology knows it by.
+    std::string_view title = design.caption;
+    if (title.empty() && events.accessibility()) {
+        title = events.accessibility()->name();
+    }
+    setWindowTitle(QString::fromUtf8(title.data(), qsizetype(title.size())));
     setWindowIcon(iconOf(design.icon, devicePixelRatioF()));
     const QSize size = toPixels(design.inside) + QSize(2 * border_, 2 * border_);
     if (design.titleBar) {

@@ -210,6 +210,13 @@ TEST(Program, TheHelpLinkTurnsRedAndOpensTheHelpWindowWithItsHints) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return program.helpWindow().has_value(); }, 10000));
     const TopLevel help = *program.helpWindow();
     EXPECT_EQ(help.geometry, QRect(15, 40, 255, 436));
+    // The titles a window manager shows, exactly as the windows have them.
+    EXPECT_EQ(program.drive({QStringLiteral("getwindowname"), QString::number(help.id)}).trimmed(),
+              QStringLiteral("Un poco de Ayuda"));
+    EXPECT_EQ(
+        program.drive({QStringLiteral("getwindowname"), QString::number(program.mainWindow().id)})
+            .trimmed(),
+        QStringLiteral("Nefelio"));
 
     // The hint of the arrow covers its caption while the pointer rests on the arrow.
     const QRect caption = layout().helpRect("Label1");
