@@ -43,16 +43,26 @@ struct PictureInfo {
     PictureKind kind;
     int width;   // pixels at 96 dpi
     int height;  // pixels at 96 dpi
+    // Lines of a frame painted along the picture's edges (at 2x each is two pixels
+    // wide): a picture stretched across a larger control keeps its frame at this width.
+    int frameLines = 0;
 };
+
+// The frame of the six cloud photographs: three lines along their edges.
+inline constexpr int kPhotoFrameLines = 3;
 
 inline constexpr std::array<PictureInfo, 21> kPictures{{
     {PictureId::Background, "background", PictureKind::Bitmap, 546, 400},
-    {PictureId::PhotoCirrus, "photo_cirrus", PictureKind::Bitmap, 130, 83},
-    {PictureId::PhotoAltocumulus, "photo_altocumulus", PictureKind::Bitmap, 125, 83},
-    {PictureId::PhotoAltostratus, "photo_altostratus", PictureKind::Bitmap, 125, 83},
-    {PictureId::PhotoCumulus, "photo_cumulus", PictureKind::Bitmap, 125, 83},
-    {PictureId::PhotoStratocumulus, "photo_stratocumulus", PictureKind::Bitmap, 129, 83},
-    {PictureId::PhotoNimbostratus, "photo_nimbostratus", PictureKind::Bitmap, 129, 83},
+    {PictureId::PhotoCirrus, "photo_cirrus", PictureKind::Bitmap, 130, 83, kPhotoFrameLines},
+    {PictureId::PhotoAltocumulus, "photo_altocumulus", PictureKind::Bitmap, 125, 83,
+     kPhotoFrameLines},
+    {PictureId::PhotoAltostratus, "photo_altostratus", PictureKind::Bitmap, 125, 83,
+     kPhotoFrameLines},
+    {PictureId::PhotoCumulus, "photo_cumulus", PictureKind::Bitmap, 125, 83, kPhotoFrameLines},
+    {PictureId::PhotoStratocumulus, "photo_stratocumulus", PictureKind::Bitmap, 129, 83,
+     kPhotoFrameLines},
+    {PictureId::PhotoNimbostratus, "photo_nimbostratus", PictureKind::Bitmap, 129, 83,
+     kPhotoFrameLines},
     {PictureId::MapNorth, "map_north", PictureKind::Bitmap, 32, 17},
     {PictureId::MapSouth, "map_south", PictureKind::Bitmap, 32, 15},
     {PictureId::ExplanationPanel, "explanation_panel", PictureKind::Bitmap, 433, 78},

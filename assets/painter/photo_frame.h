@@ -12,10 +12,9 @@
 #include <QImage>
 #include <QRect>
 
-namespace nefelio::assets {
+#include "assets/picture_catalogue.h"  // kPhotoFrameLines: each line is `scale` pixels wide
 
-// Lines in the frame; each is `scale` pixels wide.
-inline constexpr int kPhotoFrameLines = 3;
+namespace nefelio::assets {
 
 // Draws the frame along the edges of `image`, painted at `scale`.
 void drawPhotoFrame(QImage& image, int scale);

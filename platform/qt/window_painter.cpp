@@ -20,15 +20,56 @@ void drawSingleLineBorder(QPainter& painter, const QRectF& r, const QColor& colo
     painter.restore();
 }
 
+// Stretches a framed picture across `target`: the frame's corners as they are, its
+// edges along their length (each line is one colour along it), and what lies inside
+// the frame scaled smoothly, so that none of its columns or rows is repeated.
+void drawFramedStretched(QPainter& painter, const QRectF& target, const QImage& image,
+                         int frameLines, int pictureWidth) {
+    const int m = frameLines * image.width() / pictureWidth;  // in the picture's pixels
+    const int w = image.width();
+    const int h = image.height();
+    const qreal f = frameLines;  // in logical pixels
+    const QRectF t = target;
+    const qreal innerW = t.width() - 2 * f;
+    const qreal innerH = t.height() - 2 * f;
+    struct Piece {
+        QRect source;
+        QRectF target;
+    };
+    const Piece frame[] = {
+        {{0, 0, m, m}, {t.left(), t.top(), f, f}},
+        {{w - m, 0, m, m}, {t.right() - f, t.top(), f, f}},
+        {{0, h - m, m, m}, {t.left(), t.bottom() - f, f, f}},
+        {{w - m, h - m, m, m}, {t.right() - f, t.bottom() - f, f, f}},
+        {{m, 0, w - 2 * m, m}, {t.left() + f, t.top(), innerW, f}},
+        {{m, h - m, w - 2 * m, m}, {t.left() + f, t.bottom() - f, innerW, f}},
+        {{0, m, m, h - 2 * m}, {t.left(), t.top() + f, f, innerH}},
+        {{w - m, m, m, h - 2 * m}, {t.right() - f, t.top() + f, f, innerH}},
+    };
+    for (const Piece& piece : frame) {
+        painter.drawImage(piece.target, image, piece.source);
+    }
+    // A copy of its own, so that smoothing blends no frame colour into its edges.
+    const QImage inner = image.copy(m, m, w - 2 * m, h - 2 * m);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(t.left() + f, t.top() + f, innerW, innerH), inner);
+    painter.restore();
+}
+
 void paintImage(QPainter& painter, const ControlDesign& design, const QRectF& r,
                 const QRectF& inside, qreal dpr) {
     const QImage& image = picture(design.picture, dpr);
     const assets::PictureInfo& info = assets::pictureInfo(design.picture);
-    // The picture's pixels into its logical size, or stretched across the control;
-    // without smoothing, so that the frame lines of a photograph keep their colours.
-    const QRectF target =
-        design.stretched ? inside : QRectF(inside.topLeft(), QSizeF(info.width, info.height));
-    painter.drawImage(target, image, QRectF(image.rect()));
+    const bool stretch = design.stretched && inside.size() != QSizeF(info.width, info.height);
+    if (stretch && info.frameLines > 0) {
+        drawFramedStretched(painter, inside, image, info.frameLines, info.width);
+    } else {
+        // The picture's pixels into its logical size, or stretched across the control.
+        const QRectF target =
+            stretch ? inside : QRectF(inside.topLeft(), QSizeF(info.width, info.height));
+        painter.drawImage(target, image, QRectF(image.rect()));
+    }
     if (design.border) {
         drawSingleLineBorder(painter, r, toQColor(colours::kWindowText));
     }

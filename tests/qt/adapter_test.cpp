@@ -133,6 +133,52 @@ TEST_F(MainWindowPaintTest, PaintsTheWholeInsideWithPicturesInTheirPlaces) {
     }
 }
 
+TEST_F(MainWindowPaintTest, StretchedPhotographsKeepTheirFrameAndRepeatNoColumn) {
+    struct Case {
+        const char* control;
+        PictureId picture;
+    };
+    for (const int dpr : {1, 2}) {
+        const QImage image = render(dpr);
+        for (const Case& c : {Case{"cumus", PictureId::PhotoCumulus},
+                              Case{"altoestra", PictureId::PhotoAltostratus},
+                              Case{"altocumu", PictureId::PhotoAltocumulus}}) {
+            SCOPED_TRACE(std::string(c.control) + " at " + std::to_string(dpr) + "x");
+            const QImage art = picture(c.picture, dpr).convertToFormat(QImage::Format_RGB32);
+            const QRect logical = pixelRect(c.control);
+            const QRect r(logical.topLeft() * dpr, logical.size() * dpr);
+            ASSERT_EQ(r.height(), art.height());
+            ASSERT_GT(r.width(), art.width());
+            const int m = assets::kPhotoFrameLines * dpr;
+            // The frame: the side strips pixel for pixel, the top and bottom lines each
+            // of its one colour along its whole length.
+            for (int y = 0; y < r.height(); ++y) {
+                for (int x = 0; x < m; ++x) {
+                    ASSERT_EQ(image.pixel(r.left() + x, r.top() + y), art.pixel(x, y));
+                    ASSERT_EQ(image.pixel(r.right() - x, r.top() + y),
+                              art.pixel(art.width() - 1 - x, y));
+                }
+            }
+            for (int y : {0, m - 1, r.height() - m, r.height() - 1}) {
+                for (int x = m; x < r.width() - m; ++x) {
+                    ASSERT_EQ(image.pixel(r.left() + x, r.top() + y), art.pixel(m, y)) << x;
+                }
+            }
+            // Inside the frame no column is a copy of its neighbour.
+            const auto column = [&](int x) {
+                std::vector<QRgb> pixels;
+                for (int y = m; y < r.height() - m; ++y) {
+                    pixels.push_back(image.pixel(r.left() + x, r.top() + y));
+                }
+                return pixels;
+            };
+            for (int x = m + 1; x < r.width() - m; ++x) {
+                EXPECT_TRUE(column(x) != column(x - 1)) << "column " << x - m << " of the inside";
+            }
+        }
+    }
+}
+
 TEST_F(MainWindowPaintTest, DrawsCaptionsInTheirColours) {
     // What a label adds to the picture: the pixels that change when it is shown.
     const auto strongest = [&](std::string_view control, auto score) {
