@@ -4,7 +4,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME nefelio)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Nefelio <nefelio@localhost>")
+set(CPACK_PACKAGE_CONTACT ${NEFELIO_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "amateur weather forecast from the clouds, the zone and the wind")
 # The long description, in lines as the package's control file wants them.

@@ -38,7 +38,8 @@ screen_reader_packages=(
 # X client library its tests use to ask a window to close as a desktop does; what
 # drives the program from outside: xdotool for the pointer and keys, faketime for
 # today's date; a sound server of their own; to check the Debian package, what
-# makes it and the desktop's validators of menu entries and AppStream files; and
+# makes it, the desktop's validators of menu entries and AppStream files, Debian's
+# package checker and the manual page reader; and
 # what reads the program as a screen reader does: a private D-Bus session, the
 # accessibility bus and its registry, and the AT-SPI client library for Python; and
 # what checks that the C++ is laid out as .clang-format says.
@@ -48,7 +49,7 @@ test_packages=(
     xdotool faketime
     pulseaudio
     dbus-daemon dbus-bin dbus-session-bus-common at-spi2-core python3-pyatspi
-    "${package_packages[@]}" desktop-file-utils appstream
+    "${package_packages[@]}" desktop-file-utils appstream lintian man-db
     "${screen_reader_packages[@]}"
     clang-format
 )

@@ -24,13 +24,14 @@ void guardMessages(QtMsgType type, const QMessageLogContext&, const QString&) {
 
 }  // namespace
 
-bool prepareDisplay() {
+bool prepareDisplay(const DisplayRequest& request) {
     // Whole-number scale factors keep the pictures crisp on high-density screens.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
+    // A window system named on the command line is the toolkit's to try.
+    if (request.platform.empty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        const bool x11 = !request.display.empty() || !qEnvironmentVariableIsEmpty("DISPLAY");
         const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
         if (!x11 && !wayland) {
             std::fprintf(stderr, "%s\n", kNoDisplayMessage);

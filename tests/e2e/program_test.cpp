@@ -74,15 +74,16 @@ QProcessEnvironment withWholeLeakStacks(QProcessEnvironment env) {
 // The program, started in a folder of its own, with its main window on the screen.
 class Program {
   public:
-    // On the test's own display, or on `display`.
-    explicit Program(QProcessEnvironment env = baseEnvironment(), QString display = {})
+    // On the test's own display, or on `display`, with the command line `arguments`.
+    explicit Program(QProcessEnvironment env = baseEnvironment(), QString display = {},
+                     const QStringList& arguments = {})
         : display_(std::move(display)) {
         if (!display_.isEmpty()) {
             env.insert(QStringLiteral("DISPLAY"), display_);
         }
         process_.setProcessEnvironment(env);
         process_.setWorkingDirectory(folder_.path());
-        process_.start(QStringLiteral(NEFELIO_EXECUTABLE), {});
+        process_.start(QStringLiteral(NEFELIO_EXECUTABLE), arguments);
         EXPECT_TRUE(process_.waitForStarted(10000));
         const bool shown = QTest::qWaitFor(
             [this] {
@@ -288,6 +289,37 @@ TEST(Program, EveryWayOutEndsItWithStatusZero) {
         ::kill(pid_t(program.process().processId()), signal);
         EXPECT_TRUE(program.process().waitForFinished(5000));
         EXPECT_EQ(program.errors(), QString());
+    }
+}
+
+TEST(Program, QtsOwnOptionsChooseWhereTheWindowOpens) {
+    struct Case {
+        const char* name;
+        QStringList unset;
+        QStringList arguments;
+    };
+    const QString display = qEnvironmentVariable("DISPLAY");
+    const Case cases[] = {
+        {"-display with no DISPLAY",
+         {QStringLiteral("DISPLAY"), QStringLiteral("QT_QPA_PLATFORM")},
+         {QStringLiteral("-display"), display}},
+        {"--display, and -platform over QT_QPA_PLATFORM",
+         {QStringLiteral("DISPLAY")},
+         {QStringLiteral("--display"), display, QStringLiteral("-platform"),
+          QStringLiteral("xcb")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment env = baseEnvironment();
+        // A window system the window would not be seen on, unless the command line wins.
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        for (const QString& name : c.unset) {
+            env.remove(name);
+        }
+        Program program(env, {}, c.arguments);
+        program.focus(program.mainWindow().id);
+        program.key(QStringLiteral("Escape"));
+        EXPECT_TRUE(program.endsWithStatusZero()) << program.howItEnded();
     }
 }
 

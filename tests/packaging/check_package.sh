@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Makes the Debian package of a built folder and checks it as a fresh machine would
-# see it, without installing anything here: its control fields and files, its menu
-# entry and AppStream file through the desktop's validators, and the program started
-# as its menu entry starts it, from a folder the package is unpacked into. Also
-# installs the build under another prefix, whose menu entry must follow it.
+# see it, without installing anything here: Debian's package checker, its control
+# fields and files, its menu entry and AppStream file through the desktop's
+# validators, its manual pages through the manual page reader, and the program
+# started as its menu entry starts it, from a folder the package is unpacked into.
+# Also installs the build under another prefix, whose menu entry and manual pages
+# must follow it.
 #
 #   check_package.sh BUILD_DIR     (on an X display: the program is started)
 set -euo pipefail
 build_dir=$(realpath "$1")
+source_dir=$(realpath "$(dirname "$0")/../..")
 app_id=org.nefelio.Nefelio
 work=$(mktemp -d)
 program=
@@ -41,10 +44,20 @@ sound_module() {
     echo "${found[0]}"
 }
 
+# The manual page PAGE as the reader shows it, failing on any warning of the reader
+# or of groff.
+render_page() {
+    local page=$1 warnings
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man warns about $page: $warnings"
+    LC_ALL=C.UTF-8 MANWIDTH=1000 man -E UTF-8 -l "$page" 2>/dev/null
+}
+
 # An installation under PREFIX inside ROOT (the folder the package is unpacked into;
 # empty for an installation in place): both validators accept its menu entry and AppStream file,
-# the entry's icon is installed, the entry's working folder holds the chime, and the
-# sound module is installed.
+# the entry's icon is installed, the entry's working folder holds the chime, the
+# sound module is installed, and both manual pages render without a warning and name
+# the folders of this installation and the version.
 check_installed() {
     local root=$1 prefix=$2
     local share=$root$prefix/share
@@ -58,7 +71,15 @@ check_installed() {
     path=$(desktop_value "$entry" Path)
     [ "$path" = "$prefix/share/nefelio" ] || fail "Path=$path is not the chime's folder"
     [ -f "$root$path/llamadat.wav" ] || fail "no llamadat.wav in $root$path"
-    sound_module "$root" "$prefix" >/dev/null
+    local module
+    module=$(sound_module "$root" "$prefix")
+    local page rendered
+    for page in "$share/man/man1/nefelio.1.gz" "$share/man/es/man1/nefelio.1.gz"; do
+        rendered=$(render_page "$page")
+        for named in "Nefelio $version" "$path/llamadat.wav" "${module#"$root"}"; do
+            grep -qF "$named" <<<"$rendered" || fail "$page does not name $named"
+        done
+    done
 }
 
 echo "== making the package"
@@ -68,6 +89,19 @@ debs=("$work"/out/nefelio_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single nefelio_*.deb: ${debs[*]}"
 deb=${debs[0]}
 basename "$deb"
+version=$(dpkg-deb -f "$deb" Version)
+
+echo "== Debian's package checker"
+# Not a tag, at its default levels (errors and warnings), but the missing copyright
+# file while the licence is not chosen: packaging/copyright, once written, is installed.
+allowed='E: nefelio: no-copyright-file'
+if [ -f "$source_dir/packaging/copyright" ]; then allowed=''; fi
+lintian --no-cfg --fail-on none "$deb" >"$work/lintian" 2>"$work/lintian.errors" ||
+    { cat "$work/lintian.errors"; fail "lintian could not check the package"; }
+cat "$work/lintian"
+if grep -v -x -F "$allowed" "$work/lintian"; then
+    fail "lintian gives the tags above"
+fi
 
 echo "== its control fields"
 dpkg-deb -I "$deb"
@@ -89,7 +123,9 @@ for size in 16 24 32 48 64 128 256; do
 done
 for file in ./usr/bin/nefelio ./usr/share/nefelio/llamadat.wav \
             "./usr/share/applications/$app_id.desktop" \
-            "./usr/share/metainfo/$app_id.metainfo.xml" "${icons[@]}"; do
+            "./usr/share/metainfo/$app_id.metainfo.xml" "${icons[@]}" \
+            ./usr/share/man/man1/nefelio.1.gz ./usr/share/man/es/man1/nefelio.1.gz \
+            ./usr/share/doc/nefelio/changelog.gz; do
     grep -qx "$file" "$work/files" || fail "the package lacks $file"
 done
 grep -v -e '^\./$' -e '^\./usr/' "$work/files" && fail "files outside /usr"
@@ -98,6 +134,14 @@ echo "== unpacked, as installed"
 root=$work/root
 dpkg -x "$deb" "$root"
 check_installed "$root" /usr
+# One version everywhere: the package's, its changelog's and the program's own, which
+# it tells without a display.
+changelog=$(zcat "$root/usr/share/doc/nefelio/changelog.gz")
+[ "$(head -n 1 <<<"$changelog")" = "nefelio ($version) unstable; urgency=medium" ] ||
+    fail "the changelog is not of version $version: $changelog"
+told=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/nefelio" --version) ||
+    fail "nefelio --version failed"
+[ "$told" = "Nefelio $version" ] || fail "nefelio --version says $told"
 entry=$root/usr/share/applications/$app_id.desktop
 path=$(desktop_value "$entry" Path)
 

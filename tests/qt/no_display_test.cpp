@@ -1,4 +1,5 @@
-// Without a display the program says so in one line and exits with status 1.
+// Without a display the program says so in one line and exits with status 1; it
+// answers its own options before it needs one.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -12,20 +13,32 @@ struct ProcessResult {
     int exitCode = -1;
     QProcess::ExitStatus status = QProcess::CrashExit;
     QString errors;
+    QString output;
 };
 
-ProcessResult runWith(const QProcessEnvironment& environment) {
+// The program run with `arguments`, its standard output to `outputFile` if one is named.
+ProcessResult runWith(const QProcessEnvironment& environment, const QStringList& arguments = {},
+                      const QString& outputFile = {}) {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(NEFELIO_EXECUTABLE), {});
+    if (!outputFile.isEmpty()) {
+        process.setStandardOutputFile(outputFile);
+    }
+    process.start(QStringLiteral(NEFELIO_EXECUTABLE), arguments);
     process.waitForFinished(30000);
     return {process.exitCode(), process.exitStatus(),
-            QString::fromUtf8(process.readAllStandardError())};
+            QString::fromUtf8(process.readAllStandardError()),
+            QString::fromUtf8(process.readAllStandardOutput())};
+}
+
+QProcessEnvironment withoutDisplay() {
+    QProcessEnvironment bare;
+    bare.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    return bare;
 }
 
 TEST(NoDisplay, ProgramPrintsOneClearLineAndExitsWithStatusOne) {
-    QProcessEnvironment bare;
-    bare.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+    const QProcessEnvironment bare = withoutDisplay();
     QProcessEnvironment unreachable = bare;
     unreachable.insert(QStringLiteral("DISPLAY"), QStringLiteral(":4093"));  // no server there
 
@@ -38,6 +51,42 @@ TEST(NoDisplay, ProgramPrintsOneClearLineAndExitsWithStatusOne) {
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.errors, expected);
     }
+}
+
+TEST(NoDisplay, ProgramAnswersItsOptionsAsGnuProgramsDo) {
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        QString output;
+        QString errors;
+    };
+    const QString hint = QStringLiteral("Pruebe «nefelio --help» para más información.\n");
+    const Case cases[] = {
+        {{QStringLiteral("--version")}, 0, QStringLiteral("Nefelio " NEFELIO_VERSION "\n"), {}},
+        {{QStringLiteral("--help")}, 0, QStringLiteral("Uso: nefelio [OPCIÓN]...\n"), {}},
+        {{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--bogus")},
+         2,
+         {},
+         QStringLiteral("nefelio: opción no reconocida: «--bogus»\n") + hint},
+        {{QStringLiteral("llamadat.wav")},
+         2,
+         {},
+         QStringLiteral("nefelio: argumento de más: «llamadat.wav»\n") + hint},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const ProcessResult run = runWith(withoutDisplay(), c.arguments);
+        EXPECT_EQ(run.status, QProcess::NormalExit);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_TRUE(run.output.startsWith(c.output)) << run.output.toStdString();
+        EXPECT_EQ(run.output.isEmpty(), c.output.isEmpty());
+        EXPECT_EQ(run.errors, c.errors);
+    }
+    // Help that cannot be written out is a failure, said on standard error.
+    const ProcessResult full =
+        runWith(withoutDisplay(), {QStringLiteral("--help")}, QStringLiteral("/dev/full"));
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_EQ(full.errors, QStringLiteral("nefelio: no se puede escribir en la salida estándar\n"));
 }
 
 }  // namespace
