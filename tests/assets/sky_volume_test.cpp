@@ -1,6 +1,6 @@
 // The light gathered through a cloud, and the grid the photographs' skies are
 // computed on.
-#include "assets/painter/sky_volume.h"
+#include "assets/painter/kit/sky_volume.h"
 
 #include <gtest/gtest.h>
 

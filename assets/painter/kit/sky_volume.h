@@ -11,10 +11,17 @@
 #include <memory>
 #include <vector>
 
-#include "assets/painter/photo_scenery.h"
-#include "assets/painter/vec3.h"
+#include "assets/painter/kit/shading.h"
+#include "assets/painter/kit/vec3.h"
 
 namespace nefelio::assets {
+
+// The size of the picture a sky is rendered for (a photograph inside its frame),
+// in 1x pixels.
+struct PhotoSize {
+    double w;
+    double h;
+};
 
 // A camera on the ground, level from side to side and tilted up by `pitch`.
 struct SkyView {

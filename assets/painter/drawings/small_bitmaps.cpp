@@ -1,9 +1,9 @@
-#include "assets/painter/small_bitmaps.h"
+#include "assets/painter/drawings/small_bitmaps.h"
 
 #include <cmath>
 #include <functional>
 
-#include "assets/painter/shading.h"
+#include "assets/painter/kit/shading.h"
 
 namespace nefelio::assets {
 namespace {

@@ -1,10 +1,10 @@
-#include "assets/painter/map.h"
+#include "assets/painter/drawings/map.h"
 
 #include <QPolygonF>
 #include <array>
 #include <cmath>
 
-#include "assets/painter/shading.h"
+#include "assets/painter/kit/shading.h"
 
 namespace nefelio::assets {
 namespace {

@@ -1,12 +1,12 @@
-#include "assets/painter/storm_scene.h"
+#include "assets/painter/drawings/storm_scene.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
 #include <cmath>
 
-#include "assets/painter/noise.h"
-#include "assets/painter/shading.h"
+#include "assets/painter/kit/noise.h"
+#include "assets/painter/kit/shading.h"
 
 namespace nefelio::assets {
 namespace {

@@ -1,4 +1,4 @@
-#include "assets/painter/backdrop.h"
+#include "assets/painter/drawings/backdrop.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -8,10 +8,10 @@
 #include <mutex>
 #include <string_view>
 
-#include "assets/painter/glyphs.h"
-#include "assets/painter/noise.h"
-#include "assets/painter/shading.h"
-#include "assets/painter/storm_scene.h"
+#include "assets/painter/drawings/glyphs.h"
+#include "assets/painter/drawings/storm_scene.h"
+#include "assets/painter/kit/noise.h"
+#include "assets/painter/kit/shading.h"
 
 namespace nefelio::assets {
 namespace {

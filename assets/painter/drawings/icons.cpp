@@ -1,4 +1,4 @@
-#include "assets/painter/icons.h"
+#include "assets/painter/drawings/icons.h"
 
 #include <QPointF>
 #include <algorithm>
@@ -7,8 +7,8 @@
 #include <functional>
 #include <span>
 
-#include "assets/painter/icon_palette.h"
-#include "assets/painter/shading.h"
+#include "assets/painter/drawings/icon_palette.h"
+#include "assets/painter/kit/shading.h"
 
 namespace nefelio::assets {
 namespace {
