@@ -36,7 +36,8 @@ struct SkyView {
     double rowAt(double elevation) const;
 };
 
-// The light falling on the clouds.
+// The light falling on the clouds. Scenes build it with designated initialisers,
+// so that each number says what it is; what they leave out keeps its default.
 struct SkyLight {
     Vec3 sun;                  // unit vector towards the sun
     Rgb sunlight;              // the sun's light where it enters the cloud

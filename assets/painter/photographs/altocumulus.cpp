@@ -292,14 +292,14 @@ Rgb skyAt(Vec3 ray) {
 
 Scene altocumulusScene(PhotoSize size) {
     // The camera tilted up a little: the horizon lies at three quarters of the height.
-    const SkyView view{size, 0.156, std::tan(0.45)};
-    const SkyLight light{normalised({std::sin(kSunAzimuth), -0.02, std::cos(kSunAzimuth)}),
-                         {0.75, 0.28, 0.065},
-                         {0.035, 0.037, 0.052},
-                         {0.05, 0.042, 0.056},
-                         0.55,
-                         0.15,
-                         0.55};
+    const SkyView view{.size = size, .pitch = 0.156, .tanHalfWidth = std::tan(0.45)};
+    const SkyLight light{.sun = normalised({std::sin(kSunAzimuth), -0.02, std::cos(kSunAzimuth)}),
+                         .sunlight = {0.75, 0.28, 0.065},
+                         .ambientAbove = {0.035, 0.037, 0.052},
+                         .ambientBelow = {0.05, 0.042, 0.056},
+                         .forward = 0.55,
+                         .backShare = 0.15,
+                         .rescattered = 0.55};
     const auto map = std::make_shared<const LayerMap>();
     const CloudVolume cloud{.extinction = [map](const Vec3& p) { return extinction(*map, p); },
                             .low = {-40.0, kBase - 0.24, 5.0},

@@ -66,14 +66,22 @@ double wisps(const Vec3& p) {
 }  // namespace
 
 Scene altostratusScene(PhotoSize size) {
-    const SkyView view{size, 0.3, std::tan(0.45)};
+    const SkyView view{.size = size, .pitch = 0.3, .tanHalfWidth = std::tan(0.45)};
     const Vec3 sun = view.ray(kSunX * size.w, kSunY * size.h);
-    const SkyLight light{sun, {1.0, 0.38, 0.09}, {0.05, 0.024, 0.011}, {0.05, 0.024, 0.011}, 0.75,
-                         0.1};
+    const SkyLight light{.sun = sun,
+                         .sunlight = {1.0, 0.38, 0.09},
+                         .ambientAbove = {0.05, 0.024, 0.011},
+                         .ambientBelow = {0.05, 0.024, 0.011},
+                         .forward = 0.75,
+                         .backShare = 0.1};
     // Below the veil the sun's light is dimmer but yellower, reddened less on its
     // way through the clear air.
-    const SkyLight under{sun, {0.9, 0.55, 0.14}, {0.04, 0.024, 0.012}, {0.03, 0.02, 0.01}, 0.4,
-                         0.1};
+    const SkyLight under{.sun = sun,
+                         .sunlight = {0.9, 0.55, 0.14},
+                         .ambientAbove = {0.04, 0.024, 0.012},
+                         .ambientBelow = {0.03, 0.02, 0.01},
+                         .forward = 0.4,
+                         .backShare = 0.1};
     const CloudVolume low{.extinction = wisps,
                           .low = {-60.0, kWispBase, 1.0},
                           .high = {60.0, kWispBase + 0.35, 80.0},

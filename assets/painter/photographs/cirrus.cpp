@@ -192,10 +192,15 @@ Rgb skyAt(Vec3 ray) {
 }  // namespace
 
 Scene cirrusScene(PhotoSize size) {
-    const SkyView view{size, 0.55, std::tan(0.5)};
+    const SkyView view{.size = size, .pitch = 0.55, .tanHalfWidth = std::tan(0.5)};
     const LayerProjection projection{view};
     const auto ice = iceMap(projection);
-    const SkyLight light{kSun, {2.4, 2.35, 2.25}, {0.16, 0.24, 0.45}, {0.12, 0.14, 0.2}, 0.6, 0.2};
+    const SkyLight light{.sun = kSun,
+                         .sunlight = {2.4, 2.35, 2.25},
+                         .ambientAbove = {0.16, 0.24, 0.45},
+                         .ambientBelow = {0.12, 0.14, 0.2},
+                         .forward = 0.6,
+                         .backShare = 0.2};
     // The dense heads fill the layer's depth and hold far more ice, enough to be
     // opaque; the trails hang in a thinner, translucent sheet in its lower part.
     const auto extinction = [ice, projection](const Vec3& p) {

@@ -282,7 +282,7 @@ Rgb skyAt(Vec3 ray) {
 Scene cumulusScene(PhotoSize size) {
     // Seen from a rise 300 m up: the heap's base lies just above the bottom edge,
     // over a strip of hazy sky where the tops of farther heaps show.
-    const SkyView view{size, 0.43, std::tan(0.46)};
+    const SkyView view{.size = size, .pitch = 0.43, .tanHalfWidth = std::tan(0.46)};
     constexpr double kEye = 0.3;
     const std::vector<Cluster> heap = buildHeap();
     const Vec3 low{-3.0, kBase - 0.1, 4.6};
@@ -292,8 +292,14 @@ Scene cumulusScene(PhotoSize size) {
     // Dense droplets: the sun's light goes little way in, and the shaded side
     // stays dark against the sunlit one; only light diffusing through the heap
     // greys its shade and its hollows rather than leaving them the sky's blue.
-    const SkyLight light{
-        kSun, {7.5, 7.2, 6.7}, {0.045, 0.07, 0.15}, {0.03, 0.034, 0.045}, 0.6, 0.2, 0.2, 0.05};
+    const SkyLight light{.sun = kSun,
+                         .sunlight = {7.5, 7.2, 6.7},
+                         .ambientAbove = {0.045, 0.07, 0.15},
+                         .ambientBelow = {0.03, 0.034, 0.045},
+                         .forward = 0.6,
+                         .backShare = 0.2,
+                         .rescattered = 0.2,
+                         .diffused = 0.05};
     const CloudVolume cloud{
         .extinction = [surface](const Vec3& p) { return extinction(*surface, p); },
         .low = low,

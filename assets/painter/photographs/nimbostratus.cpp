@@ -101,10 +101,14 @@ double rainVeil(double x, double y, double top, double foot, double spacing, std
 }  // namespace
 
 Scene nimbostratusScene(PhotoSize size) {
-    const SkyView view{size, 0.1, std::tan(0.45)};
+    const SkyView view{.size = size, .pitch = 0.1, .tanHalfWidth = std::tan(0.45)};
     const Vec3 sun = view.ray(kSunX * size.w, kSunY * size.h);
-    const SkyLight light{sun, {0.5, 0.49, 0.5}, {0.05, 0.049, 0.0545}, {0.02, 0.0196, 0.0215}, 0.35,
-                         0.2};
+    const SkyLight light{.sun = sun,
+                         .sunlight = {0.5, 0.49, 0.5},
+                         .ambientAbove = {0.05, 0.049, 0.0545},
+                         .ambientBelow = {0.02, 0.0196, 0.0215},
+                         .forward = 0.35,
+                         .backShare = 0.2};
     const CloudVolume layer{.extinction = Layer{sun},
                             .low = {-80.0, kBase - 0.4, 0.0},
                             .high = {80.0, kTop, 80.0},
@@ -121,7 +125,10 @@ Scene nimbostratusScene(PhotoSize size) {
     const Rgb haze{0.095, 0.093, 0.102};
     // Under the layer no sunlight falls: the scud is lit only from above, by the
     // grey light coming through the layer, and darker beneath.
-    const SkyLight shade{sun, {0.0, 0.0, 0.0}, {0.085, 0.083, 0.09}, {0.03, 0.0295, 0.032}};
+    const SkyLight shade{.sun = sun,
+                         .sunlight = {0.0, 0.0, 0.0},
+                         .ambientAbove = {0.085, 0.083, 0.09},
+                         .ambientBelow = {0.03, 0.0295, 0.032}};
     // Rows where things at a distance (km) stand on the ground and where the cloud
     // base lies above them.
     const auto groundRow = [view](double km) { return view.rowAt(std::atan2(-0.002, km)); };

@@ -67,9 +67,11 @@ Rgb skyAt(Vec3 ray) {
 }  // namespace
 
 Scene stratocumulusScene(PhotoSize size) {
-    const SkyView view{size, 0.26, std::tan(0.5)};
-    const SkyLight light{
-        normalised({-0.25, 0.8, 0.55}), {1.4, 1.24, 1.02}, {0.2, 0.25, 0.34}, {0.075, 0.07, 0.065}};
+    const SkyView view{.size = size, .pitch = 0.26, .tanHalfWidth = std::tan(0.5)};
+    const SkyLight light{.sun = normalised({-0.25, 0.8, 0.55}),
+                         .sunlight = {1.4, 1.24, 1.02},
+                         .ambientAbove = {0.2, 0.25, 0.34},
+                         .ambientBelow = {0.075, 0.07, 0.065}};
     const CloudVolume cloud{.extinction = extinction,
                             .low = {-80.0, kBase, 0.0},
                             .high = {80.0, kBase + kDepth + 0.2, 80.0},
