@@ -13,6 +13,9 @@
 #include "assets/painter/drawings/storm_scene.h"
 #include "assets/painter/kit/noise.h"
 #include "assets/painter/kit/shading.h"
+#include "assets/picture_catalogue.h"
+#include "main_window/backdrop_places.h"
+#include "platform/geometry.h"
 
 namespace nefelio::assets {
 namespace {
@@ -22,6 +25,34 @@ using noise::fbm;
 // The base of this picture's noise seeds: each of its seeds is kSeed plus an offset
 // of its own.
 constexpr std::uint32_t kSeed = 300;
+
+// The backdrop is as large as the catalogue says, and the pictures are cut from it
+// at their catalogue sizes where the main window shows them over it.
+constexpr PictureInfo kBackground = pictureInfo(PictureId::Background);
+constexpr PictureInfo kPanel = pictureInfo(PictureId::ExplanationPanel);
+constexpr PictureInfo kScrewExit = pictureInfo(PictureId::ScrewExit);
+static_assert(kBackgroundWidth == kBackground.width && kBackgroundHeight == kBackground.height);
+
+// A picture's place in the main window, from the backdrop's own, in pixels.
+constexpr QPoint placeOverBackground(platform::Rect place) {
+    using main_window::kBackgroundPlace;
+    return {(place.left - kBackgroundPlace.left) / platform::kTwipsPerPixel,
+            (place.top - kBackgroundPlace.top) / platform::kTwipsPerPixel};
+}
+// Whether the window shows `picture` at its own size, in whole pixels, at `place`.
+constexpr bool shownWhole(platform::Rect place, const PictureInfo& picture) {
+    return place.width == picture.width * platform::kTwipsPerPixel &&
+           place.height == picture.height * platform::kTwipsPerPixel &&
+           (place.left - main_window::kBackgroundPlace.left) % platform::kTwipsPerPixel == 0 &&
+           (place.top - main_window::kBackgroundPlace.top) % platform::kTwipsPerPixel == 0;
+}
+static_assert(shownWhole(main_window::kBackgroundPlace, kBackground));
+static_assert(shownWhole(main_window::kExplanationPanelPlace, kPanel));
+static_assert(shownWhole(main_window::kScrewExitPlace, kScrewExit));
+static_assert(kPanelOffset == placeOverBackground(main_window::kExplanationPanelPlace),
+              "the explanation panel must be cut where the window shows `contorno`");
+static_assert(kScrewExitOffset == placeOverBackground(main_window::kScrewExitPlace),
+              "the exit screw must be cut where the window shows `salir`");
 
 // Rows of canvas above the background's first row.
 constexpr int kRowsAbove = -kScrewExitOffset.y();
@@ -433,15 +464,17 @@ QImage paintBackground(int scale) {
 }
 
 QImage paintExplanationPanel(int scale) {
-    QImage panel = canvas(scale).copy(
-        kPanelOffset.x() * scale, (kPanelOffset.y() + kRowsAbove) * scale, 433 * scale, 78 * scale);
+    QImage panel =
+        canvas(scale).copy(kPanelOffset.x() * scale, (kPanelOffset.y() + kRowsAbove) * scale,
+                           kPanel.width * scale, kPanel.height * scale);
     paintOver(panel, panel.rect(), scale, QPointF(0, 0), 3, panelBlank);
     return panel;
 }
 
 QImage paintScrewExit(int scale) {
     return canvas(scale).copy(kScrewExitOffset.x() * scale,
-                              (kScrewExitOffset.y() + kRowsAbove) * scale, 14 * scale, 17 * scale);
+                              (kScrewExitOffset.y() + kRowsAbove) * scale, kScrewExit.width * scale,
+                              kScrewExit.height * scale);
 }
 
 }  // namespace nefelio::assets
