@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "main_window/backdrop_places.h"
+
 namespace nefelio::main_window {
 namespace {
 
@@ -32,7 +34,7 @@ constexpr std::array kControls{
     image("zonasur", {360, 2880, 510, 255}, kHidden, kUp, PictureId::MapSouth, {.border = true}),
     label("explica", {885, 3135, 6255, 870}, kHidden, kArrow, "Explicaciones",
           {kDefaultFont, colours::kWindowText, Colour::fromRgb(0xE0E0E0), false, false}),
-    image("contorno", {780, 2970, 6495, 1170}, kHidden, kArrow, PictureId::ExplanationPanel),
+    image("contorno", kExplanationPanelPlace, kHidden, kArrow, PictureId::ExplanationPanel),
     image("ponefoto", {7290, 360, 540, 510}, kHidden, kUp, PictureId::ButtonPhotos),
     label("by", {1230, 5835, 2505, 165}, kHidden, kArrow,
           " Equipo Nefelio, diciembre de 2026, Zaragoza ",
@@ -42,7 +44,7 @@ constexpr std::array kControls{
     image("fecha1", {2100, 315, 150, 300}, kHidden, kArrow, PictureId::ArrowRight),
     label("sale", {7335, 45, 495, 195}, kHidden, kArrow, " Cierra  ", kHint),
     label("cierra", {6600, 5565, 1245, 195}, kHidden, kArrow, " Cierra la aplicación ", kHint),
-    image("salir", {7950, 0, 210, 255}, kShown, kArrow, PictureId::ScrewExit,
+    image("salir", kScrewExitPlace, kShown, kArrow, PictureId::ScrewExit,
           {.customPointer = PictureId::PointerExit}),
     image("zonanorte", {360, 2640, 510, 285}, kHidden, kUp, PictureId::MapNorth, {.border = true}),
     image("puntarriba", {450, 2955, 300, 150}, kHidden, kArrow, PictureId::MarkerUp),
@@ -101,7 +103,7 @@ constexpr std::array kControls{
           {.stretched = true}),
     image("altocumu", {2880, 1080, 1935, 1245}, kShown, kUp, PictureId::PhotoAltocumulus,
           {.stretched = true}),
-    image("imagenfondo", {0, 30, 8190, 6000}, kShown, kArrow, PictureId::Background),
+    image("imagenfondo", kBackgroundPlace, kShown, kArrow, PictureId::Background),
 };
 static_assert(kControls.size() == 55);
 

@@ -1,10 +1,10 @@
 #include "assets/painter/picture_painter.h"
 
-#include "assets/painter/backdrop.h"
-#include "assets/painter/cloud_photos.h"
-#include "assets/painter/icons.h"
-#include "assets/painter/map.h"
-#include "assets/painter/small_bitmaps.h"
+#include "assets/painter/drawings/backdrop.h"
+#include "assets/painter/drawings/icons.h"
+#include "assets/painter/drawings/map.h"
+#include "assets/painter/drawings/small_bitmaps.h"
+#include "assets/painter/photographs/cloud_photos.h"
 
 namespace nefelio::assets {
 

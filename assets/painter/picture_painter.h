@@ -1,5 +1,6 @@
-// Paints the program's pictures. Deterministic: the same picture and scale give
-// the same pixels on every run.
+// Paints the program's pictures: the one door to the painter for its tools and
+// tests. The pictures are in photographs/ and drawings/, painted with kit/.
+// Deterministic: the same picture and scale give the same pixels on every run.
 #pragma once
 
 #include <QImage>

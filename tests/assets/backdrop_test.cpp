@@ -1,5 +1,5 @@
 // The background and the two pictures cut from it.
-#include "assets/painter/backdrop.h"
+#include "assets/painter/drawings/backdrop.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "assets/painter/photo_frame.h"
+#include "assets/painter/photographs/frame.h"
 #include "tests/assets/painted.h"
 
 namespace nefelio::assets {

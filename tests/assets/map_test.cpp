@@ -1,5 +1,5 @@
 // The two map halves: one picture of Spain cut in two.
-#include "assets/painter/map.h"
+#include "assets/painter/drawings/map.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,10 @@
 // The frame of the six photographs, pixel for pixel.
-#include "assets/painter/photo_frame.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 
+#include "assets/painter/photographs/frame.h"
 #include "tests/assets/painted.h"
 
 namespace nefelio::assets {

@@ -1,11 +1,11 @@
 // How the photographs are stored: smooth tones survive, and what compression does
 // to an edge stays within the blocks the edge crosses.
-#include "assets/painter/photo_storage.h"
-
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <cstdlib>
+
+#include "assets/painter/photographs/storage.h"
 
 namespace nefelio::assets {
 namespace {

@@ -1,6 +1,6 @@
 // The light gathered through a cloud, and the grid the photographs' skies are
 // computed on.
-#include "assets/painter/sky_volume.h"
+#include "assets/painter/kit/sky_volume.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,10 @@ CloudVolume slab(double sigma) {
     return cloud;
 }
 
-const SkyLight kNoon{{0.0, 1.0, 0.0}, {1.0, 1.0, 1.0}, {0.2, 0.2, 0.2}, {0.1, 0.1, 0.1}};
+const SkyLight kNoon{.sun = {0.0, 1.0, 0.0},
+                     .sunlight = {1.0, 1.0, 1.0},
+                     .ambientAbove = {0.2, 0.2, 0.2},
+                     .ambientBelow = {0.1, 0.1, 0.1}};
 
 TEST(GatherCloud, WhatShowsThroughAnEvenSlabFallsOffAsItsDepthSays) {
     // Straight up the slab is 1 km deep; at 30 degrees the line of sight crosses 2 km.

@@ -1,4 +1,4 @@
-#include "assets/painter/photo_frame.h"
+#include "assets/painter/photographs/frame.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "assets/painter/sky_volume.h"
+#include "assets/painter/kit/sky_volume.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <thread>
 
-#include "assets/painter/noise.h"
+#include "assets/painter/kit/noise.h"
 
 namespace nefelio::assets {
 namespace {

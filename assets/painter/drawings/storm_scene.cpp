@@ -1,12 +1,13 @@
-#include "assets/painter/storm_scene.h"
+#include "assets/painter/drawings/storm_scene.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
-#include "assets/painter/noise.h"
-#include "assets/painter/shading.h"
+#include "assets/painter/kit/noise.h"
+#include "assets/painter/kit/shading.h"
 
 namespace nefelio::assets {
 namespace {
@@ -14,24 +15,28 @@ namespace {
 using noise::fbm;
 using noise::hash01;
 
+// The base of this picture's noise seeds: each of its seeds is kSeed plus an offset
+// of its own.
+constexpr std::uint32_t kSeed = 200;
+
 constexpr double kWidth = kStormSceneArea.width();
 constexpr double kHeight = kStormSceneArea.height();
 
 double farHills(double x) {
-    return 86.0 + 7.0 * (fbm(x * 0.012, 0.4, 201, 3) - 0.5) -
+    return 86.0 + 7.0 * (fbm(x * 0.012, 0.4, kSeed + 1, 3) - 0.5) -
            6.0 * std::exp(-std::pow((x - 90.0) / 40.0, 2));
 }
 
 double nearHills(double x) {
-    return 97.0 + 8.0 * (fbm(x * 0.009, 1.7, 202, 4) - 0.5) -
+    return 97.0 + 8.0 * (fbm(x * 0.009, 1.7, kSeed + 2, 4) - 0.5) -
            5.0 * std::exp(-std::pow((x - 300.0) / 50.0, 2));
 }
 
 // Heavy storm cloud: a thick, churning layer, darkest at its base.
 double cloudBody(double x, double y) {
-    const double wx = fbm(x * 0.006, y * 0.014, 203, 3) - 0.5;
-    const double wy = fbm(x * 0.006 + 7.3, y * 0.014 - 2.1, 204, 3) - 0.5;
-    return fbm(x * 0.012 + wx * 1.6, y * 0.028 + wy * 1.6, 205, 6);
+    const double wx = fbm(x * 0.006, y * 0.014, kSeed + 3, 3) - 0.5;
+    const double wy = fbm(x * 0.006 + 7.3, y * 0.014 - 2.1, kSeed + 4, 3) - 0.5;
+    return fbm(x * 0.012 + wx * 1.6, y * 0.028 + wy * 1.6, kSeed + 5, 6);
 }
 
 Rgb sky(double x, double y) {
@@ -52,11 +57,11 @@ Rgb sky(double x, double y) {
         std::exp(-(std::pow((x - 290.0) / 70.0, 2) + std::pow((y - 28.0) / 22.0, 2)));
     out = mix(out, hexRgb(0x8C94A2), gap * smoothstep(0.55, 0.35, d) * 0.8);
     // Rain shafts slanting down to the hills, paler where the light gets through.
-    const double rain = smoothstep(0.55, 0.8, fbm((x + y * 0.35) * 0.03, y * 0.004, 206, 3)) *
+    const double rain = smoothstep(0.55, 0.8, fbm((x + y * 0.35) * 0.03, y * 0.004, kSeed + 6, 3)) *
                         smoothstep(40.0, 85.0, y);
     out = mix(out, hexRgb(0x6C7380), rain * 0.45);
     const double glow = std::exp(-std::pow((y - 84.0) / 10.0, 2)) *
-                        (0.6 + 0.8 * (fbm(x * 0.01, 3.1, 207, 2) - 0.5));
+                        (0.6 + 0.8 * (fbm(x * 0.01, 3.1, kSeed + 7, 2) - 0.5));
     return mix(out, hexRgb(0x7A808A), clamp01(glow) * 0.55);
 }
 
@@ -69,14 +74,14 @@ Rgb land(double x, double y) {
     if (y < near) {
         // Distant hills, blue with haze.
         const Rgb hill = mix(hexRgb(0x3A4250), hexRgb(0x2E3640), smoothstep(far, far + 12.0, y));
-        return hill * (0.92 + 0.16 * fbm(x * 0.08, y * 0.08, 208, 3));
+        return hill * (0.92 + 0.16 * fbm(x * 0.08, y * 0.08, kSeed + 8, 3));
     }
     // The near slope: dark green fields and scrub, a little lighter further down
     // where the town spreads.
-    const double scrub = fbm(x * 0.12, y * 0.16, 209, 4);
+    const double scrub = fbm(x * 0.12, y * 0.16, kSeed + 9, 4);
     Rgb slope = mix(hexRgb(0x2A3324), hexRgb(0x3E4632), smoothstep(near, kHeight, y));
     slope = mix(slope, hexRgb(0x1A2016), smoothstep(0.55, 0.75, scrub));
-    return slope * (0.9 + 0.2 * fbm(x * 0.3, y * 0.3, 210, 2));
+    return slope * (0.9 + 0.2 * fbm(x * 0.3, y * 0.3, kSeed + 10, 2));
 }
 
 // --- the town ---------------------------------------------------------------
@@ -90,7 +95,7 @@ QColor colourOf(Rgb c) {
 }
 
 void house(QPainter& p, double x, double base, double w, double h, int row, int index) {
-    const auto pick = [&](int k) { return hash01(row * 1000 + index, k, 211); };
+    const auto pick = [&](int k) { return hash01(row * 1000 + index, k, kSeed + 11); };
     // Dull storm light on the walls.
     const double light = 0.7 + 0.16 * pick(0);
     const Rgb wall = hexRgb(kWalls[static_cast<std::size_t>(pick(1) * kWalls.size())]) * light;
@@ -125,7 +130,7 @@ void house(QPainter& p, double x, double base, double w, double h, int row, int 
         for (int c = 0; c < columns; ++c) {
             const double wx = x + (c + 0.5) * w / columns - win * 0.5;
             const double wy = top + (f + 0.5) * h / floors - win * 0.6;
-            const bool lit = hash01(row * 1000 + index, 20 + f * 8 + c, 212) < 0.12;
+            const bool lit = hash01(row * 1000 + index, 20 + f * 8 + c, kSeed + 12) < 0.12;
             p.setBrush(lit ? QColor(0xE0, 0xC4, 0x70) : colourOf(hexRgb(0x2A2622)));
             p.drawRect(QRectF(wx, wy, win, win * 1.2));
         }
@@ -168,13 +173,13 @@ void drawTown(QPainter& p) {
         const double depth = row / 5.0;
         const double rowBase = 108.0 + row * 8.5;
         const double scale = 0.55 + 0.9 * depth;
-        double x = -6.0 + 8.0 * hash01(row, 0, 213);
+        double x = -6.0 + 8.0 * hash01(row, 0, kSeed + 13);
         int index = 0;
         while (x < kWidth + 4.0) {
-            const double w = scale * (7.0 + 6.0 * hash01(row, index * 4 + 1, 213));
-            const double h = scale * (5.0 + 4.0 * hash01(row, index * 4 + 2, 213));
-            const double base = rowBase + 3.0 * (hash01(row, index * 4 + 3, 213) - 0.5);
-            if (hash01(row, index * 4 + 4, 214) < 0.18) {
+            const double w = scale * (7.0 + 6.0 * hash01(row, index * 4 + 1, kSeed + 13));
+            const double h = scale * (5.0 + 4.0 * hash01(row, index * 4 + 2, kSeed + 13));
+            const double base = rowBase + 3.0 * (hash01(row, index * 4 + 3, kSeed + 13) - 0.5);
+            if (hash01(row, index * 4 + 4, kSeed + 14) < 0.18) {
                 tree(p, x + w * 0.5, base, w * 0.8);
             } else {
                 house(p, x, base, w, h, row, index);
@@ -182,7 +187,7 @@ void drawTown(QPainter& p) {
             if (row == 2 && index == 16) {
                 churchTower(p, x + w + 6.0, base + 1.0);
             }
-            x += w * (1.3 + 0.4 * hash01(row, index * 4 + 5, 213));
+            x += w * (1.3 + 0.4 * hash01(row, index * 4 + 5, kSeed + 13));
             ++index;
         }
     }
@@ -195,7 +200,7 @@ QImage paintStormScene(int scale) {
                  QImage::Format_RGB32);
     shadePixels(image, image.rect(), scale, QPointF(0, 0), 1, [](double x, double y) {
         Rgb c = land(x, y);
-        const double g = (noise::value(x * 1.7, y * 1.7, 215) - 0.5) * 0.035;
+        const double g = (noise::value(x * 1.7, y * 1.7, kSeed + 15) - 0.5) * 0.035;
         return c + Rgb{g, g, g};
     });
     QPainter p(&image);

@@ -1,4 +1,4 @@
-#include "assets/painter/noise.h"
+#include "assets/painter/kit/noise.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "assets/painter/photo_storage.h"
+#include "assets/painter/photographs/storage.h"
 
 #include <algorithm>
 #include <array>

@@ -9,16 +9,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "assets/painter/noise.h"
-#include "assets/painter/shading.h"
+#include "assets/painter/kit/noise.h"
+#include "assets/painter/kit/shading.h"
 
 namespace nefelio::assets {
-
-// The photograph's size inside the frame, in 1x pixels.
-struct PhotoSize {
-    double w;
-    double h;
-};
 
 // A photograph's colour at a point.
 using Scene = std::function<Rgb(double x, double y)>;

@@ -15,15 +15,19 @@
 #include <memory>
 #include <vector>
 
-#include "assets/painter/noise.h"
-#include "assets/painter/photo_scenes.h"
-#include "assets/painter/sky_volume.h"
+#include "assets/painter/kit/noise.h"
+#include "assets/painter/kit/sky_volume.h"
+#include "assets/painter/photographs/scenes.h"
 
 namespace nefelio::assets {
 namespace {
 
 using noise::fbm;
 using noise::hash01;
+
+// The base of this picture's noise seeds: each of its seeds is kSeed plus an offset
+// of its own.
+constexpr std::uint32_t kSeed = 500;
 
 constexpr double kBase = 3.4;         // the layer's middle height, km
 constexpr double kDensity = 24.0;     // extinction inside a cloudlet, per km
@@ -99,47 +103,48 @@ Masses cloudletMasses(double x, double z, double spacing, double cover, double l
 // shares from place to place, over patches of denser and thinner cover; far off,
 // the layer ends in a ragged edge short of the horizon.
 Layer layerAt(double x, double z) {
-    const double edge = 28.0 + 10.0 * (fbm(x * 0.04, 0.7, 508, 3) - 0.5);
+    const double edge = 28.0 + 10.0 * (fbm(x * 0.04, 0.7, kSeed + 8, 3) - 0.5);
     const double ending = smoothstep(edge + 4.0, edge - 12.0, z);
-    const double patches = fbm(x * 0.12, z * 0.15, 505, 4);
+    const double patches = fbm(x * 0.12, z * 0.15, kSeed + 5, 4);
     // Broad lanes of open sky run through the layer, wider and fewer than the
     // gaps between patches, so that far off it does not close into even rows.
-    const double lanes = smoothstep(0.32, 0.5, fbm(x * 0.045, z * 0.06, 541, 3));
+    const double lanes = smoothstep(0.32, 0.5, fbm(x * 0.045, z * 0.06, kSeed + 41, 3));
     const double cover = smoothstep(0.3, 0.6, patches) * lanes * ending;
     if (cover <= 0.0) {
         return {};
     }
-    const double sizes = fbm(x * 0.06, z * 0.09, 506, 3) - 0.5;
+    const double sizes = fbm(x * 0.06, z * 0.09, kSeed + 6, 3) - 0.5;
     const double near = smoothstep(26.0, 9.0, z);
     // The wind shear across the layer has set its cloudlets in loose bands, whose
     // direction turns slowly across the sky: along them (a) the cloudlets are
     // drawn out a little, across them (b) the bands rise and fall in waves with
     // irregular gaps between.
-    const double turn = 0.62 + 0.5 * (fbm(x * 0.025, z * 0.03, 561, 2) - 0.5);
+    const double turn = 0.62 + 0.5 * (fbm(x * 0.025, z * 0.03, kSeed + 61, 2) - 0.5);
     const double a = x * std::cos(turn) + z * std::sin(turn);
     const double b = -x * std::sin(turn) + z * std::cos(turn);
-    const double phase = 2.6 * fbm(a * 0.08, b * 0.05, 562, 3);
+    const double phase = 2.6 * fbm(a * 0.08, b * 0.05, kSeed + 62, 3);
     const double crest = std::sin(b * 2.1 + phase * 6.283);
     const double bands = 0.45 + 0.55 * smoothstep(-0.6, 0.5, crest);
     const double banded =
         cover * (1.0 - (1.0 - bands) * (0.3 + 0.5 * smoothstep(0.4, 0.6, patches)));
-    const Masses large = cloudletMasses(a, b, 1.5, banded + 0.6 * sizes, 0.3 * near, 502);
-    const Masses middling = cloudletMasses(a, b, 0.95, banded - 0.05, 0.28 * near, 507);
-    const Masses small = cloudletMasses(a, b, 0.55, banded - 0.15 - 0.6 * sizes, 0.2 * near, 513);
+    const Masses large = cloudletMasses(a, b, 1.5, banded + 0.6 * sizes, 0.3 * near, kSeed + 2);
+    const Masses middling = cloudletMasses(a, b, 0.95, banded - 0.05, 0.28 * near, kSeed + 7);
+    const Masses small =
+        cloudletMasses(a, b, 0.55, banded - 0.15 - 0.6 * sizes, 0.2 * near, kSeed + 13);
     const double wl = 0.2 * large.sum;
     const double wm = 0.14 * middling.sum;
     const double ws = 0.08 * small.sum * (0.4 + 0.6 * near);
     // Far off, the cloudlets are too small to tell apart and run together into a
     // thin, mottled sheet, broken where the layer is broken.
     const double far = smoothstep(11.0, 22.0, z);
-    const double mottled = smoothstep(0.3, 0.7, fbm(a * 0.9, b * 1.4, 563, 3));
+    const double mottled = smoothstep(0.3, 0.7, fbm(a * 0.9, b * 1.4, kSeed + 63, 3));
     const double sheet =
         0.08 * far * mottled * smoothstep(0.25, 0.5, patches) * lanes * ending * bands;
     const double heaped = wl + wm + ws + sheet;
     Layer layer;
     // Whole patches of the layer are moister or drier than others; within them
     // each cloudlet is denser or thinner than its neighbours.
-    const double moisture = fbm(x * 0.08, z * 0.1, 547, 3) - 0.5;
+    const double moisture = fbm(x * 0.08, z * 0.1, kSeed + 47, 3) - 0.5;
     const double massed = wl + wm + ws;
     const double dense =
         massed > 0.0 ? (wl * large.dense + wm * middling.dense + ws * small.dense) / massed : 0.5;
@@ -152,9 +157,10 @@ Layer layerAt(double x, double z) {
     // thin places the light shines through.
     // Finer still, the droplets gather in small curds and thin out between them,
     // a texture that is lost in the distance.
-    const double curds = fbm(x * 7.5, z * 7.5, 520, 2) - 0.5;
-    const double knots =
-        1.0 + 0.7 * (0.3 + 0.7 * near) * (fbm(x * 2.6, z * 2.6, 519, 3) - 0.5) + 0.9 * near * curds;
+    const double curds = fbm(x * 7.5, z * 7.5, kSeed + 20, 2) - 0.5;
+    const double knots = 1.0 +
+                         0.7 * (0.3 + 0.7 * near) * (fbm(x * 2.6, z * 2.6, kSeed + 19, 3) - 0.5) +
+                         0.9 * near * curds;
     layer.thickness = 0.28 * (1.0 - std::exp(-heaped * knots / 0.28));
     // The layer undulates a little, so that some cloudlets hang lower than others.
     // Each cloudlet floats at its own height too: the sun's rays, skimming in
@@ -162,7 +168,7 @@ Layer layerAt(double x, double z) {
     // behind them a little higher in their shade.
     const double lift =
         massed > 0.0 ? (wl * large.lift + wm * middling.lift + ws * small.lift) / massed : 0.0;
-    layer.middle = 0.09 * (fbm(x * 0.35, z * 0.35, 509, 3) - 0.5) + 0.12 * lift;
+    layer.middle = 0.09 * (fbm(x * 0.35, z * 0.35, kSeed + 9, 3) - 0.5) + 0.12 * lift;
     return layer;
 }
 
@@ -236,7 +242,7 @@ double extinction(const LayerMap& map, const Vec3& p) {
     }
     // Each cloudlet is heaped of smaller puffs, and its base is uneven: lumps in
     // all three dimensions swell and hollow its surface.
-    inside += kLumps * (2.0 * noise::fbm3(p.x * 7.0, p.y * 7.0, p.z * 7.0, 571, 3) - 1.0);
+    inside += kLumps * (2.0 * noise::fbm3(p.x * 7.0, p.y * 7.0, p.z * 7.0, kSeed + 71, 3) - 1.0);
     return kDensity * layer.density * smoothstep(0.0, 0.12, inside);
 }
 
@@ -263,11 +269,12 @@ Rgb sunlitAt(Vec3 ray, double distance) {
     tint = mix(tint, golden, towardsSun);
     const Vec3 p = ray * distance;
     const double across = p.x - p.z * std::tan(kSunAzimuth);
-    const double beams = smoothstep(0.5, 0.62, fbm(across * 0.22, p.z * 0.012, 551, 3));
+    const double beams = smoothstep(0.5, 0.62, fbm(across * 0.22, p.z * 0.012, kSeed + 51, 3));
     // Nearer by, cloudlets that hang lower on the sun's side shade those behind
     // them, in narrower lanes drawn out along its rays.
-    const double shaded = smoothstep(0.5, 0.6, fbm(across * 0.8, p.z * 0.06, 553, 3));
-    const double ridge = smoothstep(24.0, 38.0, p.z) * (0.6 + 0.4 * fbm(p.x * 0.1, 2.3, 552, 2));
+    const double shaded = smoothstep(0.5, 0.6, fbm(across * 0.8, p.z * 0.06, kSeed + 53, 3));
+    const double ridge =
+        smoothstep(24.0, 38.0, p.z) * (0.6 + 0.4 * fbm(p.x * 0.1, 2.3, kSeed + 52, 2));
     return tint * ((1.0 - 0.75 * beams) * (1.0 - 0.6 * shaded) * (1.0 - 0.6 * ridge));
 }
 
@@ -292,14 +299,14 @@ Rgb skyAt(Vec3 ray) {
 
 Scene altocumulusScene(PhotoSize size) {
     // The camera tilted up a little: the horizon lies at three quarters of the height.
-    const SkyView view{size, 0.156, std::tan(0.45)};
-    const SkyLight light{normalised({std::sin(kSunAzimuth), -0.02, std::cos(kSunAzimuth)}),
-                         {0.75, 0.28, 0.065},
-                         {0.035, 0.037, 0.052},
-                         {0.05, 0.042, 0.056},
-                         0.55,
-                         0.15,
-                         0.55};
+    const SkyView view{.size = size, .pitch = 0.156, .tanHalfWidth = std::tan(0.45)};
+    const SkyLight light{.sun = normalised({std::sin(kSunAzimuth), -0.02, std::cos(kSunAzimuth)}),
+                         .sunlight = {0.75, 0.28, 0.065},
+                         .ambientAbove = {0.035, 0.037, 0.052},
+                         .ambientBelow = {0.05, 0.042, 0.056},
+                         .forward = 0.55,
+                         .backShare = 0.15,
+                         .rescattered = 0.55};
     const auto map = std::make_shared<const LayerMap>();
     const CloudVolume cloud{.extinction = [map](const Vec3& p) { return extinction(*map, p); },
                             .low = {-40.0, kBase - 0.24, 5.0},
@@ -311,7 +318,7 @@ Scene altocumulusScene(PhotoSize size) {
         size,
         [=](double x, double y) {
             const Vec3 ray = view.ray(x, y);
-            CloudLight seen = gatherCloud(cloud, light, ray, pointJitter(x, y, 517));
+            CloudLight seen = gatherCloud(cloud, light, ray, pointJitter(x, y, kSeed + 17));
             // The sun's part of the clouds' light is tinted and shaded where it
             // falls on the layer; the sky's part is not.
             if (seen.transmittance < 0.999) {
@@ -331,16 +338,16 @@ Scene altocumulusScene(PhotoSize size) {
         const Rgb glowAbove = (*picture)(x, size.h * 0.745);
         const Rgb dusk = hexRgb(0x2A1C14);
         // Far off, a low ridge barely darker than the haze.
-        const double farthest = hillLine(x, size.h * 0.765, 1.6, 45.0, 531);
+        const double farthest = hillLine(x, size.h * 0.765, 1.6, 45.0, kSeed + 31);
         c = mix(c, mix(dusk, glowAbove, 0.74 + 0.08 * smoothstep(farthest, farthest + 5.0, y)),
                 edgeCoverage(farthest - y));
         // A nearer ridge with a rounded summit, half lost in the haze; mist pools
         // in the folds at its foot, so it is darkest along its crest.
-        const double folds =
-            fbm(x * 0.2, y * 0.5, 521, 4) - 0.5 + 0.5 * (fbm(x * 0.9, y * 1.4, 522, 3) - 0.5);
-        const double far = hillLine(x, size.h * 0.785, 3.0, 30.0, 506) -
+        const double folds = fbm(x * 0.2, y * 0.5, kSeed + 21, 4) - 0.5 +
+                             0.5 * (fbm(x * 0.9, y * 1.4, kSeed + 22, 3) - 0.5);
+        const double far = hillLine(x, size.h * 0.785, 3.0, 30.0, kSeed + 6) -
                            3.5 * bell(x, size.w * 0.25, 14.0) +
-                           0.5 * (fbm(x * 0.7, 1.9, 532, 2) - 0.5);
+                           0.5 * (fbm(x * 0.7, 1.9, kSeed + 32, 2) - 0.5);
         const Rgb farLand =
             mix(dusk, glowAbove, 0.48 + 0.3 * smoothstep(far + 1.0, far + 8.0, y) + 0.2 * folds);
         c = mix(c, farLand, edgeCoverage(far - y));
@@ -351,12 +358,14 @@ Scene altocumulusScene(PhotoSize size) {
         // trees of many heights in groups and gaps, a few tall crowns standing
         // out, and here and there a clearing where the bare crest shows.
         const double nearTop =
-            hillLine(x, size.h * 0.845, 4.0, 22.0, 507) - 4.5 * bell(x, size.w * 0.8, 16.0);
-        const double clearing = smoothstep(0.6, 0.7, fbm(x * 0.05, 8.3, 534, 2));
-        const double tallGroups = smoothstep(0.5, 0.64, fbm(x * 0.07, 2.7, 535, 3));
-        const Treeline woods{1.8, 2.4, 0.8, 0.1, 515};
-        const Treeline tall{2.6, 4.4, 0.7, 0.35, 536};
-        const double slope = fbm(x * 0.12, y * 0.2, 508, 5);
+            hillLine(x, size.h * 0.845, 4.0, 22.0, kSeed + 7) - 4.5 * bell(x, size.w * 0.8, 16.0);
+        const double clearing = smoothstep(0.6, 0.7, fbm(x * 0.05, 8.3, kSeed + 34, 2));
+        const double tallGroups = smoothstep(0.5, 0.64, fbm(x * 0.07, 2.7, kSeed + 35, 3));
+        const Treeline woods{
+            .crown = 1.8, .height = 2.4, .relief = 0.8, .spires = 0.1, .seed = kSeed + 15};
+        const Treeline tall{
+            .crown = 2.6, .height = 4.4, .relief = 0.7, .spires = 0.35, .seed = kSeed + 36};
+        const double slope = fbm(x * 0.12, y * 0.2, kSeed + 8, 5);
         const Rgb ridge = mix(hexRgb(0x140D09) * (0.85 + 0.3 * slope), glowAbove,
                               0.06 + 0.15 * smoothstep(nearTop + 1.0, size.h - 4.0, y));
         const double ground = edgeCoverage(nearTop + 1.0 - y);
@@ -370,30 +379,31 @@ Scene altocumulusScene(PhotoSize size) {
         const double sunward = bell(x, sunX, size.w * 0.3);
         // Its top heaps up in broad, soft billows, higher in some stretches of the
         // valley than in others, with smaller heaps riding on them.
-        const double stretches = fbm(x * 0.03, 3.1, 509, 3) - 0.5;
-        const double swelling = fbm(x * 0.07, 0.5, 510, 3) - 0.5;
+        const double stretches = fbm(x * 0.03, 3.1, kSeed + 9, 3) - 0.5;
+        const double swelling = fbm(x * 0.07, 0.5, kSeed + 10, 3) - 0.5;
         const double billows = std::sqrt(swelling * swelling + 0.002);
-        const double heaps = fbm(x * 0.25, 1.3, 542, 2) - 0.5;
+        const double heaps = fbm(x * 0.25, 1.3, kSeed + 42, 2) - 0.5;
         const double mistTop =
             size.h - 8.0 + 14.0 * stretches - 7.0 * billows - 2.5 * std::abs(heaps);
         const double depth = y - mistTop;
         // The top is no edge but a thinning: the mist fades out upwards over a
         // few pixels, more gently where it is stirred into wisps.
-        const double drift = fbm(x * 0.05, y * 0.25, 527, 2) - 0.5;
-        const double stirred = fbm(x * 0.12 + 3.0 * drift, y * 0.35, 526, 3);
+        const double drift = fbm(x * 0.05, y * 0.25, kSeed + 27, 2) - 0.5;
+        const double stirred = fbm(x * 0.12 + 3.0 * drift, y * 0.35, kSeed + 26, 3);
         const double dense = smoothstep(-3.5 - 3.0 * stirred, 2.5, depth);
         // Above it, the air of the valley is hazy with thinner mist that rises
         // among the trees, so that the lower slope of the ridge fades into the
         // glow rather than ending at a line.
-        const double lifted = 4.0 * (fbm(x * 0.04, 0.7, 518, 3) - 0.5);
+        const double lifted = 4.0 * (fbm(x * 0.04, 0.7, kSeed + 18, 3) - 0.5);
         const double rising =
             (0.4 + 0.3 * sunward) * std::pow(smoothstep(-12.0, 0.0, depth + lifted), 1.8);
         // Where the mist is thinner, the darker valley floor shows through it in
         // long lanes, drawn out flat by the distance.
-        const double thin = smoothstep(0.5, 0.68, fbm(x * 0.03 + 2.0 * drift, y * 0.14, 571, 3)) *
-                            smoothstep(1.0, 6.0, depth) * (1.0 - 0.5 * sunward);
+        const double thin =
+            smoothstep(0.5, 0.68, fbm(x * 0.03 + 2.0 * drift, y * 0.14, kSeed + 71, 3)) *
+            smoothstep(1.0, 6.0, depth) * (1.0 - 0.5 * sunward);
         const double mist = std::max(dense * (1.0 - 0.22 * thin), rising);
-        const double swells = fbm(x * 0.09 + 2.0 * drift, y * 0.18, 528, 4) - 0.5;
+        const double swells = fbm(x * 0.09 + 2.0 * drift, y * 0.18, kSeed + 28, 4) - 0.5;
         const Rgb glow = mix(hexRgb(0xB0824E), hexRgb(0xFFE9A2),
                              clamp01(0.15 + 0.7 * sunward + 0.25 * smoothstep(0.0, 9.0, depth) +
                                      0.5 * swells - 0.12 * thin));

@@ -14,14 +14,18 @@
 #include <memory>
 #include <vector>
 
-#include "assets/painter/noise.h"
-#include "assets/painter/photo_scenes.h"
-#include "assets/painter/sky_volume.h"
+#include "assets/painter/kit/noise.h"
+#include "assets/painter/kit/sky_volume.h"
+#include "assets/painter/photographs/scenes.h"
 
 namespace nefelio::assets {
 namespace {
 
 using noise::hash01;
+
+// The base of this picture's noise seeds: each of its seeds is kSeed plus an offset
+// of its own.
+constexpr std::uint32_t kSeed = 600;
 
 constexpr double kBase = 1.2;  // the condensation level, km
 
@@ -41,17 +45,17 @@ struct Cluster {
 // Knobs swell out of the upper and front side of `parent`, each of them carrying
 // smaller knobs of its own, `depth` levels down.
 void addKnobs(const Lobe& parent, int depth, int key, std::vector<Lobe>& lobes) {
-    const int count = 4 + static_cast<int>(hash01(key, 0, 640) * 3.0);
+    const int count = 4 + static_cast<int>(hash01(key, 0, kSeed + 40) * 3.0);
     for (int k = 0; k < count; ++k) {
         const int id = key * 11 + k;
         // Directions over the upper half, leaning towards the viewer.
-        const double around = (hash01(id, 1, 641) - 0.5) * 2.6;
-        const double towards = (hash01(id, 2, 642) - 0.3) * 1.2;
+        const double around = (hash01(id, 1, kSeed + 41) - 0.5) * 2.6;
+        const double towards = (hash01(id, 2, kSeed + 42) - 0.3) * 1.2;
         const Vec3 dir = normalised({std::sin(around), std::cos(around) * 0.9, -towards});
         if (dir.y < -0.1) {
             continue;
         }
-        const double r = parent.r * (0.32 + 0.2 * hash01(id, 3, 643));
+        const double r = parent.r * (0.32 + 0.2 * hash01(id, 3, kSeed + 43));
         const Lobe knob{parent.c + dir * (parent.r - r * 0.4), r};
         lobes.push_back(knob);
         if (depth > 1) {
@@ -75,12 +79,13 @@ std::vector<Cluster> buildHeap() {
     std::vector<Cluster> heap;
     // The broad lower body along the base, blunt at both ends.
     for (int i = 0; i < 9; ++i) {
-        const double x = -2.0 + i * 0.49 + 0.12 * (hash01(i, 4, 650) - 0.5);
+        const double x = -2.0 + i * 0.49 + 0.12 * (hash01(i, 4, kSeed + 50) - 0.5);
         const double r =
-            0.48 + 0.2 * hash01(i, 5, 650) - 0.06 * std::pow(std::abs(i - 4.0) / 4.0, 2);
+            0.48 + 0.2 * hash01(i, 5, kSeed + 50) - 0.06 * std::pow(std::abs(i - 4.0) / 4.0, 2);
         // Centred above the base, so that the sides curve in towards it.
         heap.push_back(
-            grown({{x, kBase + 0.3, 6.0 + 0.6 * (hash01(i, 6, 650) - 0.5)}, r + 0.08}, 1, 100 + i));
+            grown({{x, kBase + 0.3, 6.0 + 0.6 * (hash01(i, 6, kSeed + 50) - 0.5)}, r + 0.08}, 1,
+                  100 + i));
     }
     // Towers: the tallest left of the middle, lower shoulders either side.
     const Lobe towers[] = {
@@ -145,7 +150,8 @@ double surfaceDistance(const std::vector<Cluster>& heap, const Vec3& p) {
     const double rise = riseAt(p);
     // The billows are not of one size all over: here the heap breaks into fine
     // cauliflower, there into fewer, larger swellings.
-    const double fine = smoothstep(0.3, 0.7, noise::fbm3(p.x * 0.7, p.y * 0.7, p.z * 0.7, 699, 2));
+    const double fine =
+        smoothstep(0.3, 0.7, noise::fbm3(p.x * 0.7, p.y * 0.7, p.z * 0.7, kSeed + 99, 2));
     const auto billowsAt = [&](double f, std::uint32_t seed) {
         const double coarse = noise::turbulence3(p.x * f, p.y * f, p.z * f, seed, 2, 0.5);
         const double g = f * 1.9;
@@ -156,14 +162,15 @@ double surfaceDistance(const std::vector<Cluster>& heap, const Vec3& p) {
         const auto crease = [](double t) { return std::min(0.35 - t, 0.1); };
         return crease(coarse) * (1.3 - 0.6 * fine) + crease(small) * 0.8 * fine;
     };
-    const double turrets = noise::turbulence3(p.x * 1.4, p.y * 1.4, p.z * 1.4, 667, 2);
+    const double turrets = noise::turbulence3(p.x * 1.4, p.y * 1.4, p.z * 1.4, kSeed + 67, 2);
     // Older parts of the heap have lost their sharp billows to the dry air around
     // them and are smoother than the growing ones.
     const double age =
-        smoothstep(0.35, 0.65, noise::fbm3(p.x * 0.5 + 5.0, p.y * 0.5, p.z * 0.5, 698, 2));
+        smoothstep(0.35, 0.65, noise::fbm3(p.x * 0.5 + 5.0, p.y * 0.5, p.z * 0.5, kSeed + 98, 2));
     const double sharp = 1.0 - 0.65 * age;
-    return d + (0.03 + 0.07 * rise) * billowsAt(2.2, 661) + (0.03 + 0.12 * rise) * (0.3 - turrets) +
-           sharp * (0.015 + 0.035 * rise) * billowsAt(8.0, 663);
+    return d + (0.03 + 0.07 * rise) * billowsAt(2.2, kSeed + 61) +
+           (0.03 + 0.12 * rise) * (0.3 - turrets) +
+           sharp * (0.015 + 0.035 * rise) * billowsAt(8.0, kSeed + 63);
 }
 
 double extinction(const SampledVolume& surface, const Vec3& p) {
@@ -178,14 +185,15 @@ double extinction(const SampledVolume& surface, const Vec3& p) {
     // The finest cauliflower, smaller than the grid holds: at the surface only.
     if (std::abs(d) < 0.04) {
         d += (0.006 + 0.01 * rise) *
-             (0.35 - noise::turbulence3(p.x * 22.0, p.y * 22.0, p.z * 22.0, 681, 2, 0.5));
+             (0.35 - noise::turbulence3(p.x * 22.0, p.y * 22.0, p.z * 22.0, kSeed + 81, 2, 0.5));
     }
     const double inside = smoothstep(-0.005, 0.025, -d);
     // Beyond the firm outline of the body and its shoulders, a wispy margin where
     // the cloud evaporates into the dry air; the rising towers keep a crisp edge.
     double margin = smoothstep(0.18, 0.0, d) * (1.0 - inside) * smoothstep(0.85, 0.2, rise);
     if (margin > 0.0) {
-        margin *= smoothstep(0.45, 0.75, noise::fbm3(p.x * 7.0, p.y * 7.0, p.z * 7.0, 662, 3));
+        margin *=
+            smoothstep(0.45, 0.75, noise::fbm3(p.x * 7.0, p.y * 7.0, p.z * 7.0, kSeed + 62, 3));
     }
     const double density = 110.0 * inside + 6.0 * margin;
     if (p.y > kBase + 0.3) {
@@ -193,13 +201,13 @@ double extinction(const SampledVolume& surface, const Vec3& p) {
     }
     // The base: flat and level, each lobe cut off where the air condenses.
     // Level, but not ruled: it sags and rises a little over the heap's width.
-    const double level = kBase + 0.03 * noise::fbm(p.x * 2.5, p.z * 2.5, 666, 3) +
-                         0.18 * (noise::fbm(p.x * 0.6, p.z * 0.6, 669, 2) - 0.5);
+    const double level = kBase + 0.03 * noise::fbm(p.x * 2.5, p.z * 2.5, kSeed + 66, 3) +
+                         0.18 * (noise::fbm(p.x * 0.6, p.z * 0.6, kSeed + 69, 2) - 0.5);
     // Under the base, now and then a ragged shred where the rising air condenses.
-    const double ragged = smoothstep(0.55, 0.75, noise::fbm(p.x * 1.3, p.z * 1.3, 668, 3));
+    const double ragged = smoothstep(0.55, 0.75, noise::fbm(p.x * 1.3, p.z * 1.3, kSeed + 68, 3));
     // The cloud thins out over the last hundred metres or so above the level,
     // so that the base, seen from below and far off, melts into the haze.
-    const double tatters = noise::fbm3(p.x * 9.0, p.y * 9.0, p.z * 9.0, 685, 2);
+    const double tatters = noise::fbm3(p.x * 9.0, p.y * 9.0, p.z * 9.0, kSeed + 85, 2);
     const double base =
         smoothstep(level - 0.04 - 0.12 * ragged, level + 0.22, p.y + 0.06 * tatters);
     return density * base * base;
@@ -229,10 +237,10 @@ double distantHeaps(const Vec3& p) {
     for (const FarHeap& heap : kFarHeaps) {
         ++id;
         for (int k = 0; k < 3; ++k) {
-            const double cx = heap.x + (k - 1) * heap.r * (0.55 + 0.3 * hash01(id, k, 677));
-            const double cz = heap.z + heap.r * 0.5 * (hash01(id, k, 672) - 0.5);
-            const double rk = heap.r * (0.55 + 0.35 * hash01(id, k, 678));
-            const double top = heap.top * (k == 1 ? 1.0 : 0.5 + 0.3 * hash01(id, k, 674));
+            const double cx = heap.x + (k - 1) * heap.r * (0.55 + 0.3 * hash01(id, k, kSeed + 77));
+            const double cz = heap.z + heap.r * 0.5 * (hash01(id, k, kSeed + 72) - 0.5);
+            const double rk = heap.r * (0.55 + 0.35 * hash01(id, k, kSeed + 78));
+            const double top = heap.top * (k == 1 ? 1.0 : 0.5 + 0.3 * hash01(id, k, kSeed + 74));
             const double dx = (p.x - cx) / rk;
             const double dz = (p.z - cz) / rk;
             dome = std::max(dome, 1.0 - dx * dx - dz * dz - (h / top) * (h / top));
@@ -241,8 +249,8 @@ double distantHeaps(const Vec3& p) {
     if (dome < -0.8) {
         return 0.0;
     }
-    const double lumps = noise::fbm3(p.x * 2.0, p.y * 2.5, p.z * 2.0, 675, 3) - 0.5;
-    const double billows = noise::turbulence3(p.x * 5.0, p.y * 5.0, p.z * 5.0, 679, 2);
+    const double lumps = noise::fbm3(p.x * 2.0, p.y * 2.5, p.z * 2.0, kSeed + 75, 3) - 0.5;
+    const double billows = noise::turbulence3(p.x * 5.0, p.y * 5.0, p.z * 5.0, kSeed + 79, 2);
     return 25.0 * smoothstep(0.0, 0.12, dome + 0.9 * lumps - 0.3 * (billows - 0.3));
 }
 
@@ -261,14 +269,14 @@ Rgb skyAt(Vec3 ray) {
     c = c * (1.0 - 0.25 * across * across);
     // Drifts of haze, broad and faint, stretched along the horizon.
     const double azimuth = std::atan2(ray.x, ray.z);
-    const double drift = noise::fbm(azimuth * 2.2, elevation * 5.5, 697, 3) - 0.5;
+    const double drift = noise::fbm(azimuth * 2.2, elevation * 5.5, kSeed + 97, 3) - 0.5;
     const double milk = std::clamp(0.05 + 0.2 * drift, 0.0, 1.0) * std::exp(-elevation / 0.5);
     c = mix(c, Rgb{0.34, 0.43, 0.62}, milk);
     // High up, a few faint veils of ice cloud drawn out into threads by the wind.
     const double u = azimuth * 1.2 + elevation * 0.9;
     const double v = elevation * 1.1 - azimuth * 0.5;
-    const double patch = smoothstep(0.55, 0.8, noise::fbm(u * 1.3, v * 1.6, 693, 3));
-    const double threads = noise::fbm(u * 2.0, v * 26.0, 694, 3);
+    const double patch = smoothstep(0.55, 0.8, noise::fbm(u * 1.3, v * 1.6, kSeed + 93, 3));
+    const double threads = noise::fbm(u * 2.0, v * 26.0, kSeed + 94, 3);
     const double veil =
         0.28 * patch * smoothstep(0.35, 0.75, threads) * smoothstep(0.25, 0.6, elevation);
     c = mix(c, Rgb{0.55, 0.62, 0.78}, veil);
@@ -282,7 +290,7 @@ Rgb skyAt(Vec3 ray) {
 Scene cumulusScene(PhotoSize size) {
     // Seen from a rise 300 m up: the heap's base lies just above the bottom edge,
     // over a strip of hazy sky where the tops of farther heaps show.
-    const SkyView view{size, 0.43, std::tan(0.46)};
+    const SkyView view{.size = size, .pitch = 0.43, .tanHalfWidth = std::tan(0.46)};
     constexpr double kEye = 0.3;
     const std::vector<Cluster> heap = buildHeap();
     const Vec3 low{-3.0, kBase - 0.1, 4.6};
@@ -292,8 +300,14 @@ Scene cumulusScene(PhotoSize size) {
     // Dense droplets: the sun's light goes little way in, and the shaded side
     // stays dark against the sunlit one; only light diffusing through the heap
     // greys its shade and its hollows rather than leaving them the sky's blue.
-    const SkyLight light{
-        kSun, {7.5, 7.2, 6.7}, {0.045, 0.07, 0.15}, {0.03, 0.034, 0.045}, 0.6, 0.2, 0.2, 0.05};
+    const SkyLight light{.sun = kSun,
+                         .sunlight = {7.5, 7.2, 6.7},
+                         .ambientAbove = {0.045, 0.07, 0.15},
+                         .ambientBelow = {0.03, 0.034, 0.045},
+                         .forward = 0.6,
+                         .backShare = 0.2,
+                         .rescattered = 0.2,
+                         .diffused = 0.05};
     const CloudVolume cloud{
         .extinction = [surface](const Vec3& p) { return extinction(*surface, p); },
         .low = low,
@@ -312,9 +326,11 @@ Scene cumulusScene(PhotoSize size) {
         [=](double x, double y) {
             const Vec3 ray = view.ray(x, y);
             const Rgb haze = skyAt({0.0, 0.03, 1.0});
-            const CloudLight distant = gatherCloud(far, light, ray, pointJitter(x, y, 676), kEye);
+            const CloudLight distant =
+                gatherCloud(far, light, ray, pointJitter(x, y, kSeed + 76), kEye);
             const Rgb behind = overBackground(distant, skyAt(ray), haze, 9.0);
-            const CloudLight seen = gatherCloud(cloud, light, ray, pointJitter(x, y, 664), kEye);
+            const CloudLight seen =
+                gatherCloud(cloud, light, ray, pointJitter(x, y, kSeed + 64), kEye);
             return develop(overBackground(seen, behind, haze, 18.0), 0.85);
         },
         2);

@@ -1,4 +1,4 @@
-#include "assets/painter/cloud_photos.h"
+#include "assets/painter/photographs/cloud_photos.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -9,11 +9,11 @@
 #include <numbers>
 #include <tuple>
 
-#include "assets/painter/noise.h"
-#include "assets/painter/photo_frame.h"
-#include "assets/painter/photo_scenes.h"
-#include "assets/painter/photo_storage.h"
-#include "assets/painter/sky_volume.h"
+#include "assets/painter/kit/noise.h"
+#include "assets/painter/kit/sky_volume.h"
+#include "assets/painter/photographs/frame.h"
+#include "assets/painter/photographs/scenes.h"
+#include "assets/painter/photographs/storage.h"
 
 namespace nefelio::assets {
 namespace {

@@ -1,4 +1,4 @@
-#include "assets/painter/icon_palette.h"
+#include "assets/painter/drawings/icon_palette.h"
 
 #include <limits>
 

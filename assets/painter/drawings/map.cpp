@@ -1,10 +1,11 @@
-#include "assets/painter/map.h"
+#include "assets/painter/drawings/map.h"
 
 #include <QPolygonF>
 #include <array>
 #include <cmath>
 
-#include "assets/painter/shading.h"
+#include "assets/painter/kit/geometry.h"
+#include "assets/painter/kit/shading.h"
 
 namespace nefelio::assets {
 namespace {
@@ -68,7 +69,8 @@ struct MapShape {
     QRectF bounds = land.boundingRect();
 
     bool isLand(double x, double y) const {
-        return land.containsPoint(QPointF(x, y), Qt::OddEvenFill) || onIsland(x, y);
+        return inPolygon({land.constData(), static_cast<std::size_t>(land.size())}, x, y) ||
+               onIsland(x, y);
     }
 };
 

@@ -1,9 +1,9 @@
-#include "assets/painter/photo_scenery.h"
+#include "assets/painter/photographs/scenery.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "assets/painter/noise.h"
+#include "assets/painter/kit/noise.h"
 
 namespace nefelio::assets {
 namespace {

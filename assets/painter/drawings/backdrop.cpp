@@ -1,22 +1,58 @@
-#include "assets/painter/backdrop.h"
+#include "assets/painter/drawings/backdrop.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string_view>
 
-#include "assets/painter/glyphs.h"
-#include "assets/painter/noise.h"
-#include "assets/painter/shading.h"
-#include "assets/painter/storm_scene.h"
+#include "assets/painter/drawings/glyphs.h"
+#include "assets/painter/drawings/storm_scene.h"
+#include "assets/painter/kit/noise.h"
+#include "assets/painter/kit/shading.h"
+#include "assets/picture_catalogue.h"
+#include "main_window/backdrop_places.h"
+#include "platform/geometry.h"
 
 namespace nefelio::assets {
 namespace {
 
 using noise::fbm;
+
+// The base of this picture's noise seeds: each of its seeds is kSeed plus an offset
+// of its own.
+constexpr std::uint32_t kSeed = 300;
+
+// The backdrop is as large as the catalogue says, and the pictures are cut from it
+// at their catalogue sizes where the main window shows them over it.
+constexpr PictureInfo kBackground = pictureInfo(PictureId::Background);
+constexpr PictureInfo kPanel = pictureInfo(PictureId::ExplanationPanel);
+constexpr PictureInfo kScrewExit = pictureInfo(PictureId::ScrewExit);
+static_assert(kBackgroundWidth == kBackground.width && kBackgroundHeight == kBackground.height);
+
+// A picture's place in the main window, from the backdrop's own, in pixels.
+constexpr QPoint placeOverBackground(platform::Rect place) {
+    using main_window::kBackgroundPlace;
+    return {(place.left - kBackgroundPlace.left) / platform::kTwipsPerPixel,
+            (place.top - kBackgroundPlace.top) / platform::kTwipsPerPixel};
+}
+// Whether the window shows `picture` at its own size, in whole pixels, at `place`.
+constexpr bool shownWhole(platform::Rect place, const PictureInfo& picture) {
+    return place.width == picture.width * platform::kTwipsPerPixel &&
+           place.height == picture.height * platform::kTwipsPerPixel &&
+           (place.left - main_window::kBackgroundPlace.left) % platform::kTwipsPerPixel == 0 &&
+           (place.top - main_window::kBackgroundPlace.top) % platform::kTwipsPerPixel == 0;
+}
+static_assert(shownWhole(main_window::kBackgroundPlace, kBackground));
+static_assert(shownWhole(main_window::kExplanationPanelPlace, kPanel));
+static_assert(shownWhole(main_window::kScrewExitPlace, kScrewExit));
+static_assert(kPanelOffset == placeOverBackground(main_window::kExplanationPanelPlace),
+              "the explanation panel must be cut where the window shows `contorno`");
+static_assert(kScrewExitOffset == placeOverBackground(main_window::kScrewExitPlace),
+              "the exit screw must be cut where the window shows `salir`");
 
 // Rows of canvas above the background's first row.
 constexpr int kRowsAbove = -kScrewExitOffset.y();
@@ -27,9 +63,9 @@ constexpr int kCanvasHeight = kBackgroundHeight + kRowsAbove;
 // Height of the plaster: a soft mottle, fine horizontal streaks from the trowel
 // and a little grit.
 double plasterHeight(double x, double y) {
-    const double mottle = fbm(x * 0.06, y * 0.07, 301, 3);
-    const double streaks = fbm(x * 0.02, y * 0.7, 302, 2);
-    const double grit = noise::value(x * 0.9, y * 0.9, 303);
+    const double mottle = fbm(x * 0.06, y * 0.07, kSeed + 1, 3);
+    const double streaks = fbm(x * 0.02, y * 0.7, kSeed + 2, 2);
+    const double grit = noise::value(x * 0.9, y * 0.9, kSeed + 3);
     return 0.6 * mottle + 0.3 * streaks + 0.15 * grit;
 }
 
@@ -98,7 +134,7 @@ Rgb plaster(double x, double y, const QImage& relief, int scale) {
     // Embossed: lit from the upper left.
     const double h0 = plasterHeight(x - 0.5, y - 0.5);
     const double h1 = plasterHeight(x + 0.5, y + 0.5);
-    const double tone = 0.82 + 0.05 * (fbm(x * 0.01, y * 0.012, 304, 2) - 0.5);
+    const double tone = 0.82 + 0.05 * (fbm(x * 0.01, y * 0.012, kSeed + 4, 2) - 0.5);
     double shade = tone + (h0 - h1) * 0.75;
     // The raised letters: their slope, lit from the upper left like the plaster,
     // strong enough to stand out of the plaster's own grain at 1x.
@@ -168,7 +204,7 @@ Rgb tube(const FrameDistance& f, double x, double y) {
     const double specular = std::pow(std::max(0.0, (nx * lx + ny * ly + nz * (lz + 1)) / hl), 18.0);
     // Brushed along the tube.
     const double along = std::abs(f.gx) > std::abs(f.gy) ? y : x;
-    const double brushed = fbm(along * 0.04, f.outside * 1.3, 305, 3) - 0.5;
+    const double brushed = fbm(along * 0.04, f.outside * 1.3, kSeed + 5, 3) - 0.5;
     const double v = 0.10 + 0.34 * diffuse + 0.42 * specular + 0.06 * brushed;
     return Rgb{v * 0.97, v, v * 1.04};
 }
@@ -315,7 +351,7 @@ void drawBalloons(QPainter& p) {
         p.drawPath(letterStrokes(kBalloonLetters[i], QRectF(cx - 4.0, cy - 4.5, 8.0, 9.5)));
         // The two inner balloons are caught in lightning.
         if (i == 1 || i == 2) {
-            const std::uint32_t seed = 320 + static_cast<std::uint32_t>(i) * 7;
+            const std::uint32_t seed = kSeed + 20 + static_cast<std::uint32_t>(i) * 7;
             const QPainterPath bolts[] = {
                 lightning(cx, cy + 1.0, 15.5, 16.0, 3.5, 5.4, seed),
                 lightning(cx, cy + 1.0, 15.0, 15.5, -1.2, 0.9, seed + 1),
@@ -341,7 +377,7 @@ double feather(double x, double y) {
     const double w = kStormSceneArea.width();
     const double h = kStormSceneArea.height();
     const double edge = std::min(std::min(x, w - x), std::min(y, h - y));
-    const double ragged = 8.0 * (fbm(x * 0.05, y * 0.05, 330, 3) - 0.5);
+    const double ragged = 8.0 * (fbm(x * 0.05, y * 0.05, kSeed + 30, 3) - 0.5);
     return smoothstep(0.0, 16.0, edge + ragged - 2.0);
 }
 
@@ -411,7 +447,7 @@ Paint panelBlank(double x, double y) {
     const double qy = std::abs(y - h / 2) - (h / 2 - inset - radius);
     const double outside =
         std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - radius;
-    const double uneven = 2.2 * (fbm(x * 0.045, y * 0.045, 340, 3) - 0.5);
+    const double uneven = 2.2 * (fbm(x * 0.045, y * 0.045, kSeed + 40, 3) - 0.5);
     const double cover = smoothstep(0.9, -0.9, outside + uneven);
     return {fromQRgb(kPanelGrey), cover};
 }
@@ -428,15 +464,17 @@ QImage paintBackground(int scale) {
 }
 
 QImage paintExplanationPanel(int scale) {
-    QImage panel = canvas(scale).copy(
-        kPanelOffset.x() * scale, (kPanelOffset.y() + kRowsAbove) * scale, 433 * scale, 78 * scale);
+    QImage panel =
+        canvas(scale).copy(kPanelOffset.x() * scale, (kPanelOffset.y() + kRowsAbove) * scale,
+                           kPanel.width * scale, kPanel.height * scale);
     paintOver(panel, panel.rect(), scale, QPointF(0, 0), 3, panelBlank);
     return panel;
 }
 
 QImage paintScrewExit(int scale) {
     return canvas(scale).copy(kScrewExitOffset.x() * scale,
-                              (kScrewExitOffset.y() + kRowsAbove) * scale, 14 * scale, 17 * scale);
+                              (kScrewExitOffset.y() + kRowsAbove) * scale, kScrewExit.width * scale,
+                              kScrewExit.height * scale);
 }
 
 }  // namespace nefelio::assets

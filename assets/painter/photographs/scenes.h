@@ -2,7 +2,8 @@
 // needs once and gives the colour function that paints it.
 #pragma once
 
-#include "assets/painter/photo_scenery.h"
+#include "assets/painter/kit/sky_volume.h"
+#include "assets/painter/photographs/scenery.h"
 
 namespace nefelio::assets {
 

@@ -11,10 +11,17 @@
 #include <memory>
 #include <vector>
 
-#include "assets/painter/photo_scenery.h"
-#include "assets/painter/vec3.h"
+#include "assets/painter/kit/shading.h"
+#include "assets/painter/kit/vec3.h"
 
 namespace nefelio::assets {
+
+// The size of the picture a sky is rendered for (a photograph inside its frame),
+// in 1x pixels.
+struct PhotoSize {
+    double w;
+    double h;
+};
 
 // A camera on the ground, level from side to side and tilted up by `pitch`.
 struct SkyView {
@@ -29,7 +36,8 @@ struct SkyView {
     double rowAt(double elevation) const;
 };
 
-// The light falling on the clouds.
+// The light falling on the clouds. Scenes build it with designated initialisers,
+// so that each number says what it is; what they leave out keeps its default.
 struct SkyLight {
     Vec3 sun;                  // unit vector towards the sun
     Rgb sunlight;              // the sun's light where it enters the cloud

@@ -4,16 +4,21 @@
 // the gaps. Black tree tops rise from the bottom, a greyer row behind them in the
 // haze.
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
-#include "assets/painter/noise.h"
-#include "assets/painter/photo_scenes.h"
-#include "assets/painter/sky_volume.h"
+#include "assets/painter/kit/noise.h"
+#include "assets/painter/kit/sky_volume.h"
+#include "assets/painter/photographs/scenes.h"
 
 namespace nefelio::assets {
 namespace {
 
 using noise::fbm;
+
+// The base of this picture's noise seeds: each of its seeds is kSeed plus an offset
+// of its own.
+constexpr std::uint32_t kSeed = 700;
 
 constexpr double kBase = 0.9;   // km
 constexpr double kDepth = 0.6;  // the thickest cells, km
@@ -22,15 +27,16 @@ constexpr double kDepth = 0.6;  // the thickest cells, km
 // across the view, some joined into rolls, with gaps between the rows.
 double cellsAt(double x, double z) {
     // Broad masses of cloud and the gaps between them...
-    const double masses = fbm(x * 0.18, z * 0.3, 718, 4);
+    const double masses = fbm(x * 0.18, z * 0.3, kSeed + 18, 4);
     // ...made of cells and rolls, running together where the cover is dense.
     const double cx = x / 1.1;
     const double cz = z / 0.75;
-    const double warp = fbm(cx * 0.35, cz * 0.35, 701, 3) - 0.5;
+    const double warp = fbm(cx * 0.35, cz * 0.35, kSeed + 1, 3) - 0.5;
     const noise::Cells c = noise::worley(
-        cx + warp * 1.2, cz + warp * 0.6 + 0.3 * (fbm(cx * 1.3, cz * 0.4, 702, 2) - 0.5), 703, 0.9);
+        cx + warp * 1.2, cz + warp * 0.6 + 0.3 * (fbm(cx * 1.3, cz * 0.4, kSeed + 2, 2) - 0.5),
+        kSeed + 3, 0.9);
     const double cells = 1.0 - mergedCells(c, 0.3) * 1.2;
-    const double ragged = fbm(cx * 3.0, cz * 3.0, 705, 4) - 0.5;
+    const double ragged = fbm(cx * 3.0, cz * 3.0, kSeed + 5, 4) - 0.5;
     return smoothstep(0.0, 0.45, masses - 0.5 + 0.5 * cells + 0.25 * ragged);
 }
 
@@ -42,18 +48,18 @@ double extinction(const Vec3& p) {
     // Each cell a lens: its top rises and its base sinks a little towards its middle.
     // Within a cell, towers and hollows: the thickness, and so the shade underneath,
     // varies from lump to lump.
-    const double lumps = fbm(p.x * 2.2, p.z * 2.2, 715, 3);
+    const double lumps = fbm(p.x * 2.2, p.z * 2.2, kSeed + 15, 3);
     const double top = kBase + 0.1 + kDepth * cells * (0.3 + 1.2 * lumps);
     const double bottom =
-        kBase + 0.12 * (1.0 - cells) + 0.12 * (fbm(p.x * 6.0, p.z * 6.0, 716, 3) - 0.5);
+        kBase + 0.12 * (1.0 - cells) + 0.12 * (fbm(p.x * 6.0, p.z * 6.0, kSeed + 16, 3) - 0.5);
     const double h = p.y;
     if (h > top || h < bottom) {
         return 0.0;
     }
     const double shape = smoothstep(bottom, bottom + 0.08, h) * smoothstep(top, top - 0.15, h);
     // Lumps and wisps inside: the underside is knobbly, the edges frayed.
-    const double detail = noise::fbm3(p.x * 6.0, p.y * 6.0, p.z * 6.0, 706, 4);
-    const double billows = noise::turbulence3(p.x * 14.0, p.y * 14.0, p.z * 14.0, 714, 3);
+    const double detail = noise::fbm3(p.x * 6.0, p.y * 6.0, p.z * 6.0, kSeed + 6, 4);
+    const double billows = noise::turbulence3(p.x * 14.0, p.y * 14.0, p.z * 14.0, kSeed + 14, 3);
     const double d = shape * cells * 1.5 - 0.35 + (detail - 0.5) * 1.4 + (billows - 0.3) * 0.6;
     return 14.0 * clamp01(d * 1.4);
 }
@@ -67,9 +73,11 @@ Rgb skyAt(Vec3 ray) {
 }  // namespace
 
 Scene stratocumulusScene(PhotoSize size) {
-    const SkyView view{size, 0.26, std::tan(0.5)};
-    const SkyLight light{
-        normalised({-0.25, 0.8, 0.55}), {1.4, 1.24, 1.02}, {0.2, 0.25, 0.34}, {0.075, 0.07, 0.065}};
+    const SkyView view{.size = size, .pitch = 0.26, .tanHalfWidth = std::tan(0.5)};
+    const SkyLight light{.sun = normalised({-0.25, 0.8, 0.55}),
+                         .sunlight = {1.4, 1.24, 1.02},
+                         .ambientAbove = {0.2, 0.25, 0.34},
+                         .ambientBelow = {0.075, 0.07, 0.065}};
     const CloudVolume cloud{.extinction = extinction,
                             .low = {-80.0, kBase, 0.0},
                             .high = {80.0, kBase + kDepth + 0.2, 80.0},
@@ -81,19 +89,22 @@ Scene stratocumulusScene(PhotoSize size) {
         [=](double x, double y) {
             const Vec3 ray = view.ray(x, y);
             const Rgb behind = skyAt(ray);
-            const CloudLight seen = gatherCloud(cloud, light, ray, pointJitter(x, y, 713));
+            const CloudLight seen = gatherCloud(cloud, light, ray, pointJitter(x, y, kSeed + 13));
             return develop(overBackground(seen, behind, skyAt({0.0, 0.02, 1.0}), 13.0), 1.0);
         },
         2);
-    const Treeline far{3.5, 4.0, 0.5, 0.1, 707};
-    const Treeline near{7.0, 12.0, 0.8, 0.3, 708};
+    const Treeline far{
+        .crown = 3.5, .height = 4.0, .relief = 0.5, .spires = 0.1, .seed = kSeed + 7};
+    const Treeline near{
+        .crown = 7.0, .height = 12.0, .relief = 0.8, .spires = 0.3, .seed = kSeed + 8};
     return [size, far, near, picture](double x, double y) {
         Rgb c = (*picture)(x, y);
         // The far row stands pale in the haze, the near row black.
-        const double farGround = size.h - 4.0 + 1.5 * (fbm(x * 0.04, 0.4, 710, 2) - 0.5);
+        const double farGround = size.h - 4.0 + 1.5 * (fbm(x * 0.04, 0.4, kSeed + 10, 2) - 0.5);
         c = mix(c, hexRgb(0x8A9096), treelineCoverage(x, y, farGround, far));
         // Not quite black: a little of the sky's light on the leaves.
-        const Rgb leaves = mix(hexRgb(0x060708), hexRgb(0x1C1F21), fbm(x * 0.5, y * 0.5, 717, 3));
+        const Rgb leaves =
+            mix(hexRgb(0x060708), hexRgb(0x1C1F21), fbm(x * 0.5, y * 0.5, kSeed + 17, 3));
         c = mix(c, leaves, treelineCoverage(x, y, size.h - 1.5, near));
         return c;
     };

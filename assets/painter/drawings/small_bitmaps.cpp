@@ -1,9 +1,10 @@
-#include "assets/painter/small_bitmaps.h"
+#include "assets/painter/drawings/small_bitmaps.h"
 
 #include <cmath>
 #include <functional>
 
-#include "assets/painter/shading.h"
+#include "assets/painter/kit/geometry.h"
+#include "assets/painter/kit/shading.h"
 
 namespace nefelio::assets {
 namespace {
@@ -104,7 +105,7 @@ Rgb dome(double x, double y) {
     return mix(hexRgb(0xA8A8A8), hexRgb(0xD0D0D0), 0.5 + 0.5 * t);
 }
 
-// Distance from (px, py) to the segment a-b, and the direction from the segment
+// Distance from (x, y) to the segment a-b, and the direction from the segment
 // to the point.
 struct Nearest {
     double distance;
@@ -112,14 +113,10 @@ struct Nearest {
     double ny;
 };
 
-Nearest nearestOnSegment(double px, double py, double ax, double ay, double bx, double by) {
-    const double vx = bx - ax;
-    const double vy = by - ay;
-    const double t = std::clamp(((px - ax) * vx + (py - ay) * vy) / (vx * vx + vy * vy), 0.0, 1.0);
-    const double dx = px - (ax + t * vx);
-    const double dy = py - (ay + t * vy);
-    const double d = std::hypot(dx, dy);
-    return {d, d > 0.0 ? dx / d : 0.0, d > 0.0 ? dy / d : 0.0};
+Nearest fromSegment(double x, double y, QPointF a, QPointF b) {
+    const SegmentNearest n = nearestOnSegment(QPointF(x, y), a, b);
+    const double d = n.distance;
+    return {d, d > 0.0 ? n.dx / d : 0.0, d > 0.0 ? n.dy / d : 0.0};
 }
 
 // A raised shape on the face, given by its distance field: lit bevel at the upper
@@ -147,8 +144,8 @@ Rgb embossed(Rgb base, Rgb top, const std::function<Nearest(double, double)>& fi
 }
 
 Nearest crossField(double x, double y) {
-    const Nearest a = nearestOnSegment(x, y, 9.5, 8.5, 26.5, 25.5);
-    const Nearest b = nearestOnSegment(x, y, 26.5, 8.5, 9.5, 25.5);
+    const Nearest a = fromSegment(x, y, {9.5, 8.5}, {26.5, 25.5});
+    const Nearest b = fromSegment(x, y, {26.5, 8.5}, {9.5, 25.5});
     return a.distance < b.distance ? a : b;
 }
 
@@ -164,10 +161,10 @@ Nearest frameField(double x, double y) {
     constexpr double right = 25.5;
     constexpr double bottom = 24.0;
     const Nearest edges[4] = {
-        nearestOnSegment(x, y, left, top, right, top),
-        nearestOnSegment(x, y, right, top, right, bottom),
-        nearestOnSegment(x, y, right, bottom, left, bottom),
-        nearestOnSegment(x, y, left, bottom, left, top),
+        fromSegment(x, y, {left, top}, {right, top}),
+        fromSegment(x, y, {right, top}, {right, bottom}),
+        fromSegment(x, y, {right, bottom}, {left, bottom}),
+        fromSegment(x, y, {left, bottom}, {left, top}),
     };
     Nearest best = edges[0];
     for (const Nearest& e : edges) {

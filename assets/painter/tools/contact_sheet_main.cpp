@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "assets/painter/painting_tool.h"
 #include "assets/painter/picture_painter.h"
+#include "assets/painter/tools/painting_tool.h"
 
 using namespace nefelio::assets;
 

@@ -10,8 +10,8 @@
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "assets/painter/painting_tool.h"
 #include "assets/painter/picture_painter.h"
+#include "assets/painter/tools/painting_tool.h"
 #include "assets/picture_pixels.h"
 
 using namespace nefelio::assets;

@@ -8,14 +8,18 @@
 #include <cstdint>
 #include <memory>
 
-#include "assets/painter/noise.h"
-#include "assets/painter/photo_scenes.h"
-#include "assets/painter/sky_volume.h"
+#include "assets/painter/kit/noise.h"
+#include "assets/painter/kit/sky_volume.h"
+#include "assets/painter/photographs/scenes.h"
 
 namespace nefelio::assets {
 namespace {
 
 using noise::fbm;
+
+// The base of this picture's noise seeds: each of its seeds is kSeed plus an offset
+// of its own.
+constexpr std::uint32_t kSeed = 800;
 
 constexpr double kSunX = 0.36;  // fractions of the width and height
 constexpr double kSunY = 0.28;
@@ -31,18 +35,19 @@ struct Layer {
     Vec3 sun;
     double operator()(const Vec3& p) const {
         const double fine = smoothstep(22.0, 6.0, p.z);
-        const double sag = noise::fbm3(p.x * 0.35, p.y * 0.5, p.z * 0.35, 801, 4) - 0.5;
-        const double tatters = noise::fbm3(p.x * 1.6, p.y * 2.0, p.z * 1.6, 830, 3) - 0.5;
+        const double sag = noise::fbm3(p.x * 0.35, p.y * 0.5, p.z * 0.35, kSeed + 1, 4) - 0.5;
+        const double tatters = noise::fbm3(p.x * 1.6, p.y * 2.0, p.z * 1.6, kSeed + 30, 3) - 0.5;
         const double base = kBase + 0.5 * sag + 0.12 * fine * tatters;
         const double body = smoothstep(0.0, 1.0, (p.y - base) / 0.28);
         if (body <= 0.0) {
             return 0.0;
         }
-        const double lumps = noise::fbm3(p.x * 1.2, p.y * 1.5, p.z * 1.2, 802, 3);
-        const double mottling = fine * (noise::fbm3(p.x * 4.0, p.y * 4.0, p.z * 4.0, 827, 2) - 0.5);
+        const double lumps = noise::fbm3(p.x * 1.2, p.y * 1.5, p.z * 1.2, kSeed + 2, 3);
+        const double mottling =
+            fine * (noise::fbm3(p.x * 4.0, p.y * 4.0, p.z * 4.0, kSeed + 27, 2) - 0.5);
         // The layer's top rises and falls, so that the light coming through it
         // varies from place to place.
-        const double top = kBase + 0.5 + 1.4 * fbm(p.x * 0.35, p.z * 0.35, 828, 4);
+        const double top = kBase + 0.5 + 1.4 * fbm(p.x * 0.35, p.z * 0.35, kSeed + 28, 4);
         const double under = smoothstep(top, top - 0.3, p.y);
         const double sigma = 3.0 * body * under * std::max(0.05, 0.55 + lumps + 0.8 * mottling);
         // Where the sun stands the layer is a little thinner.
@@ -54,8 +59,8 @@ struct Layer {
 // Scud: torn fragments of wet cloud drifting below the base, in ragged strands
 // drawn out by the wind.
 double scud(const Vec3& p) {
-    const double drift = noise::fbm3(p.x * 0.25, p.y * 0.5, p.z * 0.25, 831, 2) - 0.5;
-    const double tear = noise::fbm3(p.x * 0.5 + drift, p.y * 2.2, p.z * 0.9 + drift, 803, 4);
+    const double drift = noise::fbm3(p.x * 0.25, p.y * 0.5, p.z * 0.25, kSeed + 31, 2) - 0.5;
+    const double tear = noise::fbm3(p.x * 0.5 + drift, p.y * 2.2, p.z * 0.9 + drift, kSeed + 3, 4);
     const double low =
         smoothstep(kBase - 0.38, kBase - 0.15, p.y) * smoothstep(kBase + 0.1, kBase - 0.1, p.y);
     // Overhead the scud merges into the base; it shows as shreds farther off.
@@ -101,10 +106,14 @@ double rainVeil(double x, double y, double top, double foot, double spacing, std
 }  // namespace
 
 Scene nimbostratusScene(PhotoSize size) {
-    const SkyView view{size, 0.1, std::tan(0.45)};
+    const SkyView view{.size = size, .pitch = 0.1, .tanHalfWidth = std::tan(0.45)};
     const Vec3 sun = view.ray(kSunX * size.w, kSunY * size.h);
-    const SkyLight light{sun, {0.5, 0.49, 0.5}, {0.05, 0.049, 0.0545}, {0.02, 0.0196, 0.0215}, 0.35,
-                         0.2};
+    const SkyLight light{.sun = sun,
+                         .sunlight = {0.5, 0.49, 0.5},
+                         .ambientAbove = {0.05, 0.049, 0.0545},
+                         .ambientBelow = {0.02, 0.0196, 0.0215},
+                         .forward = 0.35,
+                         .backShare = 0.2};
     const CloudVolume layer{.extinction = Layer{sun},
                             .low = {-80.0, kBase - 0.4, 0.0},
                             .high = {80.0, kTop, 80.0},
@@ -121,19 +130,24 @@ Scene nimbostratusScene(PhotoSize size) {
     const Rgb haze{0.095, 0.093, 0.102};
     // Under the layer no sunlight falls: the scud is lit only from above, by the
     // grey light coming through the layer, and darker beneath.
-    const SkyLight shade{sun, {0.0, 0.0, 0.0}, {0.085, 0.083, 0.09}, {0.03, 0.0295, 0.032}};
+    const SkyLight shade{.sun = sun,
+                         .sunlight = {0.0, 0.0, 0.0},
+                         .ambientAbove = {0.085, 0.083, 0.09},
+                         .ambientBelow = {0.03, 0.0295, 0.032}};
     // Rows where things at a distance (km) stand on the ground and where the cloud
     // base lies above them.
     const auto groundRow = [view](double km) { return view.rowAt(std::atan2(-0.002, km)); };
     const auto baseRow = [view](double km) { return view.rowAt(std::atan2(kBase, km)); };
-    const Treeline woods{2.2, 3.0, 0.8, 0.12, 809};
-    const Treeline tall{3.0, 5.2, 0.7, 0.3, 836};
+    const Treeline woods{
+        .crown = 2.2, .height = 3.0, .relief = 0.8, .spires = 0.12, .seed = kSeed + 9};
+    const Treeline tall{
+        .crown = 3.0, .height = 5.2, .relief = 0.7, .spires = 0.3, .seed = kSeed + 36};
     auto picture = photoGrid(size, [=](double x, double y) {
         const Vec3 ray = view.ray(x, y);
         // The sky, and below the horizon the murk the land is seen against.
         const Vec3 skyRay = normalised({ray.x, std::max(ray.y, 0.012), ray.z});
         const CloudLight cloud = gatherCloud(slabMarch(layer, skyRay, kBase - 0.4, kTop, 80.0, 140),
-                                             light, skyRay, pointJitter(x, y, 822));
+                                             light, skyRay, pointJitter(x, y, kSeed + 22));
         const Rgb sky = overBackground(cloud, haze, haze, kVisibility);
         // The land, far to near: each ridge seen through the rain-filled air
         // between it and the viewer, so that the far ones are pale and flat and
@@ -154,49 +168,52 @@ Scene nimbostratusScene(PhotoSize size) {
             }
         };
         // The farthest hills, barely there, their tops in the cloud.
-        const double farthest = hillLine(x, groundRow(22.0) - 1.5, 2.5, 30.0, 837);
+        const double farthest = hillLine(x, groundRow(22.0) - 1.5, 2.5, 30.0, kSeed + 37);
         const double swallowFarthest = smoothstep(
-            baseRow(22.0) - 1.0, baseRow(22.0) + 2.5 + 2.0 * fbm(x * 0.15, 2.1, 838, 3), y);
+            baseRow(22.0) - 1.0, baseRow(22.0) + 2.5 + 2.0 * fbm(x * 0.15, 2.1, kSeed + 38, 3), y);
         land(earth, edgeCoverage(farthest - y) * swallowFarthest, 22.0);
         // The far hills: the cloud base comes down over their tops, and mist lies
         // in their valleys, so that they are palest at the foot.
-        const double far = hillLine(x, groundRow(12.0) - 2.0, 3.0, 22.0, 810) -
+        const double far = hillLine(x, groundRow(12.0) - 2.0, 3.0, 22.0, kSeed + 10) -
                            6.0 * bell(x, size.w * 0.72, 10.0) - 4.0 * bell(x, size.w * 0.1, 8.0) -
                            2.5 * bell(x, size.w * 0.47, 6.0);
-        const double swallowFar = smoothstep(
-            baseRow(12.0) - 4.5, baseRow(12.0) + 1.0 + 4.0 * fbm(x * 0.2, y * 0.3, 826, 3), y);
+        const double swallowFar =
+            smoothstep(baseRow(12.0) - 4.5,
+                       baseRow(12.0) + 1.0 + 4.0 * fbm(x * 0.2, y * 0.3, kSeed + 26, 3), y);
         const double farMist = 0.5 * smoothstep(far + 3.0, groundRow(12.0) + 3.0, y);
         land(mix(earth, haze, farMist),
-             edgeCoverage(far - y + 0.6 * (fbm(x * 0.9, y, 820, 2) - 0.5)) * swallowFar, 12.0);
+             edgeCoverage(far - y + 0.6 * (fbm(x * 0.9, y, kSeed + 20, 2) - 0.5)) * swallowFar,
+             12.0);
         // Rain over the far country, in front of the far hills.
-        const double farRain = rainVeil(x, y, baseRow(9.0), groundRow(9.0), 14.0, 840);
+        const double farRain = rainVeil(x, y, baseRow(9.0), groundRow(9.0), 14.0, kSeed + 40);
         c = mix(c, haze * 1.15, 0.75 * farRain);
         // A wooded ridge a few kilometres off: darker, its slopes patched with
         // forest and fields, mist rising from its foot.
-        const double mid =
-            hillLine(x, groundRow(4.5) + 2.5, 4.0, 20.0, 811) - 3.0 * bell(x, size.w * 0.35, 12.0);
-        const double patches = fbm(x * 0.25, y * 0.6, 841, 3) - 0.5;
+        const double mid = hillLine(x, groundRow(4.5) + 2.5, 4.0, 20.0, kSeed + 11) -
+                           3.0 * bell(x, size.w * 0.35, 12.0);
+        const double patches = fbm(x * 0.25, y * 0.6, kSeed + 41, 3) - 0.5;
         const double midMist = 0.4 * smoothstep(mid + 3.0, mid + 10.0, y);
         land(mix(earth * (1.0 + 1.2 * patches), haze, midMist),
-             edgeCoverage(mid - y + 0.7 * (fbm(x * 1.1, y, 821, 2) - 0.5)), 4.5);
+             edgeCoverage(mid - y + 0.7 * (fbm(x * 1.1, y, kSeed + 21, 2) - 0.5)), 4.5);
         // Nearer rain, in front of the ridge, falling from the base above it.
-        const double nearRain = rainVeil(x, y, baseRow(3.5), groundRow(3.5) + 8.0, 24.0, 842);
+        const double nearRain =
+            rainVeil(x, y, baseRow(3.5), groundRow(3.5) + 8.0, 24.0, kSeed + 42);
         c = mix(c, haze * 1.1, 0.55 * nearRain);
         // Torn scud drifts below the base, in front of what lies beyond it.
         const CloudLight torn =
             gatherCloud(slabMarch(shreds, skyRay, kBase - 0.38, kBase + 0.1, landDistance, 72),
-                        shade, skyRay, pointJitter(x, y, 825));
+                        shade, skyRay, pointJitter(x, y, kSeed + 25));
         c = overBackground(torn, c, haze, kVisibility);
         // The near hill, its crest wooded: trees of many heights in groups and
         // gaps, tall crowns standing out here and there, a clearing or two.
-        const double nearTop = hillLine(x, size.h * 0.87, 3.0, 35.0, 812) +
+        const double nearTop = hillLine(x, size.h * 0.87, 3.0, 35.0, kSeed + 12) +
                                0.06 * (x - size.w * 0.5) - 2.0 * bell(x, size.w * 0.18, 14.0);
-        const double clearing = smoothstep(0.62, 0.72, fbm(x * 0.05, 8.3, 834, 2));
-        const double tallGroups = smoothstep(0.48, 0.64, fbm(x * 0.07, 2.7, 835, 3));
+        const double clearing = smoothstep(0.62, 0.72, fbm(x * 0.05, 8.3, kSeed + 34, 2));
+        const double tallGroups = smoothstep(0.48, 0.64, fbm(x * 0.07, 2.7, kSeed + 35, 3));
         const double trees = woodsCoverage(x, y, nearTop + 3.0 * clearing, woods,
                                            nearTop + 7.0 * (1.0 - tallGroups), tall);
         const double ground = edgeCoverage(nearTop - y);
-        const double slope = fbm(x * 0.15, y * 0.3, 843, 4) - 0.5;
+        const double slope = fbm(x * 0.15, y * 0.3, kSeed + 43, 4) - 0.5;
         land(earth * (0.7 + 0.8 * slope), std::max(trees, ground), 0.9);
         // The light under rain clouds: a cold grey, faintly violet.
         return develop(c, 0.8) * Rgb{0.99, 0.975, 1.03};

@@ -1,4 +1,4 @@
-#include "assets/painter/glyphs.h"
+#include "assets/painter/drawings/glyphs.h"
 
 #include <initializer_list>
 

@@ -1,4 +1,4 @@
-#include "assets/painter/icons.h"
+#include "assets/painter/drawings/icons.h"
 
 #include <QPointF>
 #include <algorithm>
@@ -7,8 +7,9 @@
 #include <functional>
 #include <span>
 
-#include "assets/painter/icon_palette.h"
-#include "assets/painter/shading.h"
+#include "assets/painter/drawings/icon_palette.h"
+#include "assets/painter/kit/geometry.h"
+#include "assets/painter/kit/shading.h"
 
 namespace nefelio::assets {
 namespace {
@@ -19,19 +20,6 @@ constexpr int kIconSize = 32;
 using Design = std::function<int(double x, double y)>;
 
 // --- geometry ---------------------------------------------------------------
-
-bool inPolygon(std::span<const QPointF> poly, double x, double y) {
-    bool inside = false;
-    for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-        const QPointF& a = poly[i];
-        const QPointF& b = poly[j];
-        if ((a.y() > y) != (b.y() > y) &&
-            x < (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()) + a.x()) {
-            inside = !inside;
-        }
-    }
-    return inside;
-}
 
 bool inRect(double x, double y, double left, double top, double right, double bottom) {
     return x >= left && x < right && y >= top && y < bottom;
@@ -59,18 +47,17 @@ Along nearestOnPolyline(std::span<const QPointF> line, double x, double y) {
         const double vx = line[i].x() - ax;
         const double vy = line[i].y() - ay;
         const double len = std::hypot(vx, vy);
-        const double u = std::clamp(((x - ax) * vx + (y - ay) * vy) / (len * len), 0.0, 1.0);
-        const double dx = x - (ax + u * vx);
-        const double dy = y - (ay + u * vy);
-        const double d = std::hypot(dx, dy);
-        if (d < best.distance) {
-            best.distance = d;
+        // Projected with the square of that same length, as the icons were drawn.
+        const SegmentNearest n =
+            nearestOnSegment<SquaredLength::HypotSquared>(QPointF(x, y), line[i - 1], line[i]);
+        if (n.distance < best.distance) {
+            best.distance = n.distance;
             // The side is taken from the segment's own normal, so it is defined on
             // the line itself too.
             const double side = (vx * (y - ay) - vy * (x - ax)) >= 0.0 ? 1.0 : -1.0;
             best.nx = -vy / len * side;
             best.ny = vx / len * side;
-            best.t = (walked + u * len) / total;
+            best.t = (walked + n.t * len) / total;
         }
         walked += len;
     }

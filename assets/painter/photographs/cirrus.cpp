@@ -6,17 +6,22 @@
 // Between the patches the sky shows deep blue, paling towards the horizon.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "assets/painter/noise.h"
-#include "assets/painter/photo_scenes.h"
-#include "assets/painter/sky_volume.h"
+#include "assets/painter/kit/noise.h"
+#include "assets/painter/kit/sky_volume.h"
+#include "assets/painter/photographs/scenes.h"
 
 namespace nefelio::assets {
 namespace {
 
 using noise::fbm;
+
+// The base of this picture's noise seeds: each of its seeds is kSeed plus an offset
+// of its own.
+constexpr std::uint32_t kSeed = 300;
 
 constexpr double kBase = 8.0;  // the layer's base and top, km
 constexpr double kTop = 8.12;
@@ -51,7 +56,7 @@ struct LayerProjection {
 // The wind's direction over ground point (x, z): it blows from the lower left
 // towards the upper right of the view, turning a little from place to place.
 double windAngle(double x, double z) {
-    return 0.64 + 0.9 * (fbm(x * 0.04, z * 0.04, 310, 3) - 0.5);
+    return 0.64 + 0.9 * (fbm(x * 0.04, z * 0.04, kSeed + 10, 3) - 0.5);
 }
 
 // The generating cells at the top of the layer over ground point (x, z): how dense
@@ -64,41 +69,42 @@ Rgb generatingCells(double x, double z) {
     const double c = std::cos(a);
     const double s = std::sin(a);
     // The air's larger eddies bend the bands.
-    const double wx = x + 3.0 * (fbm(x * 0.07, z * 0.07, 331, 3) - 0.5);
-    const double wz = z + 3.0 * (fbm(x * 0.07, z * 0.07, 332, 3) - 0.5);
+    const double wx = x + 3.0 * (fbm(x * 0.07, z * 0.07, kSeed + 31, 3) - 0.5);
+    const double wz = z + 3.0 * (fbm(x * 0.07, z * 0.07, kSeed + 32, 3) - 0.5);
     const double along = wx * c + wz * s;
     const double across = -wx * s + wz * c;
     // Bands along the wind, and the heads in them: some large and compact, some
     // small, some drawn out.
-    const double rows = fbm(along * 0.05, across * 0.16, 333, 3);
-    const double cells = fbm(along * 0.2, across * 0.4, 334, 4);
+    const double rows = fbm(along * 0.05, across * 0.16, kSeed + 33, 3);
+    const double cells = fbm(along * 0.2, across * 0.4, kSeed + 34, 4);
     // Their outlines are ragged, drawn out along the wind.
-    const double ragged = fbm(along * 0.6, across * 1.4, 335, 3) - 0.5;
+    const double ragged = fbm(along * 0.6, across * 1.4, kSeed + 35, 3) - 0.5;
     const double core = smoothstep(0.57, 0.8, 0.55 * rows + 0.55 * cells + 0.12 * ragged);
     const double band = smoothstep(0.5, 0.62, rows + 0.1 * ragged);
     // The ice falls in trails of every width, from broad curtains to single hairs,
     // irregularly spaced, more thickly where the sheet of the band is fuller.
-    const double curtains = fbm(wx * 1.2, wz * 1.2, 339, 3);
-    const double sx = wx + 0.4 * (fbm(wx * 1.5, wz * 1.5, 340, 2) - 0.5);
-    const double sz = wz + 0.4 * (fbm(wx * 1.5, wz * 1.5, 341, 2) - 0.5);
-    const double broad = 1.0 - std::abs(2.0 * fbm(sx * 2.2, sz * 2.2, 342, 2) - 1.0);
-    const double fine = 1.0 - std::abs(2.0 * fbm(sx * 6.0, sz * 6.0, 337, 3) - 1.0);
+    const double curtains = fbm(wx * 1.2, wz * 1.2, kSeed + 39, 3);
+    const double sx = wx + 0.4 * (fbm(wx * 1.5, wz * 1.5, kSeed + 40, 2) - 0.5);
+    const double sz = wz + 0.4 * (fbm(wx * 1.5, wz * 1.5, kSeed + 41, 2) - 0.5);
+    const double broad = 1.0 - std::abs(2.0 * fbm(sx * 2.2, sz * 2.2, kSeed + 42, 2) - 1.0);
+    const double fine = 1.0 - std::abs(2.0 * fbm(sx * 6.0, sz * 6.0, kSeed + 37, 3) - 1.0);
     // Fine hairs come in bundles, with gaps of clear air between them.
-    const double bundles = smoothstep(0.4, 0.62, fbm(sx * 0.9, sz * 0.9, 350, 3));
+    const double bundles = smoothstep(0.4, 0.62, fbm(sx * 0.9, sz * 0.9, kSeed + 50, 3));
     const double strands =
         std::max(0.8 * std::pow(broad, 4.0), std::pow(fine, 3.0) * (0.3 + 0.7 * bundles));
     const double hairs = smoothstep(0.3, 0.7, curtains) * (0.3 + 0.7 * strands);
     // Inside, a head is lumpy but nearly even; at its margins it frays into tufts
     // and the first of its hairs.
-    const double lumps = fbm(wx * 0.5, wz * 0.5, 336, 3);
+    const double lumps = fbm(wx * 0.5, wz * 0.5, kSeed + 36, 3);
     const double margin = 1.0 - core;
     const double head =
         core * (0.85 + 0.3 * (lumps - 0.5)) * (1.0 - margin * (0.6 - 0.6 * strands));
-    const double sheet = band * 0.35 * smoothstep(0.35, 0.7, fbm(wx * 0.3, wz * 0.3, 338, 3));
+    const double sheet =
+        band * 0.35 * smoothstep(0.35, 0.7, fbm(wx * 0.3, wz * 0.3, kSeed + 38, 3));
     const double falling = std::max(head, sheet) * hairs;
     // Larger crystals fall farther before they evaporate: some strands end soon,
     // others trail far beyond their neighbours.
-    const double reach = 0.25 + 0.75 * smoothstep(0.3, 0.7, fbm(sx * 3.0, sz * 3.0, 348, 3));
+    const double reach = 0.25 + 0.75 * smoothstep(0.3, 0.7, fbm(sx * 3.0, sz * 3.0, kSeed + 48, 3));
     return {head, falling, reach};
 }
 
@@ -116,12 +122,12 @@ FallPath fallPathOver(double x, double z) {
     // behind, so that back along a trail its head lies roughly downwind; the angle
     // differs from patch to patch, and with the small eddies neighbouring trails
     // fan out and braid.
-    const double turn = 1.6 * (fbm(x * 0.05, z * 0.05, 345, 2) - 0.5);
-    const double fan =
-        0.3 * (fbm(x * 0.3, z * 0.3, 343, 2) - 0.5) + 0.2 * (fbm(x * 1.1, z * 1.1, 347, 2) - 0.5);
+    const double turn = 1.6 * (fbm(x * 0.05, z * 0.05, kSeed + 45, 2) - 0.5);
+    const double fan = 0.3 * (fbm(x * 0.3, z * 0.3, kSeed + 43, 2) - 0.5) +
+                       0.2 * (fbm(x * 1.1, z * 1.1, kSeed + 47, 2) - 0.5);
     // Falling into slower air the trails hook, more often downwards in the
     // picture (away from the viewer) than upwards.
-    const double bend = 1.8 * (fbm(x * 0.04, z * 0.04, 346, 2) - 0.5) - 0.15;
+    const double bend = 1.8 * (fbm(x * 0.04, z * 0.04, kSeed + 46, 2) - 0.5) - 0.15;
     return {windAngle(x, z) - 0.54 + turn + fan, bend};
 }
 
@@ -146,7 +152,7 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
             layer.groundAt(px, py, x, z);
             const double head = (*heads)(px, py).r;
             // Some heads trail long streaks, others short ones.
-            const double reach = 1.5 + 5.0 * fbm(x * 0.08, z * 0.08, 344, 2);
+            const double reach = 1.5 + 5.0 * fbm(x * 0.08, z * 0.08, kSeed + 44, 2);
             const FallPath path = fallPathOver(x, z);
             constexpr int kTaps = 48;
             double trail = 0.0;
@@ -192,10 +198,15 @@ Rgb skyAt(Vec3 ray) {
 }  // namespace
 
 Scene cirrusScene(PhotoSize size) {
-    const SkyView view{size, 0.55, std::tan(0.5)};
+    const SkyView view{.size = size, .pitch = 0.55, .tanHalfWidth = std::tan(0.5)};
     const LayerProjection projection{view};
     const auto ice = iceMap(projection);
-    const SkyLight light{kSun, {2.4, 2.35, 2.25}, {0.16, 0.24, 0.45}, {0.12, 0.14, 0.2}, 0.6, 0.2};
+    const SkyLight light{.sun = kSun,
+                         .sunlight = {2.4, 2.35, 2.25},
+                         .ambientAbove = {0.16, 0.24, 0.45},
+                         .ambientBelow = {0.12, 0.14, 0.2},
+                         .forward = 0.6,
+                         .backShare = 0.2};
     // The dense heads fill the layer's depth and hold far more ice, enough to be
     // opaque; the trails hang in a thinner, translucent sheet in its lower part.
     const auto extinction = [ice, projection](const Vec3& p) {
@@ -223,7 +234,7 @@ Scene cirrusScene(PhotoSize size) {
         size,
         [=](double x, double y) {
             const Vec3 ray = view.ray(x, y);
-            const CloudLight seen = gatherCloud(layer, light, ray, pointJitter(x, y, 308));
+            const CloudLight seen = gatherCloud(layer, light, ray, pointJitter(x, y, kSeed + 8));
             return develop(overBackground(seen, skyAt(ray), skyAt({0.0, 0.1, 1.0}), 120.0), 1.0);
         },
         2);
