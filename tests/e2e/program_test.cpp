@@ -61,8 +61,7 @@ QProcessEnvironment baseEnvironment() {
 // sanitizer build, whole allocation stacks for the leak check at exit, so that a
 // leak inside the system's libraries (listed in tests/lsan.supp) is known by its
 // library even though they were built without frame pointers. Not for every
-// program: whole stacks slow every allocation, enough that the program may stop
-// waiting for a sound before the server has played it.
+// program: whole stacks slow every allocation, and the program's first frame with it.
 QProcessEnvironment withWholeLeakStacks(QProcessEnvironment env) {
     const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
     env.insert(QStringLiteral("ASAN_OPTIONS"),
@@ -180,6 +179,15 @@ class Program {
 template <typename Seen>
 bool showsSoon(Seen seen) {
     return QTest::qWaitFor(seen, 10000);
+}
+
+// Whether the main window shows the cumulus photograph, seen by its white frame line.
+// A window that is on the screen but not yet drawn (the program paints in its own
+// time, late on a sanitizer build) shows no such line, as a cleared window does not:
+// a test that waits for the window to be cleared first waits for this.
+bool showsTheCumulus(const Program& program) {
+    const QRect cumus = layout().mainRect("cumus");
+    return program.mainShown().pixel(cumus.left() + 1, cumus.top() + 1) == qRgb(255, 255, 255);
 }
 
 TEST(Program, ThePointerOverACloudShowsItsNameAndExplanationUntilTheBackground) {
@@ -398,16 +406,10 @@ TEST(Program, HostileSurroundingsGetAQuietFallback) {
     // clear-screen command still clears the window, at once.
     {
         Program program(withWholeLeakStacks(baseEnvironment()));
+        ASSERT_TRUE(showsSoon([&] { return showsTheCumulus(program); }));
         ASSERT_TRUE(program.temporaryFolder().remove());
         program.clickAt(program.onMain("limpiatodo"));
-        // The photograph's white frame line goes with the photograph.
-        const QRect cumus = layout().mainRect("cumus");
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                return program.mainShown().pixel(cumus.left() + 1, cumus.top() + 1) !=
-                       qRgb(255, 255, 255);
-            },
-            1500));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !showsTheCumulus(program); }, 1500));
         EXPECT_TRUE(program.running());
         program.focus(program.mainWindow().id);
         program.key(QStringLiteral("Escape"));
@@ -452,19 +454,11 @@ TEST(Program, TheSoundLibrariesAreLoadedForTheFirstSoundOnlyAndItIsHeard) {
         EXPECT_FALSE(mapsFile(pid, library)) << "at start: " << library.toStdString();
     }
 
-    const QRect cumus = layout().mainRect("cumus");
+    ASSERT_TRUE(showsSoon([&] { return showsTheCumulus(program); }));
     const std::vector<float> recorded = testing::recordWhile(server.address(), *chime, [&] {
         program.clickAt(program.onMain("limpiatodo"));
         // The window is cleared once the sound has been played.
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                return program.mainShown().pixel(cumus.left() + 1, cumus.top() + 1) !=
-                       qRgb(255, 255, 255);
-            },
-            10000));
-        // Slowed by the whole stacks, the program may stop waiting for the server
-        // before the sound has been played to its end; the server plays it on.
-        QTest::qWait(static_cast<int>(chime->duration().count()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !showsTheCumulus(program); }, 10000));
     });
     EXPECT_TRUE(testing::heard(recorded, *chime));
     for (const QString& library : soundLibraries) {

@@ -208,14 +208,19 @@ std::vector<float> SinkRecording::stop() {
             origin = candidate;
         }
     }
+    // A recording stopped too early is told apart from a sound that was played wrong.
+    if (const std::ptrdiff_t missing = origin + frames(sound.samples) - frames(recorded);
+        missing > 0) {
+        return ::testing::AssertionFailure()
+               << "the recording ends " << missing * 1000 / sound.sampleRate
+               << " ms before the sound (the sound taken to start at frame " << origin << " of "
+               << frames(recorded) << ")";
+    }
     const float worst = difference(origin, 0, frames(sound.samples));
     if (worst > kTolerance) {
         return ::testing::AssertionFailure() << "the recording differs from the sound by up to "
                                              << worst << " (the sound taken to start at frame "
                                              << origin << " of " << frames(recorded) << ")";
-    }
-    if (origin + frames(sound.samples) > frames(recorded)) {
-        return ::testing::AssertionFailure() << "the recording ends before the sound";
     }
     return ::testing::AssertionSuccess();
 }
