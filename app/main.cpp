@@ -2,10 +2,10 @@
 #include <QApplication>
 
 #include "main_window/main_window.h"
-#include "platform/qt/pulse_sound_player.h"
 #include "platform/qt/qt_pictures.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_startup.h"
+#include "platform/qt/waiting_sound_player.h"
 
 int main(int argc, char** argv) {
     using namespace nefelio;
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
 
     int status = 0;
     {
-        platform::qt::QtServices services(std::make_unique<platform::qt::PulseSoundPlayer>());
+        platform::qt::QtServices services(std::make_unique<platform::qt::WaitingSoundPlayer>());
         main_window::MainWindow mainWindow(services);
         mainWindow.start();
         status = QApplication::exec();

@@ -19,7 +19,7 @@
 #include "help_window/help_window_layout.h"
 #include "main_window/main_window.h"
 #include "platform/qt/qt_services.h"
-#include "platform/qt/sound_file.h"
+#include "platform/sound/module/sound_file.h"
 #include "tests/e2e/desktop.h"
 #include "tests/qt/private_pulse_server.h"
 
@@ -426,8 +426,8 @@ bool mapsFile(qint64 pid, const QString& piece) {
 TEST(Program, TheSoundLibrariesAreLoadedForTheFirstSoundOnlyAndItIsHeard) {
     testing::PrivatePulseServer server;
     ASSERT_TRUE(server.ready()) << server.log();
-    const std::optional<platform::qt::Sound> chime =
-        platform::qt::readSoundFile(NEFELIO_CHIME_FILE);
+    const std::optional<platform::sound::Sound> chime =
+        platform::sound::readSoundFile(NEFELIO_CHIME_FILE);
     ASSERT_TRUE(chime.has_value());
     // Modules the program must not take, by the module's name in its working folder
     // and on the library search path.

@@ -15,7 +15,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/qt/pulse_output.h"
+#include "platform/sound/module/pulse_output.h"
 
 namespace nefelio::testing {
 namespace {
@@ -23,7 +23,7 @@ namespace {
 using namespace std::chrono_literals;
 
 pa_simple* openMonitor(const std::string& server, int sampleRate, int channels) {
-    const pa_sample_spec format = platform::qt::floatSampleFormat(sampleRate, channels);
+    const pa_sample_spec format = platform::sound::floatSampleFormat(sampleRate, channels);
     // Small fragments, so that what the sink plays reaches the recording at once.
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<std::uint32_t>(-1);
@@ -35,8 +35,8 @@ pa_simple* openMonitor(const std::string& server, int sampleRate, int channels) 
 
 }  // namespace
 
-std::optional<platform::qt::SoundModule> builtSoundModule() {
-    return platform::qt::SoundModule::load(NEFELIO_SOUND_MODULE);
+std::optional<platform::sound::SoundModule> builtSoundModule() {
+    return platform::sound::SoundModule::load(NEFELIO_SOUND_MODULE);
 }
 
 PrivatePulseServer::PrivatePulseServer() {
@@ -144,7 +144,7 @@ std::vector<float> SinkRecording::stop() {
 }
 
 ::testing::AssertionResult heard(const std::vector<float>& recorded,
-                                 const platform::qt::Sound& sound) {
+                                 const platform::sound::Sound& sound) {
     // A null sink that joins a new stream in the middle of a block leaves out the
     // stream's start up to the end of that block; the test server's blocks are 10 ms.
     constexpr std::ptrdiff_t kLostLeadIn = 882;
@@ -225,7 +225,7 @@ std::vector<float> SinkRecording::stop() {
     return ::testing::AssertionSuccess();
 }
 
-std::vector<float> recordWhile(const std::string& server, const platform::qt::Sound& sound,
+std::vector<float> recordWhile(const std::string& server, const platform::sound::Sound& sound,
                                const std::function<void()>& play) {
     SinkRecording recording(server, sound.sampleRate, sound.channels);
     EXPECT_TRUE(recording.recording());

@@ -1,11 +1,11 @@
-#include "platform/qt/pulse_output.h"
+#include "platform/sound/module/pulse_output.h"
 
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
 #include <cstdint>
 
-namespace nefelio::platform::qt {
+namespace nefelio::platform::sound {
 namespace {
 
 constexpr char kApplicationName[] = "Nefelio";
@@ -29,9 +29,8 @@ bool serverTakes(int sampleRate, int channels) {
     return pa_sample_spec_valid(&format) != 0;
 }
 
-void playToEnd(std::span<const float> samples, int sampleRate, int channels,
-               const std::string& name, const std::function<void()>& started) {
-    const pa_sample_spec format = floatSampleFormat(sampleRate, channels);
+void playToEnd(const Sound& sound, const std::string& name, const std::function<void()>& started) {
+    const pa_sample_spec format = floatSampleFormat(sound.sampleRate, sound.channels);
     // A short buffer on the server: the sound starts at once, and draining waits
     // little longer than the sound itself.
     pa_buffer_attr buffer{};
@@ -48,10 +47,11 @@ void playToEnd(std::span<const float> samples, int sampleRate, int channels,
     }
     started();
     // Writing hands the samples to the server; draining waits until they are heard.
-    if (pa_simple_write(stream, samples.data(), samples.size_bytes(), &error) == 0) {
+    if (pa_simple_write(stream, sound.samples.data(), sound.samples.size() * sizeof(float),
+                        &error) == 0) {
         pa_simple_drain(stream, &error);
     }
     pa_simple_free(stream);
 }
 
-}  // namespace nefelio::platform::qt
+}  // namespace nefelio::platform::sound

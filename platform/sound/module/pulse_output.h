@@ -6,10 +6,11 @@
 #include <pulse/sample.h>
 
 #include <functional>
-#include <span>
 #include <string>
 
-namespace nefelio::platform::qt {
+#include "platform/sound/module/sound.h"
+
+namespace nefelio::platform::sound {
 
 // How samples travel to and from the server: 32-bit floats in the machine's byte
 // order, interleaved, at this rate and channel count.
@@ -19,10 +20,9 @@ pa_sample_spec floatSampleFormat(int sampleRate, int channels);
 // protocol's range.
 bool serverTakes(int sampleRate, int channels);
 
-// Connects to the server (PULSE_SERVER or the desktop's), plays the interleaved
-// `samples` as the stream `name` and returns once they have been heard, or at once
-// when no server takes the stream. Calls `started` when the server has taken it.
-void playToEnd(std::span<const float> samples, int sampleRate, int channels,
-               const std::string& name, const std::function<void()>& started);
+// Connects to the server (PULSE_SERVER or the desktop's), plays `sound` as the
+// stream `name` and returns once it has been heard, or at once when no server takes
+// the stream. Calls `started` when the server has taken it.
+void playToEnd(const Sound& sound, const std::string& name, const std::function<void()>& started);
 
-}  // namespace nefelio::platform::qt
+}  // namespace nefelio::platform::sound
