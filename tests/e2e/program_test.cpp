@@ -15,6 +15,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "help_window/help_window_layout.h"
 #include "main_window/main_window.h"
@@ -448,7 +449,6 @@ TEST(Program, TheSoundLibrariesAreLoadedForTheFirstSoundOnlyAndItIsHeard) {
     // The module the program loads is the one beside it in the build folder.
     const QString module = QFileInfo(QStringLiteral(NEFELIO_SOUND_MODULE)).canonicalFilePath();
     const QString soundLibraries[] = {module, QStringLiteral("/libsndfile.so"),
-                                      QStringLiteral("/libpulse-simple.so"),
                                       QStringLiteral("/libpulse.so")};
     for (const QString& library : soundLibraries) {
         EXPECT_FALSE(mapsFile(pid, library)) << "at start: " << library.toStdString();
@@ -464,6 +464,40 @@ TEST(Program, TheSoundLibrariesAreLoadedForTheFirstSoundOnlyAndItIsHeard) {
     for (const QString& library : soundLibraries) {
         EXPECT_TRUE(mapsFile(pid, library)) << "after the sound: " << library.toStdString();
     }
+    program.focus(program.mainWindow().id);
+    program.key(QStringLiteral("Escape"));
+    EXPECT_TRUE(program.endsWithStatusZero()) << program.howItEnded();
+}
+
+// A loaded machine may stop the program for a while as its chime plays: the sound
+// server has been given the whole chime and plays it on, without a gap.
+TEST(Program, TheChimeIsHeardWholeThoughTheProgramIsHeldUpWhileItPlays) {
+    using namespace std::chrono_literals;
+    testing::PrivatePulseServer server;
+    ASSERT_TRUE(server.ready()) << server.log();
+    const std::optional<platform::sound::Sound> chime =
+        platform::sound::readSoundFile(NEFELIO_CHIME_FILE);
+    ASSERT_TRUE(chime.has_value());
+    QProcessEnvironment env = baseEnvironment();
+    env.insert(QStringLiteral("PULSE_SERVER"), QString::fromStdString(server.address()));
+    Program program(env);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(NEFELIO_CHIME_FILE),
+                            program.folder() + QStringLiteral("/llamadat.wav")));
+    ASSERT_TRUE(showsSoon([&] { return showsTheCumulus(program); }));
+
+    testing::SinkRecording recording(server.address(), chime->sampleRate, chime->channels);
+    ASSERT_TRUE(recording.recording());
+    program.clickAt(program.onMain("limpiatodo"));
+    ASSERT_TRUE(recording.waitForSound(10s));
+    const pid_t pid = static_cast<pid_t>(program.process().processId());
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    std::this_thread::sleep_for(400ms);
+    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !showsTheCumulus(program); }, 10000));
+    // What the sink has played reaches its monitor a fragment later.
+    std::this_thread::sleep_for(150ms);
+    EXPECT_TRUE(testing::heard(recording.stop(), *chime));
+
     program.focus(program.mainWindow().id);
     program.key(QStringLiteral("Escape"));
     EXPECT_TRUE(program.endsWithStatusZero()) << program.howItEnded();

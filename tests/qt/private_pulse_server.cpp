@@ -22,6 +22,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The level below which a sample counts as silence.
+constexpr float kAudible = 0.01f;
+
 pa_simple* openMonitor(const std::string& server, int sampleRate, int channels) {
     const pa_sample_spec format = platform::sound::floatSampleFormat(sampleRate, channels);
     // Small fragments, so that what the sink plays reaches the recording at once.
@@ -130,6 +133,14 @@ bool SinkRecording::waitForSamples(std::chrono::milliseconds timeout) {
     return arrived_.wait_for(lock, timeout, [this] { return !samples_.empty(); });
 }
 
+bool SinkRecording::waitForSound(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    return arrived_.wait_for(lock, timeout, [this] {
+        return std::any_of(samples_.begin(), samples_.end(),
+                           [](float sample) { return std::abs(sample) > kAudible; });
+    });
+}
+
 std::vector<float> SinkRecording::stop() {
     stopping_ = true;
     if (reader_.joinable()) {
@@ -150,7 +161,6 @@ std::vector<float> SinkRecording::stop() {
     constexpr std::ptrdiff_t kLostLeadIn = 882;
     // Two steps of a 16-bit sink, whose full scale is 32767 for 1.0.
     constexpr float kTolerance = 4.0f / 32768;
-    constexpr float kAudible = 0.01f;
 
     const int channels = sound.channels;
     const auto frames = [&](const std::vector<float>& v) {

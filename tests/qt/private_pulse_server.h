@@ -71,6 +71,9 @@ class SinkRecording {
     bool recording() const { return stream_ != nullptr; }
     // Waits until the first samples have arrived; false if none came in `timeout`.
     bool waitForSamples(std::chrono::milliseconds timeout);
+    // Waits until a sample that can be heard has arrived; false if none came in
+    // `timeout`.
+    bool waitForSound(std::chrono::milliseconds timeout);
     // Ends the recording and returns the interleaved samples.
     std::vector<float> stop();
 

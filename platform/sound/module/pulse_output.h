@@ -1,6 +1,6 @@
-// Playing a sound on the desktop's sound server through PulseAudio's simple API
-// (PipeWire desktops serve it too). Every call of that API blocks, for as long as a
-// stalled server holds it, so callers play from a thread of their own.
+// Playing a sound on the desktop's sound server through the PulseAudio client library
+// (PipeWire desktops serve it too). Playing blocks, for as long as a stalled server
+// holds it, so callers play from a thread of their own.
 #pragma once
 
 #include <pulse/sample.h>
@@ -20,7 +20,7 @@ pa_sample_spec floatSampleFormat(int sampleRate, int channels);
 // protocol's range.
 bool serverTakes(int sampleRate, int channels);
 
-// Connects to the server (PULSE_SERVER or the desktop's), plays `sound` as the
+// Connects to the server (PULSE_SERVER or the desktop's), hands it `sound` as the
 // stream `name` and returns once it has been heard, or at once when no server takes
 // the stream. Calls `started` when the server has taken it.
 void playToEnd(const Sound& sound, const std::string& name, const std::function<void()>& started);
