@@ -7,10 +7,10 @@
 
 #include "app/command_line.h"
 #include "main_window/main_window.h"
-#include "platform/qt/pulse_sound_player.h"
 #include "platform/qt/qt_pictures.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_startup.h"
+#include "platform/qt/waiting_sound_player.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
 
     int status = 0;
     {
-        platform::qt::QtServices services(std::make_unique<platform::qt::PulseSoundPlayer>());
+        platform::qt::QtServices services(std::make_unique<platform::qt::WaitingSoundPlayer>());
         main_window::MainWindow mainWindow(services);
         mainWindow.start();
         status = QApplication::exec();

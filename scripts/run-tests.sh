@@ -8,11 +8,6 @@ cd "$(dirname "$0")/.."
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 # The real-window tests start their own X server (xvfb-run) and the adapter tests
 # run on Qt's offscreen platform.
-# A test that fails is run once more and must pass then: the first-sound test of the
-# real program compares its recording sample for sample, and on the sanitizer build
-# with whole allocation stacks it sometimes loses a block of the stream. Its failures
-# still show in the output above the rerun.
-ctest --test-dir "$build_dir" --output-on-failure --parallel 2 --no-tests=error --timeout 300 \
-    --repeat until-pass:2
+ctest --test-dir "$build_dir" --output-on-failure --parallel 2 --no-tests=error --timeout 300
 # What the random-input soak covered: its seeds and event counts.
 grep -h '^soak:' "$build_dir/Testing/Temporary/LastTest.log" || true

@@ -15,11 +15,12 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "help_window/help_window_layout.h"
 #include "main_window/main_window.h"
 #include "platform/qt/qt_services.h"
-#include "platform/qt/sound_file.h"
+#include "platform/sound/module/sound_file.h"
 #include "tests/e2e/desktop.h"
 #include "tests/qt/private_pulse_server.h"
 
@@ -61,8 +62,7 @@ QProcessEnvironment baseEnvironment() {
 // sanitizer build, whole allocation stacks for the leak check at exit, so that a
 // leak inside the system's libraries (listed in tests/lsan.supp) is known by its
 // library even though they were built without frame pointers. Not for every
-// program: whole stacks slow every allocation, enough that the program may stop
-// waiting for a sound before the server has played it.
+// program: whole stacks slow every allocation, and the program's first frame with it.
 QProcessEnvironment withWholeLeakStacks(QProcessEnvironment env) {
     const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
     env.insert(QStringLiteral("ASAN_OPTIONS"),
@@ -181,6 +181,15 @@ class Program {
 template <typename Seen>
 bool showsSoon(Seen seen) {
     return QTest::qWaitFor(seen, 10000);
+}
+
+// Whether the main window shows the cumulus photograph, seen by its white frame line.
+// A window that is on the screen but not yet drawn (the program paints in its own
+// time, late on a sanitizer build) shows no such line, as a cleared window does not:
+// a test that waits for the window to be cleared first waits for this.
+bool showsTheCumulus(const Program& program) {
+    const QRect cumus = layout().mainRect("cumus");
+    return program.mainShown().pixel(cumus.left() + 1, cumus.top() + 1) == qRgb(255, 255, 255);
 }
 
 TEST(Program, ThePointerOverACloudShowsItsNameAndExplanationUntilTheBackground) {
@@ -437,16 +446,10 @@ TEST(Program, HostileSurroundingsGetAQuietFallback) {
     // clear-screen command still clears the window, at once.
     {
         Program program(withWholeLeakStacks(baseEnvironment()));
+        ASSERT_TRUE(showsSoon([&] { return showsTheCumulus(program); }));
         ASSERT_TRUE(program.temporaryFolder().remove());
         program.clickAt(program.onMain("limpiatodo"));
-        // The photograph's white frame line goes with the photograph.
-        const QRect cumus = layout().mainRect("cumus");
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                return program.mainShown().pixel(cumus.left() + 1, cumus.top() + 1) !=
-                       qRgb(255, 255, 255);
-            },
-            1500));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !showsTheCumulus(program); }, 1500));
         EXPECT_TRUE(program.running());
         program.focus(program.mainWindow().id);
         program.key(QStringLiteral("Escape"));
@@ -463,8 +466,8 @@ bool mapsFile(qint64 pid, const QString& piece) {
 TEST(Program, TheSoundLibrariesAreLoadedForTheFirstSoundOnlyAndItIsHeard) {
     testing::PrivatePulseServer server;
     ASSERT_TRUE(server.ready()) << server.log();
-    const std::optional<platform::qt::Sound> chime =
-        platform::qt::readSoundFile(NEFELIO_CHIME_FILE);
+    const std::optional<platform::sound::Sound> chime =
+        platform::sound::readSoundFile(NEFELIO_CHIME_FILE);
     ASSERT_TRUE(chime.has_value());
     // Modules the program must not take, by the module's name in its working folder
     // and on the library search path.
@@ -485,30 +488,55 @@ TEST(Program, TheSoundLibrariesAreLoadedForTheFirstSoundOnlyAndItIsHeard) {
     // The module the program loads is the one beside it in the build folder.
     const QString module = QFileInfo(QStringLiteral(NEFELIO_SOUND_MODULE)).canonicalFilePath();
     const QString soundLibraries[] = {module, QStringLiteral("/libsndfile.so"),
-                                      QStringLiteral("/libpulse-simple.so"),
                                       QStringLiteral("/libpulse.so")};
     for (const QString& library : soundLibraries) {
         EXPECT_FALSE(mapsFile(pid, library)) << "at start: " << library.toStdString();
     }
 
-    const QRect cumus = layout().mainRect("cumus");
+    ASSERT_TRUE(showsSoon([&] { return showsTheCumulus(program); }));
     const std::vector<float> recorded = testing::recordWhile(server.address(), *chime, [&] {
         program.clickAt(program.onMain("limpiatodo"));
         // The window is cleared once the sound has been played.
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                return program.mainShown().pixel(cumus.left() + 1, cumus.top() + 1) !=
-                       qRgb(255, 255, 255);
-            },
-            10000));
-        // Slowed by the whole stacks, the program may stop waiting for the server
-        // before the sound has been played to its end; the server plays it on.
-        QTest::qWait(static_cast<int>(chime->duration().count()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !showsTheCumulus(program); }, 10000));
     });
     EXPECT_TRUE(testing::heard(recorded, *chime));
     for (const QString& library : soundLibraries) {
         EXPECT_TRUE(mapsFile(pid, library)) << "after the sound: " << library.toStdString();
     }
+    program.focus(program.mainWindow().id);
+    program.key(QStringLiteral("Escape"));
+    EXPECT_TRUE(program.endsWithStatusZero()) << program.howItEnded();
+}
+
+// A loaded machine may stop the program for a while as its chime plays: the sound
+// server has been given the whole chime and plays it on, without a gap.
+TEST(Program, TheChimeIsHeardWholeThoughTheProgramIsHeldUpWhileItPlays) {
+    using namespace std::chrono_literals;
+    testing::PrivatePulseServer server;
+    ASSERT_TRUE(server.ready()) << server.log();
+    const std::optional<platform::sound::Sound> chime =
+        platform::sound::readSoundFile(NEFELIO_CHIME_FILE);
+    ASSERT_TRUE(chime.has_value());
+    QProcessEnvironment env = baseEnvironment();
+    env.insert(QStringLiteral("PULSE_SERVER"), QString::fromStdString(server.address()));
+    Program program(env);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(NEFELIO_CHIME_FILE),
+                            program.folder() + QStringLiteral("/llamadat.wav")));
+    ASSERT_TRUE(showsSoon([&] { return showsTheCumulus(program); }));
+
+    testing::SinkRecording recording(server.address(), chime->sampleRate, chime->channels);
+    ASSERT_TRUE(recording.recording());
+    program.clickAt(program.onMain("limpiatodo"));
+    ASSERT_TRUE(recording.waitForSound(10s));
+    const pid_t pid = static_cast<pid_t>(program.process().processId());
+    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+    std::this_thread::sleep_for(400ms);
+    ASSERT_EQ(::kill(pid, SIGCONT), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !showsTheCumulus(program); }, 10000));
+    // What the sink has played reaches its monitor a fragment later.
+    std::this_thread::sleep_for(150ms);
+    EXPECT_TRUE(testing::heard(recording.stop(), *chime));
+
     program.focus(program.mainWindow().id);
     program.key(QStringLiteral("Escape"));
     EXPECT_TRUE(program.endsWithStatusZero()) << program.howItEnded();

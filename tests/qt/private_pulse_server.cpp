@@ -15,15 +15,18 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/qt/pulse_output.h"
+#include "platform/sound/module/pulse_output.h"
 
 namespace nefelio::testing {
 namespace {
 
 using namespace std::chrono_literals;
 
+// The level below which a sample counts as silence.
+constexpr float kAudible = 0.01f;
+
 pa_simple* openMonitor(const std::string& server, int sampleRate, int channels) {
-    const pa_sample_spec format = platform::qt::floatSampleFormat(sampleRate, channels);
+    const pa_sample_spec format = platform::sound::floatSampleFormat(sampleRate, channels);
     // Small fragments, so that what the sink plays reaches the recording at once.
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<std::uint32_t>(-1);
@@ -35,8 +38,8 @@ pa_simple* openMonitor(const std::string& server, int sampleRate, int channels) 
 
 }  // namespace
 
-std::optional<platform::qt::SoundModule> builtSoundModule() {
-    return platform::qt::SoundModule::load(NEFELIO_SOUND_MODULE);
+std::optional<platform::sound::SoundModule> builtSoundModule() {
+    return platform::sound::SoundModule::load(NEFELIO_SOUND_MODULE);
 }
 
 PrivatePulseServer::PrivatePulseServer() {
@@ -130,6 +133,14 @@ bool SinkRecording::waitForSamples(std::chrono::milliseconds timeout) {
     return arrived_.wait_for(lock, timeout, [this] { return !samples_.empty(); });
 }
 
+bool SinkRecording::waitForSound(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    return arrived_.wait_for(lock, timeout, [this] {
+        return std::any_of(samples_.begin(), samples_.end(),
+                           [](float sample) { return std::abs(sample) > kAudible; });
+    });
+}
+
 std::vector<float> SinkRecording::stop() {
     stopping_ = true;
     if (reader_.joinable()) {
@@ -144,13 +155,12 @@ std::vector<float> SinkRecording::stop() {
 }
 
 ::testing::AssertionResult heard(const std::vector<float>& recorded,
-                                 const platform::qt::Sound& sound) {
+                                 const platform::sound::Sound& sound) {
     // A null sink that joins a new stream in the middle of a block leaves out the
     // stream's start up to the end of that block; the test server's blocks are 10 ms.
     constexpr std::ptrdiff_t kLostLeadIn = 882;
     // Two steps of a 16-bit sink, whose full scale is 32767 for 1.0.
     constexpr float kTolerance = 4.0f / 32768;
-    constexpr float kAudible = 0.01f;
 
     const int channels = sound.channels;
     const auto frames = [&](const std::vector<float>& v) {
@@ -208,19 +218,24 @@ std::vector<float> SinkRecording::stop() {
             origin = candidate;
         }
     }
+    // A recording stopped too early is told apart from a sound that was played wrong.
+    if (const std::ptrdiff_t missing = origin + frames(sound.samples) - frames(recorded);
+        missing > 0) {
+        return ::testing::AssertionFailure()
+               << "the recording ends " << missing * 1000 / sound.sampleRate
+               << " ms before the sound (the sound taken to start at frame " << origin << " of "
+               << frames(recorded) << ")";
+    }
     const float worst = difference(origin, 0, frames(sound.samples));
     if (worst > kTolerance) {
         return ::testing::AssertionFailure() << "the recording differs from the sound by up to "
                                              << worst << " (the sound taken to start at frame "
                                              << origin << " of " << frames(recorded) << ")";
     }
-    if (origin + frames(sound.samples) > frames(recorded)) {
-        return ::testing::AssertionFailure() << "the recording ends before the sound";
-    }
     return ::testing::AssertionSuccess();
 }
 
-std::vector<float> recordWhile(const std::string& server, const platform::qt::Sound& sound,
+std::vector<float> recordWhile(const std::string& server, const platform::sound::Sound& sound,
                                const std::function<void()>& play) {
     SinkRecording recording(server, sound.sampleRate, sound.channels);
     EXPECT_TRUE(recording.recording());

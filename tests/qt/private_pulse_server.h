@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/qt/sound_file.h"
-#include "platform/qt/sound_module.h"
+#include "platform/sound/module/sound.h"
+#include "platform/sound/sound_module.h"
 
 struct pa_simple;
 
@@ -28,7 +28,7 @@ namespace nefelio::testing {
 class SinkRecording;
 
 // The sound module of this build, loaded from where the build puts it.
-std::optional<platform::qt::SoundModule> builtSoundModule();
+std::optional<platform::sound::SoundModule> builtSoundModule();
 
 // A PulseAudio daemon of the test's own, with the null sink "nul", reached through
 // a socket in a temporary folder. While it lives it is the server of this process's
@@ -71,6 +71,9 @@ class SinkRecording {
     bool recording() const { return stream_ != nullptr; }
     // Waits until the first samples have arrived; false if none came in `timeout`.
     bool waitForSamples(std::chrono::milliseconds timeout);
+    // Waits until a sample that can be heard has arrived; false if none came in
+    // `timeout`.
+    bool waitForSound(std::chrono::milliseconds timeout);
     // Ends the recording and returns the interleaved samples.
     std::vector<float> stop();
 
@@ -86,10 +89,10 @@ class SinkRecording {
 // Whether `recorded` holds every sample of `sound` in order (after the silence
 // before it), within the rounding of a 16-bit sink.
 ::testing::AssertionResult heard(const std::vector<float>& recorded,
-                                 const platform::qt::Sound& sound);
+                                 const platform::sound::Sound& sound);
 
 // Records the sink while `play` runs and a little after, in `sound`'s format.
-std::vector<float> recordWhile(const std::string& server, const platform::qt::Sound& sound,
+std::vector<float> recordWhile(const std::string& server, const platform::sound::Sound& sound,
                                const std::function<void()>& play);
 
 // A Unix socket that listens at `path` but never accepts: a connecting client gets

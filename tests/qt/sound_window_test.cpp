@@ -12,9 +12,9 @@
 #include <chrono>
 
 #include "main_window/main_window.h"
-#include "platform/qt/pulse_sound_player.h"
 #include "platform/qt/qt_services.h"
-#include "platform/qt/sound_file.h"
+#include "platform/qt/waiting_sound_player.h"
+#include "platform/sound/module/sound_file.h"
 #include "tests/qt/private_pulse_server.h"
 #include "tests/qt/top_level.h"
 
@@ -68,13 +68,14 @@ class ClearScreenSoundTest : public ::testing::Test {
     testing::PrivatePulseServer server;
     QString previousFolder;
     platform::qt::QtServices services{
-        std::make_unique<platform::qt::PulseSoundPlayer>(testing::builtSoundModule)};
+        std::make_unique<platform::qt::WaitingSoundPlayer>(testing::builtSoundModule)};
     main_window::MainWindow window{services};
     QWidget* widget = nullptr;
 };
 
 TEST_F(ClearScreenSoundTest, AClickPlaysTheChimeToItsEndThenClearsAndHandlesWhatCameMeanwhile) {
-    const std::optional<platform::qt::Sound> chime = platform::qt::readSoundFile("llamadat.wav");
+    const std::optional<platform::sound::Sound> chime =
+        platform::sound::readSoundFile("llamadat.wav");
     ASSERT_TRUE(chime.has_value()) << "no llamadat.wav beside the program";
 
     // While the chime plays, the window system takes the window off the screen and

@@ -1,4 +1,4 @@
-#include "platform/qt/sound_theme.h"
+#include "platform/sound/sound_theme.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-namespace nefelio::platform::qt {
+namespace nefelio::platform::sound {
 namespace {
 
 namespace fs = std::filesystem;
@@ -64,4 +64,4 @@ std::optional<std::string> findThemeSound(std::string_view name) {
     return std::nullopt;
 }
 
-}  // namespace nefelio::platform::qt
+}  // namespace nefelio::platform::sound

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace nefelio::platform::qt {
+namespace nefelio::platform::sound {
 
 // The file of the event sound `name` (such as "bell") in the freedesktop theme,
 // searched in $XDG_DATA_HOME (or ~/.local/share) and then $XDG_DATA_DIRS (or
@@ -14,4 +14,4 @@ namespace nefelio::platform::qt {
 // names it marks it disabled.
 std::optional<std::string> findThemeSound(std::string_view name);
 
-}  // namespace nefelio::platform::qt
+}  // namespace nefelio::platform::sound

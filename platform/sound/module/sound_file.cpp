@@ -1,4 +1,4 @@
-#include "platform/qt/sound_file.h"
+#include "platform/sound/module/sound_file.h"
 
 #include <sndfile.h>
 
@@ -7,7 +7,7 @@
 #include <memory>
 #include <system_error>
 
-namespace nefelio::platform::qt {
+namespace nefelio::platform::sound {
 namespace {
 
 struct SndfileCloser {
@@ -83,4 +83,4 @@ std::optional<Sound> readSoundFile(const std::string& path) {
     return sound;
 }
 
-}  // namespace nefelio::platform::qt
+}  // namespace nefelio::platform::sound

@@ -4,16 +4,40 @@
 // the program ends.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "platform/qt/playback.h"
-#include "platform/qt/sound.h"
-
+struct NefelioSound;
 struct NefelioSoundModule;
 
-namespace nefelio::platform::qt {
+namespace nefelio::platform::sound {
+
+// A sound the module has read and holds, released with this object.
+class HeldSound {
+  public:
+    std::chrono::milliseconds duration() const { return duration_; }
+
+    // Plays the sound on the server as the stream `name` and returns when it has been
+    // heard, or at once when no server takes it; calls `started` once one has. Blocks
+    // for as long as a stalled server holds it.
+    void play(const std::string& name, const std::function<void()>& started) const;
+
+  private:
+    friend class SoundModule;
+    struct Release {
+        const NefelioSoundModule* table;
+        void operator()(NefelioSound* sound) const;
+    };
+    HeldSound(const NefelioSoundModule& table, NefelioSound* sound,
+              std::chrono::milliseconds duration);
+
+    std::unique_ptr<NefelioSound, Release> sound_;
+    std::chrono::milliseconds duration_;
+};
 
 class SoundModule {
   public:
@@ -29,12 +53,7 @@ class SoundModule {
 
     // The sound in the file at `path` (relative paths from the current directory) if
     // it can be read and the sound server can play it.
-    std::optional<Sound> readPlayable(const std::string& path) const;
-
-    // Plays the sound of `playback` on the server and returns when it has been heard,
-    // or at once when no server takes it; reports Playing once one has. Blocks for as
-    // long as a stalled server holds it.
-    void play(Playback& playback) const;
+    std::optional<HeldSound> read(const std::string& path) const;
 
   private:
     explicit SoundModule(const NefelioSoundModule& table) : table_(&table) {}
@@ -42,4 +61,4 @@ class SoundModule {
     const NefelioSoundModule* table_;
 };
 
-}  // namespace nefelio::platform::qt
+}  // namespace nefelio::platform::sound

@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "platform/qt/sound.h"
+#include "platform/sound/module/sound.h"
 
-namespace nefelio::platform::qt {
+namespace nefelio::platform::sound {
 
 // The sound in the file at `path` (relative paths from the current directory), or
 // nothing if it is missing, not a regular file, unreadable, not a sound file, empty,
 // or shorter than its header says.
 std::optional<Sound> readSoundFile(const std::string& path);
 
-}  // namespace nefelio::platform::qt
+}  // namespace nefelio::platform::sound

@@ -1,11 +1,10 @@
-#include "platform/qt/playback.h"
+#include "platform/sound/playback.h"
 
+#include <system_error>
+#include <thread>
 #include <utility>
 
-namespace nefelio::platform::qt {
-
-Playback::Playback(Sound sound, std::string name)
-    : sound_(std::move(sound)), name_(std::move(name)) {}
+namespace nefelio::platform::sound {
 
 Playback::Stage Playback::stage() const {
     const std::lock_guard lock(mutex_);
@@ -35,4 +34,15 @@ void Playback::stopWatching() {
     wake_ = nullptr;
 }
 
-}  // namespace nefelio::platform::qt
+void startPlaybackWorker(std::shared_ptr<Playback> playback, HeldSound sound, std::string name) {
+    try {
+        std::thread([playback, sound = std::move(sound), name = std::move(name)] {
+            sound.play(name, [&] { playback->advance(Playback::Stage::Playing); });
+            playback->advance(Playback::Stage::Ended);
+        }).detach();
+    } catch (const std::system_error&) {
+        playback->advance(Playback::Stage::Ended);
+    }
+}
+
+}  // namespace nefelio::platform::sound

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace nefelio::platform::qt {
+namespace nefelio::platform::sound {
 
 struct Sound {
     int sampleRate = 0;
@@ -24,4 +24,4 @@ struct Sound {
     }
 };
 
-}  // namespace nefelio::platform::qt
+}  // namespace nefelio::platform::sound

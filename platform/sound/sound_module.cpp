@@ -1,12 +1,12 @@
-#include "platform/qt/sound_module.h"
+#include "platform/sound/sound_module.h"
 
 #include <dlfcn.h>
 
 #include <system_error>
 
-#include "platform/qt/sound_module_interface.h"
+#include "platform/sound/module/sound_module_interface.h"
 
-namespace nefelio::platform::qt {
+namespace nefelio::platform::sound {
 namespace {
 
 namespace fs = std::filesystem;
@@ -14,6 +14,22 @@ namespace fs = std::filesystem;
 constexpr char kModuleFile[] = "libnefelio_sound.so";
 
 }  // namespace
+
+HeldSound::HeldSound(const NefelioSoundModule& table, NefelioSound* sound,
+                     std::chrono::milliseconds duration)
+    : sound_(sound, Release{&table}), duration_(duration) {}
+
+void HeldSound::Release::operator()(NefelioSound* sound) const {
+    table->release(sound);
+}
+
+void HeldSound::play(const std::string& name, const std::function<void()>& started) const {
+    const auto call = [](void* context) {
+        (*static_cast<const std::function<void()>*>(context))();
+    };
+    sound_.get_deleter().table->play(sound_.get(), name.c_str(), call,
+                                     const_cast<std::function<void()>*>(&started));
+}
 
 std::optional<SoundModule> SoundModule::load(const fs::path& file) {
     // With a folder in the name, the loader takes this file and searches nowhere else.
@@ -47,26 +63,15 @@ std::optional<SoundModule> SoundModule::loadProgramsOwn() {
     return std::nullopt;
 }
 
-std::optional<Sound> SoundModule::readPlayable(const std::string& path) const {
-    Sound sound;
-    const auto reserve = [](void* target, std::size_t count) {
-        std::vector<float>& samples = static_cast<Sound*>(target)->samples;
-        samples.resize(count);
-        return samples.data();
-    };
-    if (!table_->readPlayable(path.c_str(), &sound.sampleRate, &sound.channels, reserve, &sound)) {
+std::optional<HeldSound> SoundModule::read(const std::string& path) const {
+    std::uint64_t milliseconds = 0;
+    NefelioSound* const sound = table_->read(path.c_str(), &milliseconds);
+    if (sound == nullptr) {
         return std::nullopt;
     }
-    return sound;
+    return HeldSound(
+        *table_, sound,
+        std::chrono::milliseconds(static_cast<std::chrono::milliseconds::rep>(milliseconds)));
 }
 
-void SoundModule::play(Playback& playback) const {
-    const Sound& sound = playback.sound();
-    const auto started = [](void* context) {
-        static_cast<Playback*>(context)->advance(Playback::Stage::Playing);
-    };
-    table_->play(sound.samples.data(), sound.samples.size(), sound.sampleRate, sound.channels,
-                 playback.name().c_str(), started, &playback);
-}
-
-}  // namespace nefelio::platform::qt
+}  // namespace nefelio::platform::sound
