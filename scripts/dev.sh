@@ -10,6 +10,8 @@
 #                                 Debian package and print its path
 #   ./scripts/dev.sh screenshots  install what is missing, build, take the README's
 #                                 screenshots into docs/screenshots
+#   ./scripts/dev.sh fuzz [SECS]  install what is missing, build, and run the sound
+#                                 reader's fuzzer for SECS seconds (300 by default)
 #
 # Run it as root or as a user who may use sudo: only the package installation
 # needs root, and it is skipped when nothing is missing.
@@ -34,6 +36,9 @@ package_packages=(dpkg-dev file)
 screen_reader_packages=(
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox locales
 )
+# The sound reader's fuzzer: clang with libFuzzer and the sanitizers' runtimes.
+fuzz_packages=(clang libclang-rt-14-dev)
+
 # What the tests need besides: GoogleTest; an X server for the real window, with the
 # X client library its tests use to ask a window to close as a desktop does; what
 # drives the program from outside: xdotool for the pointer and keys, faketime for
@@ -52,6 +57,7 @@ test_packages=(
     "${package_packages[@]}" desktop-file-utils appstream lintian man-db
     "${screen_reader_packages[@]}"
     clang-format
+    "${fuzz_packages[@]}"
 )
 # The screenshots: an X server, xdotool to drive the program, ImageMagick to capture.
 screenshot_packages=(xvfb xauth xdotool imagemagick)
@@ -127,6 +133,8 @@ case "${1:-}" in
         # Every test on the release build, then again on the sanitizer build.
         build default ON
         ./scripts/run-tests.sh build
+        # A short run of the sound reader's fuzzer, from the seeds the build wrote.
+        ./scripts/fuzz.sh 30 build
         build debug ON
         exec ./scripts/run-tests.sh build-debug
         ;;
@@ -152,8 +160,13 @@ case "${1:-}" in
         build default OFF
         exec ./scripts/screenshots.sh build
         ;;
+    fuzz)
+        install_missing "${build_packages[@]}" "${test_packages[@]}"
+        build default ON
+        exec ./scripts/fuzz.sh "${2:-300}" build
+        ;;
     *)
-        echo "usage: $0 run|test|bench|package|screenshots" >&2
+        echo "usage: $0 run|test|bench|package|screenshots|fuzz" >&2
         exit 2
         ;;
 esac

@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "assets/sound/chime.h"
 #include "platform/sound/module/sound_file.h"
@@ -21,6 +25,11 @@ using testing::badSoundFiles;
 using testing::TemporaryFolder;
 using testing::tone;
 using testing::writeSound;
+
+std::vector<unsigned char> bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 TEST(SoundFile, ReadsWavesOfEveryIntegerAndFloatWidthAtAnyRate) {
     struct Case {
@@ -46,6 +55,11 @@ TEST(SoundFile, ReadsWavesOfEveryIntegerAndFloatWidthAtAnyRate) {
         writeSound(path, c.format, written);
         const std::optional<Sound> read = readSoundFile(path);
         ASSERT_TRUE(read.has_value());
+        // The same file held in memory reads the same.
+        const std::optional<Sound> fromMemory = readSoundBytes(bytesOf(path));
+        ASSERT_TRUE(fromMemory.has_value());
+        EXPECT_EQ(fromMemory->samples, read->samples);
+        EXPECT_EQ(fromMemory->sampleRate, read->sampleRate);
         EXPECT_EQ(read->sampleRate, c.sampleRate);
         EXPECT_EQ(read->channels, c.channels);
         ASSERT_EQ(read->frames(), written.frames());
@@ -65,7 +79,26 @@ TEST(SoundFile, RefusesFilesThatCannotBePlayed) {
         const std::string path = folder.file("llamadat.wav");
         bad.make(path);
         EXPECT_FALSE(readSoundFile(path).has_value());
+        if (std::filesystem::is_regular_file(path)) {
+            EXPECT_FALSE(readSoundBytes(bytesOf(path)).has_value());
+        }
     }
+}
+
+TEST(SoundFile, ReadsOrRefusesEveryInputTheFuzzerFound) {
+    int inputs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(NEFELIO_FUZZ_FOUND_DIR)) {
+        if (entry.path().extension() == ".md") {
+            continue;
+        }
+        SCOPED_TRACE(entry.path().filename().string());
+        ++inputs;
+        for (const std::optional<Sound>& read :
+             {readSoundFile(entry.path().string()), readSoundBytes(bytesOf(entry.path()))}) {
+            EXPECT_FALSE(read.has_value());
+        }
+    }
+    EXPECT_GT(inputs, 0);
 }
 
 TEST(Chime, TheShippedFileIsTheProjectsOwnShortChimeStartingAndEndingInSilence) {

@@ -2,6 +2,8 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -57,6 +59,70 @@ bool claimsMissingData(SNDFILE* file, const SF_INFO& info) {
     return data.datalen > present;
 }
 
+// Reads the whole sound of an open file, or nothing as readSoundFile says.
+std::optional<Sound> readOpened(SNDFILE* file, const SF_INFO& info) {
+    if (file == nullptr || info.frames <= 0 || info.channels <= 0 || info.samplerate <= 0 ||
+        claimsMissingData(file, info)) {
+        return std::nullopt;
+    }
+    // Read block by block: the header's count of frames is only a claim, and a
+    // damaged file can claim more than memory holds while it has little to give.
+    constexpr sf_count_t kBlockFrames = 16384;
+    Sound sound;
+    sound.sampleRate = info.samplerate;
+    sound.channels = info.channels;
+    const auto channels = static_cast<std::size_t>(info.channels);
+    for (sf_count_t done = 0; done < info.frames;) {
+        const sf_count_t block = std::min(kBlockFrames, info.frames - done);
+        const std::size_t start = sound.samples.size();
+        sound.samples.resize(start + static_cast<std::size_t>(block) * channels);
+        if (sf_readf_float(file, sound.samples.data() + start, block) != block) {
+            return std::nullopt;
+        }
+        done += block;
+    }
+    return sound;
+}
+
+// libsndfile's reading of a file from a span of bytes.
+struct MemoryFile {
+    std::span<const unsigned char> bytes;
+    sf_count_t position = 0;
+};
+
+sf_count_t memoryLength(void* data) {
+    return static_cast<sf_count_t>(static_cast<MemoryFile*>(data)->bytes.size());
+}
+
+sf_count_t memorySeek(sf_count_t offset, int whence, void* data) {
+    auto* file = static_cast<MemoryFile*>(data);
+    const sf_count_t length = memoryLength(data);
+    const sf_count_t base = whence == SEEK_CUR ? file->position : whence == SEEK_END ? length : 0;
+    if (offset < -base || offset > length - base) {
+        return -1;
+    }
+    file->position = base + offset;
+    return file->position;
+}
+
+sf_count_t memoryRead(void* destination, sf_count_t count, void* data) {
+    auto* file = static_cast<MemoryFile*>(data);
+    const sf_count_t n = std::clamp<sf_count_t>(count, 0, memoryLength(data) - file->position);
+    if (n > 0) {
+        std::memcpy(destination, file->bytes.data() + file->position, static_cast<std::size_t>(n));
+    }
+    file->position += n;
+    return n;
+}
+
+sf_count_t memoryWrite(const void*, sf_count_t, void*) {
+    return 0;  // read only
+}
+
+sf_count_t memoryTell(void* data) {
+    return static_cast<MemoryFile*>(data)->position;
+}
+
 }  // namespace
 
 std::optional<Sound> readSoundFile(const std::string& path) {
@@ -67,20 +133,15 @@ std::optional<Sound> readSoundFile(const std::string& path) {
     }
     SF_INFO info{};
     const SndfileHandle file(sf_open(path.c_str(), SFM_READ, &info));
-    if (!file || info.frames <= 0 || info.channels <= 0 || info.samplerate <= 0 ||
-        claimsMissingData(file.get(), info)) {
-        return std::nullopt;
-    }
-    Sound sound;
-    sound.sampleRate = info.samplerate;
-    sound.channels = info.channels;
-    sound.samples.resize(static_cast<std::size_t>(info.frames) *
-                         static_cast<std::size_t>(info.channels));
-    const sf_count_t read = sf_readf_float(file.get(), sound.samples.data(), info.frames);
-    if (read != info.frames) {
-        return std::nullopt;
-    }
-    return sound;
+    return readOpened(file.get(), info);
+}
+
+std::optional<Sound> readSoundBytes(std::span<const unsigned char> bytes) {
+    SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
+    MemoryFile memory{bytes};
+    SF_INFO info{};
+    const SndfileHandle file(sf_open_virtual(&io, SFM_READ, &info, &memory));
+    return readOpened(file.get(), info);
 }
 
 }  // namespace nefelio::platform::sound

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/sound/module/sound.h"
@@ -13,5 +14,8 @@ namespace nefelio::platform::sound {
 // nothing if it is missing, not a regular file, unreadable, not a sound file, empty,
 // or shorter than its header says.
 std::optional<Sound> readSoundFile(const std::string& path);
+
+// The same for a whole sound file already in memory.
+std::optional<Sound> readSoundBytes(std::span<const unsigned char> bytes);
 
 }  // namespace nefelio::platform::sound
