@@ -21,8 +21,8 @@
 #include "main_window/main_window.h"
 #include "platform/qt/qt_services.h"
 #include "platform/sound/module/sound_file.h"
-#include "tests/e2e/desktop.h"
-#include "tests/qt/private_pulse_server.h"
+#include "tests/support/desktop.h"
+#include "tests/support/private_pulse_server.h"
 
 namespace nefelio::e2e {
 namespace {

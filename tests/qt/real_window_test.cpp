@@ -10,8 +10,8 @@
 #include "help_window/help_window.h"
 #include "main_window/main_window.h"
 #include "platform/qt/qt_services.h"
-#include "tests/e2e/desktop.h"
 #include "tests/qt/top_level.h"
+#include "tests/support/desktop.h"
 
 namespace nefelio {
 namespace {

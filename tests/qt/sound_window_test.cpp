@@ -15,8 +15,8 @@
 #include "platform/qt/qt_services.h"
 #include "platform/qt/waiting_sound_player.h"
 #include "platform/sound/module/sound_file.h"
-#include "tests/qt/private_pulse_server.h"
 #include "tests/qt/top_level.h"
+#include "tests/support/private_pulse_server.h"
 
 namespace nefelio {
 namespace {

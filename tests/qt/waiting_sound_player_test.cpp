@@ -20,8 +20,8 @@
 #include "platform/qt/qt_services.h"
 #include "platform/sound/module/sound_file.h"
 #include "platform/sound/sound_theme.h"
-#include "tests/qt/private_pulse_server.h"
 #include "tests/sound/sound_test_files.h"
+#include "tests/support/private_pulse_server.h"
 
 namespace nefelio::platform::qt {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/qt/private_pulse_server.h"
+#include "tests/support/private_pulse_server.h"
 
 #include <fcntl.h>
 #include <pulse/simple.h>
