@@ -66,14 +66,14 @@ double lowCloudDepth(double azimuth, double elevation) {
     const double w = std::log(elevation + 0.012);
     const double warp = fbm(azimuth * 2.5, w * 1.2, kSeed + 19, 3) - 0.5;
     const double streaks =
-        fbm(azimuth * 5.0 + 1.5 * warp, w * 6.0 + 2.0 * warp, kSeed + 20, 5) - 0.5;
-    const double lumps = fbm(azimuth * 14.0, w * 10.0, kSeed + 30, 3) - 0.5;
+        fbm(azimuth * 3.2 + 1.5 * warp, w * 6.5 + 2.0 * warp, kSeed + 20, 5) - 0.5;
+    const double lumps = fbm(azimuth * 9.0, w * 9.0, kSeed + 30, 3) - 0.5;
     const double patches = fbm(azimuth * 1.8, w * 0.9, kSeed + 24, 3) - 0.5 +
                            0.25 * smoothstep(0.2, -0.45, azimuth) - 0.1;
     // The layer thins out upwards, at a height that wanders.
     const double top = 0.12 + 0.06 * (fbm(azimuth * 1.5, 0.4, kSeed + 32, 2) - 0.5);
     const double upper = smoothstep(top + 0.03, top - 0.04, elevation);
-    const double cover = patches + 0.6 * streaks + 0.25 * lumps - 0.05;
+    const double cover = patches + 0.75 * streaks + 0.15 * lumps - 0.08;
     return 3.0 * upper * smoothstep(0.0, 0.3, cover) * (0.5 + 1.0 * smoothstep(0.15, 0.45, cover));
 }
 
@@ -89,8 +89,9 @@ Scene altostratusScene(PhotoSize size) {
                          .forward = 0.8,
                          .backShare = 0.1};
     const CloudVolume sheet{.extinction = veil,
-                            .low = {-80.0, kBase, 0.0},
-                            .high = {80.0, kTop, 80.0},
+                            .low = {-400.0, kBase, 0.0},
+                            .high = {400.0, kTop, 400.0},
+                            .farthest = 400.0,
                             .steps = 24,
                             .lightReach = 3.0,
                             .lightSteps = 5};
@@ -115,7 +116,7 @@ Scene altostratusScene(PhotoSize size) {
         // scatter onwards, and their thick cores stay dull.
         const double azimuth = std::atan2(ray.x, ray.z);
         const double depth = lowCloudDepth(azimuth, elevationOf(ray));
-        const double onwards = 0.4 + 8.0 * std::exp(-fromSun / 0.28);
+        const double onwards = 0.4 + 11.0 * std::exp(-fromSun / 0.28);
         const Rgb wispLight =
             Rgb{1.0, 0.6, 0.16} * (onwards * (1.0 - std::exp(-depth)) * std::exp(-0.5 * depth)) +
             hazeColour * (0.6 * (1.0 - std::exp(-depth)));
@@ -125,7 +126,8 @@ Scene altostratusScene(PhotoSize size) {
                              0.35 * std::exp(-fromSun / 0.05) + 0.12 * std::exp(-fromSun / 0.25);
         return develop(seenThrough + Rgb{1.0, 0.68, 0.35} * glare, 0.45);
     });
-    return [size, picture](double x, double y) {
+    const double horizon = view.rowAt(0.0);
+    return [size, picture, horizon](double x, double y) {
         Rgb c = (*picture)(x, y);
         // Away from the sun the light is duller: a greyer brown at the top right.
         const double dull = smoothstep(0.35, 1.3, x / size.w + (1.0 - y / size.h) * 0.6);
@@ -133,11 +135,14 @@ Scene altostratusScene(PhotoSize size) {
         c = mix(c, Rgb{grey * 1.1, grey * 0.95, grey * 0.85}, 0.3 * dull);
         // Along the bottom, wooded hills, dark against the glow: a far line dimmed
         // by the haze, and a nearer one whose trees stand out against it.
-        const double farHills = hillLine(x, size.h - 5.0, 2.4, 20.0, kSeed + 26) -
-                                2.5 * bell(x, size.w * 0.7, 8.0) -
-                                1.5 * bell(x, size.w * 0.12, 6.0);
+        // The far hills stand on the horizon, hiding it.
+        const double farHills =
+            std::min(horizon - 0.5, hillLine(x, horizon - 2.5, 1.5, 9.0, kSeed + 26) +
+                                        hillLine(x, 0.0, 2.0, 30.0, kSeed + 33) -
+                                        3.0 * bell(x, size.w * 0.7, 7.0) -
+                                        2.0 * bell(x, size.w * 0.12, 5.0));
         const Rgb hazeLand =
-            mix(hexRgb(0x24150B), c, 0.35 - 0.2 * smoothstep(farHills, farHills + 4.0, y));
+            mix(hexRgb(0x1E1109), c, 0.28 - 0.18 * smoothstep(farHills, farHills + 4.0, y));
         c = mix(c, hazeLand, edgeCoverage(farHills - y));
         const double ground = hillLine(x, size.h - 2.0, 1.0, 18.0, kSeed + 27);
         const Treeline woods{
