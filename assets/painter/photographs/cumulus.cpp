@@ -91,10 +91,10 @@ std::vector<Cluster> buildHeap() {
         const double end = std::min(1.0, 0.75 + 0.25 * i);
         const double r = (0.36 + 0.3 * hash01(i, 5, kSeed + 50)) * end;
         const double lift = 0.25 * hash01(i, 7, kSeed + 50) * end;
-        heap.push_back(
-            grown({{x, kBase + 0.22 + lift + 0.4 * r, 6.0 + 0.7 * (hash01(i, 6, kSeed + 50) - 0.5)},
-                   r + 0.06},
-                  2, 100 + i));
+        heap.push_back(grown({{x, kBase + 0.06 + 0.5 * lift + 0.15 * r,
+                               6.0 + 0.7 * (hash01(i, 6, kSeed + 50) - 0.5)},
+                              r + 0.06},
+                             2, 100 + i));
     }
     // Towers: the tallest left of the middle, a lower one on the right, shoulders
     // between and beside them.
