@@ -12,6 +12,7 @@
 // darker grey. Farther heaps, lower and paler, stand behind it.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -33,17 +34,20 @@ constexpr double kBase = 1.2;     // the condensation level, km
 constexpr double kDensity = 110;  // extinction inside the heap, per km
 constexpr double kBulgeLight = 2.5;
 
+// A rounded swelling of the heap, and after it in its cluster the knobs grown on
+// it: those up to `end`, all within `reach` of its centre, so that points far
+// from it need not visit each of them.
 struct Lobe {
     Vec3 c;
     double r;
+    std::size_t end = 0;
+    double reach = 0.0;
 };
 
-// A tower or a part of the body with all the knobs grown on it, and a sphere
-// that holds them all, so that points far from it need not visit each knob.
+// A tower or a part of the body with all the knobs grown on it, the first lobe
+// its root.
 struct Cluster {
     std::vector<Lobe> lobes;
-    Vec3 centre;
-    double reach = 0.0;
 };
 
 // Knobs swell out of the upper and front side of `parent`, each of them carrying
@@ -64,20 +68,26 @@ void addKnobs(const Lobe& parent, int depth, int key, std::vector<Lobe>& lobes) 
         const double r = parent.r * (0.18 + 0.42 * size * size);
         const Lobe knob{parent.c + dir * (parent.r - r * (0.3 + 0.3 * hash01(id, 4, kSeed + 44))),
                         r};
+        const std::size_t at = lobes.size();
         lobes.push_back(knob);
         if (depth > 1 && r > 0.05) {
             addKnobs(knob, depth - 1, id + 7, lobes);
         }
+        lobes[at].end = lobes.size();
     }
 }
 
 Cluster grown(const Lobe& root, int depth, int key) {
-    Cluster cluster{{root}, root.c, root.r};
+    Cluster cluster{{root}};
     if (depth > 0) {
         addKnobs(root, depth, key, cluster.lobes);
     }
-    for (const Lobe& l : cluster.lobes) {
-        cluster.reach = std::max(cluster.reach, length(l.c - root.c) + l.r);
+    std::vector<Lobe>& lobes = cluster.lobes;
+    lobes[0].end = lobes.size();
+    for (Lobe& l : lobes) {
+        for (std::size_t j = &l - lobes.data(); j < l.end; ++j) {
+            l.reach = std::max(l.reach, length(lobes[j].c - l.c) + lobes[j].r);
+        }
     }
     return cluster;
 }
@@ -134,11 +144,16 @@ double heapDistance(const std::vector<Cluster>& heap, const Vec3& p) {
     constexpr double kWidest = 0.1;  // the widest crease
     double d = 1e9;
     for (const Cluster& cluster : heap) {
-        if (length(p - cluster.centre) - cluster.reach > d + kWidest) {
-            continue;
-        }
-        for (const Lobe& l : cluster.lobes) {
-            const double di = length(p - l.c) - l.r;
+        const std::vector<Lobe>& lobes = cluster.lobes;
+        for (std::size_t i = 0; i < lobes.size(); ++i) {
+            const Lobe& l = lobes[i];
+            const double centre = length(p - l.c);
+            // Neither this lobe nor any knob on it comes near enough to change d.
+            if (centre - l.reach > d + kWidest) {
+                i = l.end - 1;
+                continue;
+            }
+            const double di = centre - l.r;
             const double k = std::clamp(0.25 * l.r, 0.01, kWidest);
             // A polynomial smooth minimum.
             const double h = std::clamp(0.5 + 0.5 * (di - d) / k, 0.0, 1.0);
