@@ -363,9 +363,12 @@ Scene altocumulusScene(PhotoSize size) {
         const Rgb dark = hexRgb(0x0D0908) * (0.8 + 0.4 * slope);
         return mix(c, dark, std::max(edgeCoverage(top + 1.0 - y), trees));
     };
-    return [size, land, shore](double x, double y) {
+    // The sky and the land are computed once on the photograph's grid, where the
+    // water too reads what it mirrors.
+    const auto above = photoGrid(size, land);
+    return [above, shore](double x, double y) {
         if (y < shore) {
-            return land(x, y);
+            return (*above)(x, y);
         }
         // The lake: stirred by a breath of wind into fine ripples, larger towards
         // the camera, whose tilted faces each mirror the sky and the shore from a
@@ -383,7 +386,7 @@ Scene altocumulusScene(PhotoSize size) {
                                       y * 2.2 / (1.0 + 0.06 * below) + 7.1 * k, kSeed + 90, 3) -
                                   0.5;
             const double tilt = spread * ripple * 2.0 * (1.0 - 0.6 * calm);
-            mirrored = mirrored + land(x + 0.4 * tilt, 2.0 * shore - y - 1.0 + tilt);
+            mirrored = mirrored + (*above)(x + 0.4 * tilt, 2.0 * shore - y - 1.0 + tilt);
         }
         mirrored = mirrored * (0.25 * (0.9 + 0.16 * calm));
         // Water mirrors more of the light the more obliquely it is seen: near the
