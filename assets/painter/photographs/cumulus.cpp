@@ -6,9 +6,10 @@
 // out of their upper sides, with smaller knobs on those; billows of noise break
 // every surface into a cauliflower at still finer scales, more so higher up. The
 // heap runs on out of the picture on the right. The volume is lit by the sun from
-// the left and a little behind the camera: the faces towards it are brilliant and
-// crisp, the heap's right side lies in its own shadow, grey-blue, lit only by the
-// sky and by the light that diffuses through the cloud, and its base is a flat,
+// high on the left, square to the line of sight: the faces towards it are
+// brilliant and crisp, the heap's front and right side lie in its own shadow,
+// grey-blue, lit only by the sky and by the light that diffuses through the cloud
+// (more on each swelling than in the creases between), and its base is a flat,
 // darker grey. Farther heaps, lower and paler, stand behind it.
 #include <algorithm>
 #include <cmath>
