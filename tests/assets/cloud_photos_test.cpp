@@ -86,10 +86,12 @@ constexpr std::array<Contrast, 7> kContrasts{{
      {0.8, 0.0, 1.0, 0.2},
      50.0,
      255.0},
+    // The ridge is a dark silhouette against the glow, and the water below it
+    // mirrors the glow along the bottom.
     {"AltocumulusYellowLightAlongTheBottomBelowTheRidge",
      PictureId::PhotoAltocumulus,
      {0.0, 0.95, 1.0, 1.0},
-     {0.0, 0.84, 1.0, 0.88},
+     {0.0, 0.74, 1.0, 0.8},
      50.0,
      255.0},
     {"StratocumulusBlackTreesAlongTheBottom",

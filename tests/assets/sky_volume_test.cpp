@@ -104,6 +104,71 @@ TEST(GatherCloud, LightDiffusingThroughAThickCloudHalvesAsItsDepthDoubles) {
     EXPECT_LT(ratio, 2.2);
 }
 
+TEST(GatherCloud, StridingThroughClearAirGathersWhatEvenStepsDo) {
+    // A thin sheet of cloud from 1.5 to 1.6 km up in a box from 1 to 3 km: with its
+    // distance from the sheet as the clearance, a line of sight skips the clear air
+    // above and below it and still samples the sheet where even steps would.
+    CloudVolume sheet = slab(0.0);
+    sheet.high.y = 3.0;
+    sheet.steps = 400;
+    sheet.extinction = [](const Vec3& p) {
+        return p.y > 1.5 && p.y < 1.6 ? 4.0 + std::sin(20.0 * p.x) : 0.0;
+    };
+    CloudVolume striding = sheet;
+    striding.clearance = [](const Vec3& p) { return std::max(1.5 - p.y, p.y - 1.6); };
+    for (const Vec3 ray : {Vec3{0.0, 1.0, 0.0}, normalised({0.3, 0.6, 0.7})}) {
+        const CloudLight even = gatherCloud(sheet, kNoon, ray, 0.37);
+        const CloudLight strided = gatherCloud(striding, kNoon, ray, 0.37);
+        EXPECT_LT(even.transmittance, 0.9);
+        EXPECT_DOUBLE_EQ(strided.transmittance, even.transmittance);
+        EXPECT_DOUBLE_EQ(strided.light.r, even.light.r);
+        EXPECT_DOUBLE_EQ(strided.distance, even.distance);
+    }
+}
+
+TEST(GatherCloud, AShadowCastFromBeyondTheSearchDarkensTheSunsPartOnly) {
+    // The same slab, with cloud beyond the reach of the search for shadows standing
+    // between it and the sun: the sun's light dims, the sky's stays as it was.
+    CloudVolume shaded = slab(2.0);
+    shaded.farShadow = [](const Vec3&) { return 1.5; };
+    const Vec3 up{0.0, 1.0, 0.0};
+    const CloudLight open = gatherCloud(slab(2.0), kNoon, up, 0.5);
+    const CloudLight dim = gatherCloud(shaded, kNoon, up, 0.5);
+    EXPECT_LT(dim.sunlit.r, 0.5 * open.sunlit.r);
+    EXPECT_NEAR(dim.light.r - dim.sunlit.r, open.light.r - open.sunlit.r, 1e-12);
+    // Nothing in the way beyond the reach: nothing changes.
+    CloudVolume clear = slab(2.0);
+    clear.farShadow = [](const Vec3&) { return 0.0; };
+    EXPECT_DOUBLE_EQ(gatherCloud(clear, kNoon, up, 0.5).light.r, open.light.r);
+}
+
+TEST(GatherCloud, OpennessScalesTheLightFromAllAroundButNotTheSunsDirectLight) {
+    // In a crease half as open, the sky's light and the light diffused through the
+    // cloud halve; the sun's light that comes straight in does not change. Seen from
+    // below a dense slab lit from above, the sun's light comes only by diffusion:
+    // none of it gets straight through a kilometre of cloud.
+    SkyLight skyOnly = kNoon;
+    skyOnly.sunlight = {};
+    SkyLight diffusedOnly = kNoon;
+    diffusedOnly.ambientAbove = diffusedOnly.ambientBelow = {};
+    diffusedOnly.forward = 0.0;
+    diffusedOnly.rescattered = 0.0;
+    diffusedOnly.diffused = 0.3;
+    CloudVolume deep = slab(50.0);
+    deep.steps = 400;
+    CloudVolume crease = deep;
+    crease.openness = [](const Vec3&) { return 0.5; };
+    const Vec3 up{0.0, 1.0, 0.0};
+    for (const SkyLight& light : {skyOnly, diffusedOnly}) {
+        EXPECT_NEAR(gatherCloud(crease, light, up, 0.5).light.r,
+                    0.5 * gatherCloud(deep, light, up, 0.5).light.r, 1e-9);
+    }
+    SkyLight directOnly = kNoon;
+    directOnly.ambientAbove = directOnly.ambientBelow = {};
+    EXPECT_DOUBLE_EQ(gatherCloud(crease, directOnly, up, 0.5).light.r,
+                     gatherCloud(deep, directOnly, up, 0.5).light.r);
+}
+
 TEST(PhotoGrid, HoldsOneValueAtTheMiddleOfEach2xPixel) {
     // Read back at the middle of a 2x pixel, the grid gives that point's own value,
     // unblurred by its neighbours.

@@ -51,8 +51,10 @@ bool enterBox(Vec3 origin, Vec3 ray, Vec3 low, Vec3 high, double& near, double& 
 // How much sunlight reaches a point behind `depth` (optical depth) of cloud, and
 // how much of it is scattered towards the eye, at scattering angle cosine `c`.
 // Light scattered many times inside a cloud goes deeper and spreads more evenly:
-// it is summed as weaker, less dimmed, less directed rounds.
-double sunShare(double depth, double c, const SkyLight& light) {
+// it is summed as weaker, less dimmed, less directed rounds. Of the light that
+// diffuses through, `open` says how much reaches the point (see
+// CloudVolume::openness).
+double sunShare(double depth, double c, const SkyLight& light, double open) {
     double sum = 0.0;
     double strength = 1.0;
     double dimming = 1.0;
@@ -68,7 +70,7 @@ double sunShare(double depth, double c, const SkyLight& light) {
     // Diffusion through a slab of droplets whose scattering leans forward by g:
     // the light that gets through falls as 1 / (1 + 3/4 (1 - g) depth).
     const double diffusion = light.diffused / (1.0 + 0.75 * (1.0 - kDropletAsymmetry) * depth);
-    return sum * 4.0 * std::numbers::pi + diffusion;
+    return sum * 4.0 * std::numbers::pi + diffusion * open;
 }
 
 }  // namespace
@@ -104,6 +106,13 @@ CloudLight gatherCloud(const CloudVolume& cloud, const SkyLight& light, Vec3 ray
     for (int i = 0; i < cloud.steps; ++i) {
         const double t = near + (i + jitter) * step;
         const Vec3 p = eye + ray * t;
+        if (cloud.clearance) {
+            const int clear = static_cast<int>(cloud.clearance(p) / step);
+            if (clear > 0) {
+                i += clear - 1;
+                continue;
+            }
+        }
         const double sigma = cloud.extinction(p);
         if (sigma <= 1e-4) {
             continue;
@@ -122,13 +131,17 @@ CloudLight gatherCloud(const CloudVolume& cloud, const SkyLight& light, Vec3 ray
             depth += cloud.extinction(q) * ds;
             along += ds * 0.5;
         }
+        if (cloud.farShadow) {
+            depth += cloud.farShadow(p + light.sun * cloud.lightReach);
+        }
         const double rise = std::clamp((p.y - cloud.low.y) / height, 0.0, 1.0);
         // The sky's light reaches less far into the cloud: dimmed by what lies above.
         const double cover = cloud.extinction(p + Vec3{0.0, 0.06, 0.0}) * 0.06 +
                              cloud.extinction(p + Vec3{0.0, 0.2, 0.0}) * 0.14;
+        const double open = cloud.openness ? cloud.openness(p) : 1.0;
         const Rgb ambient = mix(light.ambientBelow, light.ambientAbove, rise) *
-                            (0.35 + 0.65 * std::exp(-0.5 * cover));
-        const Rgb fromSun = light.sunlight * sunShare(depth, c, light);
+                            ((0.35 + 0.65 * std::exp(-0.5 * cover)) * open);
+        const Rgb fromSun = light.sunlight * sunShare(depth, c, light, open);
         const double absorbed = 1.0 - std::exp(-sigma * step);
         const double seen = out.transmittance * absorbed;
         out.light = out.light + (fromSun + ambient) * seen;

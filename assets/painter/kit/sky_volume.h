@@ -64,6 +64,18 @@ struct CloudVolume {
     int steps = 48;           // samples along a line of sight through the box
     double lightReach = 1.0;  // how far towards the sun shadows are looked for, km
     int lightSteps = 5;
+    // Optional, for a cloud that casts shadows farther than `lightReach`: the optical
+    // depth from a point towards the sun, computed once by the scene (on a coarse
+    // grid, say). It is added from where the search for shadows ends.
+    std::function<double(const Vec3&)> farShadow;
+    // Optional: how far from a point there is surely no cloud (km), so that a line of
+    // sight strides through clear air instead of sampling it; the samples it does
+    // take fall where they would otherwise.
+    std::function<double(const Vec3&)> clearance;
+    // Optional: how open a point is to the light that comes from all around it, the
+    // sky's and what diffuses through the cloud: 1 on an even surface, less in a
+    // crease between billows, more on a small knob that stands out.
+    std::function<double(const Vec3&)> openness;
 };
 
 // What a line of sight gathers from a cloud: the light it scatters towards the

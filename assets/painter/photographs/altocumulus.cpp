@@ -6,9 +6,10 @@
 // the ridges, right of the middle: its light skims in under the layer, so each
 // cloudlet glows warm along its side towards the sun and where it is thin, and lies
 // in grey-mauve shade where it is thick; the light is golden towards where the sun
-// set, pinker away from it and higher up. Below, a far ridge pale in the haze, the
-// dark near ridge with woods on its crest, and valley mist glowing yellow along the
-// bottom.
+// set, pinker away from it and higher up. Below, nearly black against the glow as
+// a camera exposed for the sky records them, a range of far hills and a nearer
+// wooded ridge running down to a lake, whose rippled water mirrors the ridge and,
+// along the bottom, the yellow glow.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -30,7 +31,7 @@ using noise::hash01;
 constexpr std::uint32_t kSeed = 500;
 
 constexpr double kBase = 3.4;         // the layer's middle height, km
-constexpr double kDensity = 24.0;     // extinction inside a cloudlet, per km
+constexpr double kDensity = 45.0;     // extinction inside a cloudlet, per km
 constexpr double kLumps = 0.06;       // how far puffs swell out of a cloudlet, km
 constexpr double kSunAzimuth = 0.13;  // right of the middle, radians
 
@@ -109,7 +110,7 @@ Layer layerAt(double x, double z) {
     // Broad lanes of open sky run through the layer, wider and fewer than the
     // gaps between patches, so that far off it does not close into even rows.
     const double lanes = smoothstep(0.32, 0.5, fbm(x * 0.045, z * 0.06, kSeed + 41, 3));
-    const double cover = smoothstep(0.3, 0.6, patches) * lanes * ending;
+    const double cover = smoothstep(0.22, 0.5, patches) * lanes * ending;
     if (cover <= 0.0) {
         return {};
     }
@@ -243,7 +244,7 @@ double extinction(const LayerMap& map, const Vec3& p) {
     // Each cloudlet is heaped of smaller puffs, and its base is uneven: lumps in
     // all three dimensions swell and hollow its surface.
     inside += kLumps * (2.0 * noise::fbm3(p.x * 7.0, p.y * 7.0, p.z * 7.0, kSeed + 71, 3) - 1.0);
-    return kDensity * layer.density * smoothstep(0.0, 0.12, inside);
+    return kDensity * layer.density * smoothstep(0.0, 0.05, inside);
 }
 
 // The sunlight each part of the layer receives, as a share of the light that
@@ -285,13 +286,13 @@ Rgb skyAt(Vec3 ray) {
     const double azimuth = std::atan2(ray.x, ray.z) - kSunAzimuth;
     const double towardsSun = std::exp(-azimuth * azimuth / 0.25);
     const Rgb high{0.05, 0.055, 0.08};
-    const Rgb middle{0.15, 0.13, 0.11};
-    const Rgb low{0.85, 0.6, 0.24};
+    const Rgb middle{0.17, 0.125, 0.075};
+    const Rgb low{0.72, 0.42, 0.12};
     Rgb c = mix(high, middle, std::exp(-elevation / (0.3 + 0.1 * towardsSun)));
-    c = mix(c, low, std::exp(-elevation / (0.09 + 0.05 * towardsSun)));
+    c = mix(c, low, std::exp(-elevation / (0.11 + 0.06 * towardsSun)));
     // Where the sun has set the whole sky is brighter, well up from the horizon.
     const double sunSide = std::exp(-azimuth * azimuth / 0.6) * std::exp(-elevation / 0.3);
-    return c + Rgb{1.0, 0.78, 0.35} * (0.7 * towardsSun * std::exp(-elevation / 0.045)) +
+    return c + Rgb{0.9, 0.5, 0.12} * (0.8 * towardsSun * std::exp(-elevation / 0.1)) +
            Rgb{0.09, 0.075, 0.045} * sunSide;
 }
 
@@ -331,83 +332,68 @@ Scene altocumulusScene(PhotoSize size) {
             return develop(overBackground(seen, behind, behind, 22.0), 1.0);
         },
         3);
-    // The column where the sun has set: the haze and the mist glow brightest there.
-    const double sunX = size.w * (0.5 + 0.5 * std::tan(kSunAzimuth) / view.tanHalfWidth);
-    return [size, picture, sunX](double x, double y) {
+    const double horizon = view.rowAt(0.0);
+    // The far shore of the lake, a little below the horizon from the camera's height.
+    const double shore = horizon + 2.5;
+    // The land, nearly black against the glow as a camera exposed for the sky
+    // records it: far off a range of hills, a little greyed by the haze; in front
+    // a wooded ridge running down to the shore, lower where the sun has set.
+    const auto land = [size, picture, horizon, shore](double x, double y) {
         Rgb c = (*picture)(x, y);
-        const Rgb glowAbove = (*picture)(x, size.h * 0.745);
-        const Rgb dusk = hexRgb(0x2A1C14);
-        // Far off, a low ridge barely darker than the haze.
-        const double farthest = hillLine(x, size.h * 0.765, 1.6, 45.0, kSeed + 31);
-        c = mix(c, mix(dusk, glowAbove, 0.74 + 0.08 * smoothstep(farthest, farthest + 5.0, y)),
-                edgeCoverage(farthest - y));
-        // A nearer ridge with a rounded summit, half lost in the haze; mist pools
-        // in the folds at its foot, so it is darkest along its crest.
-        const double folds = fbm(x * 0.2, y * 0.5, kSeed + 21, 4) - 0.5 +
-                             0.5 * (fbm(x * 0.9, y * 1.4, kSeed + 22, 3) - 0.5);
-        const double far = hillLine(x, size.h * 0.785, 3.0, 30.0, kSeed + 6) -
-                           3.5 * bell(x, size.w * 0.25, 14.0) +
-                           0.5 * (fbm(x * 0.7, 1.9, kSeed + 32, 2) - 0.5);
-        const Rgb farLand =
-            mix(dusk, glowAbove, 0.48 + 0.3 * smoothstep(far + 1.0, far + 8.0, y) + 0.2 * folds);
-        c = mix(c, farLand, edgeCoverage(far - y));
-        if (y < size.h * 0.55) {
+        if (y < horizon - 16.0) {
             return c;
         }
-        // The near ridge, nearly black against the glow, wooded along its crest:
-        // trees of many heights in groups and gaps, a few tall crowns standing
-        // out, and here and there a clearing where the bare crest shows.
-        const double nearTop =
-            hillLine(x, size.h * 0.845, 4.0, 22.0, kSeed + 7) - 4.5 * bell(x, size.w * 0.8, 16.0);
+        const Rgb glow = (*picture)(x, horizon - 1.0);
+        const double range = hillLine(x, horizon - 3.0, 2.5, 16.0, kSeed + 31) -
+                             3.0 * bell(x, size.w * 0.15, 12.0) - 1.5 * bell(x, size.w * 0.9, 8.0);
+        c = mix(c, mix(hexRgb(0x140E10), glow, 0.16), edgeCoverage(range - y));
+        const double ridge =
+            hillLine(x, horizon + 1.5, 3.0, 22.0, kSeed + 6) - 6.0 * bell(x, size.w * 0.3, 16.0) -
+            4.0 * bell(x, size.w * 0.95, 12.0) + 0.6 * (fbm(x * 0.5, 1.9, kSeed + 32, 2) - 0.5);
         const double clearing = smoothstep(0.6, 0.7, fbm(x * 0.05, 8.3, kSeed + 34, 2));
         const double tallGroups = smoothstep(0.5, 0.64, fbm(x * 0.07, 2.7, kSeed + 35, 3));
         const Treeline woods{
-            .crown = 1.8, .height = 2.4, .relief = 0.8, .spires = 0.1, .seed = kSeed + 15};
+            .crown = 1.7, .height = 2.2, .relief = 0.8, .spires = 0.15, .seed = kSeed + 15};
         const Treeline tall{
-            .crown = 2.6, .height = 4.4, .relief = 0.7, .spires = 0.35, .seed = kSeed + 36};
-        const double slope = fbm(x * 0.12, y * 0.2, kSeed + 8, 5);
-        const Rgb ridge = mix(hexRgb(0x140D09) * (0.85 + 0.3 * slope), glowAbove,
-                              0.06 + 0.15 * smoothstep(nearTop + 1.0, size.h - 4.0, y));
-        const double ground = edgeCoverage(nearTop + 1.0 - y);
-        const double trees = woodsCoverage(x, y, nearTop + 1.0 + 3.0 * clearing, woods,
-                                           nearTop + 1.0 + 6.0 * (1.0 - tallGroups), tall);
-        c = mix(c, ridge, std::max(ground, trees));
-        // Mist fills the valley in front of the ridge, seen from above and lit
-        // from behind by the low sun: it glows brightest towards where the sun
-        // has set and dims to either side, where less of the light is scattered
-        // on towards the eye.
-        const double sunward = bell(x, sunX, size.w * 0.3);
-        // Its top heaps up in broad, soft billows, higher in some stretches of the
-        // valley than in others, with smaller heaps riding on them.
-        const double stretches = fbm(x * 0.03, 3.1, kSeed + 9, 3) - 0.5;
-        const double swelling = fbm(x * 0.07, 0.5, kSeed + 10, 3) - 0.5;
-        const double billows = std::sqrt(swelling * swelling + 0.002);
-        const double heaps = fbm(x * 0.25, 1.3, kSeed + 42, 2) - 0.5;
-        const double mistTop =
-            size.h - 8.0 + 14.0 * stretches - 7.0 * billows - 2.5 * std::abs(heaps);
-        const double depth = y - mistTop;
-        // The top is no edge but a thinning: the mist fades out upwards over a
-        // few pixels, more gently where it is stirred into wisps.
-        const double drift = fbm(x * 0.05, y * 0.25, kSeed + 27, 2) - 0.5;
-        const double stirred = fbm(x * 0.12 + 3.0 * drift, y * 0.35, kSeed + 26, 3);
-        const double dense = smoothstep(-3.5 - 3.0 * stirred, 2.5, depth);
-        // Above it, the air of the valley is hazy with thinner mist that rises
-        // among the trees, so that the lower slope of the ridge fades into the
-        // glow rather than ending at a line.
-        const double lifted = 4.0 * (fbm(x * 0.04, 0.7, kSeed + 18, 3) - 0.5);
-        const double rising =
-            (0.4 + 0.3 * sunward) * std::pow(smoothstep(-12.0, 0.0, depth + lifted), 1.8);
-        // Where the mist is thinner, the darker valley floor shows through it in
-        // long lanes, drawn out flat by the distance.
-        const double thin =
-            smoothstep(0.5, 0.68, fbm(x * 0.03 + 2.0 * drift, y * 0.14, kSeed + 71, 3)) *
-            smoothstep(1.0, 6.0, depth) * (1.0 - 0.5 * sunward);
-        const double mist = std::max(dense * (1.0 - 0.22 * thin), rising);
-        const double swells = fbm(x * 0.09 + 2.0 * drift, y * 0.18, kSeed + 28, 4) - 0.5;
-        const Rgb glow = mix(hexRgb(0xB0824E), hexRgb(0xFFE9A2),
-                             clamp01(0.15 + 0.7 * sunward + 0.25 * smoothstep(0.0, 9.0, depth) +
-                                     0.5 * swells - 0.12 * thin));
-        return mix(c, glow, mist);
+            .crown = 2.4, .height = 4.0, .relief = 0.7, .spires = 0.35, .seed = kSeed + 36};
+        const double top = std::min(ridge, shore);
+        const double trees = woodsCoverage(x, y, top + 1.0 + 2.5 * clearing, woods,
+                                           top + 1.0 + 5.0 * (1.0 - tallGroups), tall);
+        const double slope = fbm(x * 0.15, y * 0.3, kSeed + 8, 4);
+        const Rgb dark = hexRgb(0x0D0908) * (0.8 + 0.4 * slope);
+        return mix(c, dark, std::max(edgeCoverage(top + 1.0 - y), trees));
+    };
+    // The sky and the land are computed once on the photograph's grid, where the
+    // water too reads what it mirrors.
+    const auto above = photoGrid(size, land);
+    return [above, shore](double x, double y) {
+        if (y < shore) {
+            return (*above)(x, y);
+        }
+        // The lake: stirred by a breath of wind into fine ripples, larger towards
+        // the camera, whose tilted faces each mirror the sky and the shore from a
+        // little higher or lower, so that the glow reaches far down in broken
+        // streaks and the shore's reflection frays. Four faces to a point.
+        const double below = y - shore;
+        const double spread = 1.5 + 0.45 * below;
+        // Here and there the breath of wind has left the water calm, in long
+        // streaks that mirror the sky more smoothly and a little more brightly.
+        const double calm = smoothstep(0.4, 0.62, fbm(x * 0.02, y * 0.3, kSeed + 91, 3));
+        Rgb mirrored;
+        for (int k = 0; k < 4; ++k) {
+            const double u = x + 0.37 * k;
+            const double ripple = fbm(u * 0.18 / (1.0 + 0.05 * below),
+                                      y * 2.2 / (1.0 + 0.06 * below) + 7.1 * k, kSeed + 90, 3) -
+                                  0.5;
+            const double tilt = spread * ripple * 2.0 * (1.0 - 0.6 * calm);
+            mirrored = mirrored + (*above)(x + 0.4 * tilt, 2.0 * shore - y - 1.0 + tilt);
+        }
+        mirrored = mirrored * (0.25 * (0.9 + 0.16 * calm));
+        // Water mirrors more of the light the more obliquely it is seen: near the
+        // far shore most of it, at the bottom of the picture a third or so (in
+        // light; in picture values, as the film curve has it, much more).
+        const double sheen = std::pow(0.8 - 0.025 * below, 1.0 / 2.2);
+        return mirrored * sheen + hexRgb(0x0E0B0A) * (1.0 - sheen);
     };
 }
 

@@ -1,15 +1,19 @@
 // Cumulus: one heaped cloud standing on its flat, grey base low in the picture,
 // in a sky that is deep blue overhead and paler towards the horizon.
 //
-// The heap is built as a real one grows: a broad lower body cut off flat where the
-// rising air condenses, towers rising out of it, and knobs swelling out of their
-// upper sides, with smaller knobs on those; billows of noise break every surface
-// into a cauliflower at still finer scales, more so higher up. The volume is lit by
-// the sun from high on the left, a little behind the camera: sunlit rims, a side in
-// the heap's own shadow taking the blue light of the sky, and a grey base that
-// thins into the haze. Farther heaps, lower and paler, stand behind it.
+// The heap is built as a real one grows: a long lower body cut off flat where the
+// rising air condenses, towers rising out of it, and knobs of many sizes swelling
+// out of their upper sides, with smaller knobs on those; billows of noise break
+// every surface into a cauliflower at still finer scales, more so higher up. The
+// heap runs on out of the picture on the right. The volume is lit by the sun from
+// high on the left, square to the line of sight: the faces towards it are
+// brilliant and crisp, the heap's front and right side lie in its own shadow,
+// grey-blue, lit only by the sky and by the light that diffuses through the cloud
+// (more on each swelling than in the creases between), and its base is a flat,
+// darker grey. Farther heaps, lower and paler, stand behind it.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -27,81 +31,105 @@ using noise::hash01;
 // of its own.
 constexpr std::uint32_t kSeed = 600;
 
-constexpr double kBase = 1.2;  // the condensation level, km
+constexpr double kBase = 1.2;     // the condensation level, km
+constexpr double kDensity = 110;  // extinction inside the heap, per km
+constexpr double kBulgeLight = 2.5;
 
+// A rounded swelling of the heap, and after it in its cluster the knobs grown on
+// it: those up to `end`, all within `reach` of its centre, so that points far
+// from it need not visit each of them.
 struct Lobe {
     Vec3 c;
     double r;
-};
-
-// A tower or a part of the body with all the knobs grown on it, and a sphere
-// that holds them all, so that points far from it need not visit each knob.
-struct Cluster {
-    std::vector<Lobe> lobes;
-    Vec3 centre;
+    std::size_t end = 0;
     double reach = 0.0;
 };
 
+// A tower or a part of the body with all the knobs grown on it, the first lobe
+// its root.
+struct Cluster {
+    std::vector<Lobe> lobes;
+};
+
 // Knobs swell out of the upper and front side of `parent`, each of them carrying
-// smaller knobs of its own, `depth` levels down.
+// smaller knobs of its own, `depth` levels down. Their sizes vary widely: a few
+// large swellings among many small ones.
 void addKnobs(const Lobe& parent, int depth, int key, std::vector<Lobe>& lobes) {
-    const int count = 4 + static_cast<int>(hash01(key, 0, kSeed + 40) * 3.0);
+    const int count = 3 + static_cast<int>(hash01(key, 0, kSeed + 40) * 5.0);
     for (int k = 0; k < count; ++k) {
         const int id = key * 11 + k;
         // Directions over the upper half, leaning towards the viewer.
-        const double around = (hash01(id, 1, kSeed + 41) - 0.5) * 2.6;
+        const double around = (hash01(id, 1, kSeed + 41) - 0.5) * 2.8;
         const double towards = (hash01(id, 2, kSeed + 42) - 0.3) * 1.2;
         const Vec3 dir = normalised({std::sin(around), std::cos(around) * 0.9, -towards});
-        if (dir.y < -0.1) {
+        if (dir.y < -0.15) {
             continue;
         }
-        const double r = parent.r * (0.32 + 0.2 * hash01(id, 3, kSeed + 43));
-        const Lobe knob{parent.c + dir * (parent.r - r * 0.4), r};
+        const double size = hash01(id, 3, kSeed + 43);
+        const double r = parent.r * (0.18 + 0.42 * size * size);
+        const Lobe knob{parent.c + dir * (parent.r - r * (0.3 + 0.3 * hash01(id, 4, kSeed + 44))),
+                        r};
+        const std::size_t at = lobes.size();
         lobes.push_back(knob);
-        if (depth > 1) {
+        if (depth > 1 && r > 0.05) {
             addKnobs(knob, depth - 1, id + 7, lobes);
         }
+        lobes[at].end = lobes.size();
     }
 }
 
 Cluster grown(const Lobe& root, int depth, int key) {
-    Cluster cluster{{root}, root.c, root.r};
+    Cluster cluster{{root}};
     if (depth > 0) {
         addKnobs(root, depth, key, cluster.lobes);
     }
-    for (const Lobe& l : cluster.lobes) {
-        cluster.reach = std::max(cluster.reach, length(l.c - root.c) + l.r);
+    std::vector<Lobe>& lobes = cluster.lobes;
+    lobes[0].end = lobes.size();
+    for (Lobe& l : lobes) {
+        for (std::size_t j = &l - lobes.data(); j < l.end; ++j) {
+            l.reach = std::max(l.reach, length(lobes[j].c - l.c) + lobes[j].r);
+        }
     }
     return cluster;
 }
 
 std::vector<Cluster> buildHeap() {
     std::vector<Cluster> heap;
-    // The broad lower body along the base, blunt at both ends.
-    for (int i = 0; i < 9; ++i) {
-        const double x = -2.0 + i * 0.49 + 0.12 * (hash01(i, 4, kSeed + 50) - 0.5);
-        const double r =
-            0.48 + 0.2 * hash01(i, 5, kSeed + 50) - 0.06 * std::pow(std::abs(i - 4.0) / 4.0, 2);
-        // Centred above the base, so that the sides curve in towards it.
-        heap.push_back(
-            grown({{x, kBase + 0.3, 6.0 + 0.6 * (hash01(i, 6, kSeed + 50) - 0.5)}, r + 0.08}, 1,
-                  100 + i));
+    // The long lower body along the base, from its ragged left end on out of the
+    // picture on the right, rising and sinking along its length.
+    for (int i = 0; i < 12; ++i) {
+        const double x = -1.8 + i * 0.47 + 0.16 * (hash01(i, 4, kSeed + 50) - 0.5);
+        const double end = std::min(1.0, 0.75 + 0.25 * i);
+        const double r = (0.36 + 0.3 * hash01(i, 5, kSeed + 50)) * end;
+        const double lift = 0.25 * hash01(i, 7, kSeed + 50) * end;
+        heap.push_back(grown({{x, kBase + 0.06 + 0.5 * lift + 0.15 * r,
+                               6.0 + 0.7 * (hash01(i, 6, kSeed + 50) - 0.5)},
+                              r + 0.06},
+                             2, 100 + i));
     }
-    // Towers: the tallest left of the middle, lower shoulders either side.
+    // Towers: the tallest left of the middle, a lower one on the right, shoulders
+    // between and beside them.
     const Lobe towers[] = {
-        // The main tower, left of the middle: broad at its foot, narrowing as it
-        // rises, leaning a little downwind and ending in a rounded dome.
-        {{-0.5, 2.3, 6.2}, 0.8},
-        {{-0.38, 3.05, 6.3}, 0.6},
-        {{-0.25, 3.72, 6.35}, 0.46},
-        // A lower tower on the right, parted from it by a notch.
-        {{0.95, 1.95, 6.1}, 0.62},
-        {{1.0, 2.5, 6.2}, 0.42},
-        // Shoulders either side, the body between them.
-        {{-1.45, 1.7, 5.9}, 0.56},
-        {{1.75, 1.55, 6.0}, 0.44},
-        {{-1.95, 1.45, 6.1}, 0.36},
-        {{0.3, 1.75, 6.0}, 0.6},
+        // The main tower: broad at its foot, narrowing as it rises, leaning a
+        // little downwind and ending in a rounded, knobbly dome.
+        {{-0.62, 2.25, 6.2}, 0.78},
+        {{-0.52, 2.95, 6.3}, 0.6},
+        {{-0.4, 3.55, 6.35}, 0.44},
+        // Its crown spreads wider than its stem.
+        {{-0.88, 3.25, 6.2}, 0.36},
+        {{-0.08, 3.2, 6.3}, 0.38},
+        // A lower tower on the right, parted from it by a deep notch.
+        {{1.35, 1.95, 6.1}, 0.6},
+        {{1.45, 2.5, 6.2}, 0.4},
+        // Shoulders and lesser heaps, down the body's length: on the left a steep
+        // flank that rises from the base in a few turrets.
+        {{-1.6, 1.75, 5.95}, 0.46},
+        {{-1.85, 2.1, 6.05}, 0.3},
+        {{-1.3, 2.3, 6.1}, 0.36},
+        {{0.4, 1.75, 6.0}, 0.52},
+        {{2.25, 1.6, 6.0}, 0.5},
+        {{2.95, 1.75, 6.2}, 0.56},
+        {{3.5, 1.55, 6.1}, 0.45},
     };
     int key = 1;
     for (const Lobe& t : towers) {
@@ -117,12 +145,17 @@ double heapDistance(const std::vector<Cluster>& heap, const Vec3& p) {
     constexpr double kWidest = 0.1;  // the widest crease
     double d = 1e9;
     for (const Cluster& cluster : heap) {
-        if (length(p - cluster.centre) - cluster.reach > d + kWidest) {
-            continue;
-        }
-        for (const Lobe& l : cluster.lobes) {
-            const double di = length(p - l.c) - l.r;
-            const double k = std::clamp(0.3 * l.r, 0.012, kWidest);
+        const std::vector<Lobe>& lobes = cluster.lobes;
+        for (std::size_t i = 0; i < lobes.size(); ++i) {
+            const Lobe& l = lobes[i];
+            const double centre = length(p - l.c);
+            // Neither this lobe nor any knob on it comes near enough to change d.
+            if (centre - l.reach > d + kWidest) {
+                i = l.end - 1;
+                continue;
+            }
+            const double di = centre - l.r;
+            const double k = std::clamp(0.25 * l.r, 0.01, kWidest);
             // A polynomial smooth minimum.
             const double h = std::clamp(0.5 + 0.5 * (di - d) / k, 0.0, 1.0);
             d = di + (d - di) * h - k * h * (1.0 - h);
@@ -154,23 +187,32 @@ double surfaceDistance(const std::vector<Cluster>& heap, const Vec3& p) {
         smoothstep(0.3, 0.7, noise::fbm3(p.x * 0.7, p.y * 0.7, p.z * 0.7, kSeed + 99, 2));
     const auto billowsAt = [&](double f, std::uint32_t seed) {
         const double coarse = noise::turbulence3(p.x * f, p.y * f, p.z * f, seed, 2, 0.5);
-        const double g = f * 1.9;
+        const double g = f * 2.3;
         const double small = noise::turbulence3(p.x * g + 3.1, p.y * g, p.z * g, seed + 40, 2, 0.5);
         // The creases between swellings are shallow: deep, narrow ones would show
         // as dark pits in the sunlit faces, where a real heap's light, scattered
         // every way, fills them in.
         const auto crease = [](double t) { return std::min(0.35 - t, 0.1); };
-        return crease(coarse) * (1.3 - 0.6 * fine) + crease(small) * 0.8 * fine;
+        return crease(coarse) * (1.4 - 0.7 * fine) + crease(small) * 0.9 * fine;
     };
-    const double turrets = noise::turbulence3(p.x * 1.4, p.y * 1.4, p.z * 1.4, kSeed + 67, 2);
     // Older parts of the heap have lost their sharp billows to the dry air around
     // them and are smoother than the growing ones.
     const double age =
         smoothstep(0.35, 0.65, noise::fbm3(p.x * 0.5 + 5.0, p.y * 0.5, p.z * 0.5, kSeed + 98, 2));
-    const double sharp = 1.0 - 0.65 * age;
-    return d + (0.03 + 0.07 * rise) * billowsAt(2.2, kSeed + 61) +
+    const double sharp = 1.0 - 0.6 * age;
+    const double turrets = noise::turbulence3(p.x * 1.4, p.y * 1.4, p.z * 1.4, kSeed + 67, 2);
+    return d + (0.065 + 0.08 * rise) * billowsAt(2.2, kSeed + 61) +
            (0.03 + 0.12 * rise) * (0.3 - turrets) +
-           sharp * (0.015 + 0.035 * rise) * billowsAt(8.0, kSeed + 63);
+           sharp * (0.03 + 0.06 * rise) * billowsAt(7.5, kSeed + 63);
+}
+
+// The heap's firm body as the surface says, with no finer detail: for the shadows
+// it casts over long distances.
+double bodyExtinction(const SampledVolume& surface, const Vec3& p) {
+    if (p.y < kBase) {
+        return 0.0;
+    }
+    return kDensity * smoothstep(0.02, -0.03, surface(p));
 }
 
 double extinction(const SampledVolume& surface, const Vec3& p) {
@@ -178,39 +220,37 @@ double extinction(const SampledVolume& surface, const Vec3& p) {
         return 0.0;
     }
     double d = surface(p);
-    if (d > 0.35) {
+    if (d > 0.2) {
         return 0.0;
     }
     const double rise = riseAt(p);
     // The finest cauliflower, smaller than the grid holds: at the surface only.
     if (std::abs(d) < 0.04) {
-        d += (0.006 + 0.01 * rise) *
+        d += (0.005 + 0.008 * rise) *
              (0.35 - noise::turbulence3(p.x * 22.0, p.y * 22.0, p.z * 22.0, kSeed + 81, 2, 0.5));
     }
-    const double inside = smoothstep(-0.005, 0.025, -d);
-    // Beyond the firm outline of the body and its shoulders, a wispy margin where
-    // the cloud evaporates into the dry air; the rising towers keep a crisp edge.
-    double margin = smoothstep(0.18, 0.0, d) * (1.0 - inside) * smoothstep(0.85, 0.2, rise);
+    const double inside = smoothstep(-0.004, 0.018, -d);
+    // Low on the body, where the cloud mixes with the dry air around it, a thin,
+    // ragged margin; higher up the rising cloud keeps a crisp edge.
+    double margin = smoothstep(0.1, 0.0, d) * (1.0 - inside) * smoothstep(0.35, 0.05, rise);
     if (margin > 0.0) {
         margin *=
-            smoothstep(0.45, 0.75, noise::fbm3(p.x * 7.0, p.y * 7.0, p.z * 7.0, kSeed + 62, 3));
+            smoothstep(0.5, 0.75, noise::fbm3(p.x * 7.0, p.y * 7.0, p.z * 7.0, kSeed + 62, 3));
     }
-    const double density = 110.0 * inside + 6.0 * margin;
+    const double density = kDensity * inside + 5.0 * margin;
     if (p.y > kBase + 0.3) {
         return density;
     }
     // The base: flat and level, each lobe cut off where the air condenses.
     // Level, but not ruled: it sags and rises a little over the heap's width.
     const double level = kBase + 0.03 * noise::fbm(p.x * 2.5, p.z * 2.5, kSeed + 66, 3) +
-                         0.18 * (noise::fbm(p.x * 0.6, p.z * 0.6, kSeed + 69, 2) - 0.5);
+                         0.1 * (noise::fbm(p.x * 0.6, p.z * 0.6, kSeed + 69, 2) - 0.5);
     // Under the base, now and then a ragged shred where the rising air condenses.
-    const double ragged = smoothstep(0.55, 0.75, noise::fbm(p.x * 1.3, p.z * 1.3, kSeed + 68, 3));
-    // The cloud thins out over the last hundred metres or so above the level,
-    // so that the base, seen from below and far off, melts into the haze.
+    const double ragged = smoothstep(0.58, 0.75, noise::fbm(p.x * 1.3, p.z * 1.3, kSeed + 68, 3));
     const double tatters = noise::fbm3(p.x * 9.0, p.y * 9.0, p.z * 9.0, kSeed + 85, 2);
     const double base =
-        smoothstep(level - 0.04 - 0.12 * ragged, level + 0.22, p.y + 0.06 * tatters);
-    return density * base * base;
+        smoothstep(level - 0.02 - 0.1 * ragged, level + 0.06, p.y + 0.05 * (tatters - 0.5));
+    return density * base;
 }
 
 // Farther off, other heaps of fair-weather cloud, their bases hidden below the
@@ -223,8 +263,8 @@ struct FarHeap {
     double top;  // its height above the base, km
 };
 constexpr FarHeap kFarHeaps[] = {
-    {-5.3, 11.5, 1.4, 1.7}, {4.6, 13.5, 1.1, 1.1}, {-2.4, 17.0, 1.0, 0.9},
-    {7.5, 18.0, 1.3, 1.0},  {1.2, 22.0, 1.4, 1.2}, {4.4, 9.5, 0.9, 0.8},
+    {-6.0, 12.5, 1.2, 1.3}, {4.6, 13.5, 1.1, 1.1}, {-2.4, 17.0, 1.0, 0.9},
+    {8.5, 18.0, 1.3, 1.0},  {1.2, 22.0, 1.4, 1.2},
 };
 
 double distantHeaps(const Vec3& p) {
@@ -254,16 +294,16 @@ double distantHeaps(const Vec3& p) {
     return 25.0 * smoothstep(0.0, 0.12, dome + 0.9 * lumps - 0.3 * (billows - 0.3));
 }
 
-const Vec3 kSun = normalised({-0.85, 0.5, -0.15});
+const Vec3 kSun = normalised({-0.72, 0.64, 0.0});
 
 // Deep blue overhead, paler and hazier towards the horizon, deepest a quarter
 // turn from the sun; faint, broad drifts of haze make the blue a little milkier
-// here and there, and high up a few wisps of ice cloud stray across it.
+// here and there.
 Rgb skyAt(Vec3 ray) {
     const double elevation = elevationOf(ray);
-    const Rgb zenith{0.018, 0.052, 0.21};
-    const Rgb horizon{0.30, 0.42, 0.66};
-    Rgb c = mix(zenith, horizon, std::exp(-elevation / 0.32));
+    const Rgb zenith{0.012, 0.04, 0.19};
+    const Rgb horizon{0.3, 0.42, 0.66};
+    Rgb c = mix(zenith, horizon, std::exp(-elevation / 0.3));
     c = mix(c, Rgb{0.44, 0.53, 0.72}, 0.6 * std::exp(-elevation / 0.1));
     const double across = 1.0 - std::abs(dot(ray, kSun));
     c = c * (1.0 - 0.25 * across * across);
@@ -272,14 +312,6 @@ Rgb skyAt(Vec3 ray) {
     const double drift = noise::fbm(azimuth * 2.2, elevation * 5.5, kSeed + 97, 3) - 0.5;
     const double milk = std::clamp(0.05 + 0.2 * drift, 0.0, 1.0) * std::exp(-elevation / 0.5);
     c = mix(c, Rgb{0.34, 0.43, 0.62}, milk);
-    // High up, a few faint veils of ice cloud drawn out into threads by the wind.
-    const double u = azimuth * 1.2 + elevation * 0.9;
-    const double v = elevation * 1.1 - azimuth * 0.5;
-    const double patch = smoothstep(0.55, 0.8, noise::fbm(u * 1.3, v * 1.6, kSeed + 93, 3));
-    const double threads = noise::fbm(u * 2.0, v * 26.0, kSeed + 94, 3);
-    const double veil =
-        0.28 * patch * smoothstep(0.35, 0.75, threads) * smoothstep(0.25, 0.6, elevation);
-    c = mix(c, Rgb{0.55, 0.62, 0.78}, veil);
     // Towards the sun the sky is paler and brighter.
     const double toSun = angleBetween(ray, kSun);
     return c + Rgb{0.1, 0.11, 0.13} * std::exp(-toSun / 0.5);
@@ -294,27 +326,64 @@ Scene cumulusScene(PhotoSize size) {
     constexpr double kEye = 0.3;
     const std::vector<Cluster> heap = buildHeap();
     const Vec3 low{-3.0, kBase - 0.1, 4.6};
-    const Vec3 high{4.2, 5.0, 7.6};
+    const Vec3 high{4.6, 5.0, 7.6};
     auto surface = std::make_shared<const SampledVolume>(
         low, high, 0.03, [&heap](const Vec3& p) { return surfaceDistance(heap, p); });
+    // The shadows the heap casts on itself over long distances, found once on a
+    // coarser grid: how much of its body lies between each point and the sun.
+    constexpr double kNearShadow = 0.3;  // km, marched finely at every sample
+    auto farShadow = std::make_shared<const SampledVolume>(
+        low, Vec3{high.x, high.y, high.z}, 0.06, [surface, low, high](const Vec3& p) {
+            double depth = 0.0;
+            double along = 0.0;
+            for (int k = 0; k < 80; ++k) {
+                const Vec3 q = p + kSun * along;
+                if (q.y > high.y || q.x < low.x || q.z < low.z) {
+                    break;
+                }
+                const double clear = (*surface)(q);
+                const double ds = std::clamp(clear - 0.03, 0.04, 0.3);
+                depth += bodyExtinction(*surface, q + kSun * (0.5 * ds)) * ds;
+                along += ds;
+            }
+            return depth;
+        });
     // Dense droplets: the sun's light goes little way in, and the shaded side
-    // stays dark against the sunlit one; only light diffusing through the heap
-    // greys its shade and its hollows rather than leaving them the sky's blue.
+    // stays dark against the sunlit one; light diffusing through the heap greys
+    // its shade and fills its hollows rather than leaving them the sky's blue.
     const SkyLight light{.sun = kSun,
                          .sunlight = {7.5, 7.2, 6.7},
-                         .ambientAbove = {0.045, 0.07, 0.15},
-                         .ambientBelow = {0.03, 0.034, 0.045},
+                         .ambientAbove = {0.05, 0.08, 0.17},
+                         .ambientBelow = {0.018, 0.022, 0.032},
                          .forward = 0.6,
                          .backShare = 0.2,
-                         .rescattered = 0.2,
-                         .diffused = 0.05};
+                         .rescattered = 0.25,
+                         .diffused = 0.15};
     const CloudVolume cloud{
         .extinction = [surface](const Vec3& p) { return extinction(*surface, p); },
         .low = low,
         .high = high,
-        .steps = 220,
-        .lightReach = 1.2,
-        .lightSteps = 6};
+        .steps = 240,
+        .lightReach = kNearShadow,
+        .lightSteps = 4,
+        .farShadow = [farShadow](const Vec3& p) { return (*farShadow)(p); },
+        .clearance = [surface](const Vec3& p) { return 0.9 * ((*surface)(p)-0.22); },
+        .openness =
+            [surface](const Vec3& p) {
+                // How much the surface bulges around the point: the mean distance to
+                // it a little way off on every side, less that at the point itself,
+                // which on a flat face is nil.
+                // Taken at two sizes, for the swellings and for the fine billows on them.
+                const SampledVolume& s = *surface;
+                const double here = s(p);
+                const auto bulge = [&](double h) {
+                    const double around = s(p + Vec3{h, 0.0, 0.0}) + s(p - Vec3{h, 0.0, 0.0}) +
+                                          s(p + Vec3{0.0, h, 0.0}) + s(p - Vec3{0.0, h, 0.0}) +
+                                          s(p + Vec3{0.0, 0.0, h}) + s(p - Vec3{0.0, 0.0, h});
+                    return (around / 6.0 - here) / h;
+                };
+                return std::clamp(1.0 + kBulgeLight * (bulge(0.1) + 0.5 * bulge(0.045)), 0.35, 1.8);
+            }};
     const CloudVolume far{.extinction = distantHeaps,
                           .low = {-10.0, kBase, 9.0},
                           .high = {10.0, kBase + 1.6, 25.0},
@@ -331,7 +400,7 @@ Scene cumulusScene(PhotoSize size) {
             const Rgb behind = overBackground(distant, skyAt(ray), haze, 9.0);
             const CloudLight seen =
                 gatherCloud(cloud, light, ray, pointJitter(x, y, kSeed + 64), kEye);
-            return develop(overBackground(seen, behind, haze, 18.0), 0.85);
+            return develop(overBackground(seen, behind, haze, 30.0), 0.85);
         },
         2);
     return [picture](double x, double y) {

@@ -11,10 +11,10 @@ namespace nefelio::assets {
 Scene cirrusScene(PhotoSize size);
 
 // Altocumulus: a layer of small rounded cloudlets lit from below at sunset, over
-// a dark ridge.
+// a dark ridge and the lake that mirrors the glow.
 Scene altocumulusScene(PhotoSize size);
 
-// Altostratus: an even orange-brown veil with the sun a dim disc behind it.
+// Altostratus: an even orange-brown veil with the sun a washed-out disc behind it.
 Scene altostratusScene(PhotoSize size);
 
 // Cumulus: one heaped cloud with a flat base, lit from the upper left.
