@@ -42,7 +42,9 @@ fuzz_packages=(clang libclang-rt-14-dev)
 # What the tests need besides: GoogleTest; an X server for the real window, with the
 # X client library its tests use to ask a window to close as a desktop does; what
 # drives the program from outside: xdotool for the pointer and keys, faketime for
-# today's date; a sound server of their own; to check the Debian package, what
+# today's date; sound servers of their own, PulseAudio and, as a GNOME desktop plays
+# sound, PipeWire with its session manager and PulseAudio server, set up with
+# pactl (whose package also has parec); to check the Debian package, what
 # makes it, the desktop's validators of menu entries and AppStream files, Debian's
 # package checker and the manual page reader; and
 # what reads the program as a screen reader does: a private D-Bus session, the
@@ -52,7 +54,7 @@ test_packages=(
     libgtest-dev libgmock-dev
     xvfb xauth libxcb1-dev
     xdotool faketime
-    pulseaudio
+    pulseaudio pipewire pipewire-pulse wireplumber pulseaudio-utils
     dbus-daemon dbus-bin dbus-session-bus-common at-spi2-core python3-pyatspi
     "${package_packages[@]}" desktop-file-utils appstream lintian man-db
     "${screen_reader_packages[@]}"

@@ -1,5 +1,6 @@
 // The sound player of the Qt platform: the blocking wait, and playing on a private
-// PulseAudio server the file, the desktop's bell, or nothing within the time allowed.
+// sound server (a PulseAudio daemon, and PipeWire with its PulseAudio server) the
+// file, the desktop's bell, or nothing within the time allowed.
 #include "platform/qt/waiting_sound_player.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "platform/sound/module/sound_file.h"
 #include "platform/sound/sound_theme.h"
 #include "tests/sound/sound_test_files.h"
+#include "tests/support/private_pipewire_server.h"
 #include "tests/support/private_pulse_server.h"
 
 namespace nefelio::platform::qt {
@@ -30,7 +32,6 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using sound::Playback;
 using sound::Sound;
-using testing::heard;
 using testing::recordWhile;
 
 std::string inFolder(const QTemporaryDir& folder, const char* name) {
@@ -97,12 +98,41 @@ TEST_F(PlaybackWaitTest, GivesUpOnAServerThatStallsAfterTheSoundsLengthAndAMargi
     playback->advance(Playback::Stage::Ended);
 }
 
-// The player on a private PulseAudio daemon, in a folder of the test's own as the
+// A private sound server of one kind, and how what its sink plays compares with
+// the sound it was given.
+struct SoundServerKind {
+    const char* name;
+    std::unique_ptr<testing::PrivateSoundServer> (*start)();
+    ::testing::AssertionResult (*heard)(const std::vector<float>& recorded, const Sound& sound);
+};
+
+void PrintTo(const SoundServerKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+const SoundServerKind kSoundServers[] = {
+    // A PulseAudio daemon plays the samples as they are, in 16 bits.
+    {"PulseAudio",
+     [] {
+         return std::unique_ptr<testing::PrivateSoundServer>(
+             std::make_unique<testing::PrivatePulseServer>());
+     },
+     testing::heard},
+    // PipeWire resamples to 48 kHz: the same sound, not the same samples.
+    {"PipeWire",
+     [] {
+         return std::unique_ptr<testing::PrivateSoundServer>(
+             std::make_unique<testing::PrivatePipeWireServer>());
+     },
+     testing::heardAlike},
+};
+
+// The player on a private sound server, in a folder of the test's own as the
 // current directory, with the system's sound theme.
-class WaitingSoundPlayerTest : public ::testing::Test {
+class WaitingSoundPlayerTest : public ::testing::TestWithParam<SoundServerKind> {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(server.ready()) << server.log();
+        ASSERT_TRUE(server->ready()) << server->log();
         qputenv("XDG_DATA_HOME", folder.filePath(QStringLiteral("data")).toUtf8());
         qputenv("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
         previousFolder = QDir::currentPath();
@@ -114,6 +144,9 @@ class WaitingSoundPlayerTest : public ::testing::Test {
     }
     void TearDown() override { QDir::setCurrent(previousFolder); }
 
+    ::testing::AssertionResult heard(const std::vector<float>& recorded, const Sound& sound) {
+        return GetParam().heard(recorded, sound);
+    }
     void placeChime() {
         ASSERT_TRUE(QFile::copy(QStringLiteral(NEFELIO_CHIME_FILE),
                                 folder.filePath(QStringLiteral("llamadat.wav"))));
@@ -121,7 +154,7 @@ class WaitingSoundPlayerTest : public ::testing::Test {
     // Plays "llamadat.wav" and returns what the sink heard, recorded in `format`'s
     // rate and channels; `took` is how long the call lasted.
     std::vector<float> play(const Sound& format, std::chrono::milliseconds* took = nullptr) {
-        return recordWhile(server.address(), format, [&] {
+        return recordWhile(server->address(), format, [&] {
             const Clock::time_point start = Clock::now();
             player.play("llamadat.wav");
             if (took) {
@@ -130,7 +163,7 @@ class WaitingSoundPlayerTest : public ::testing::Test {
         });
     }
 
-    testing::PrivatePulseServer server;
+    std::unique_ptr<testing::PrivateSoundServer> server = GetParam().start();
     QTemporaryDir folder;
     QString previousFolder;
     WaitingSoundPlayer player{testing::builtSoundModule};
@@ -138,7 +171,7 @@ class WaitingSoundPlayerTest : public ::testing::Test {
     Sound chime;
 };
 
-TEST_F(WaitingSoundPlayerTest, PlaysTheFileOfTheCurrentFolderToItsEndBeforeReturning) {
+TEST_P(WaitingSoundPlayerTest, PlaysTheFileOfTheCurrentFolderToItsEndBeforeReturning) {
     placeChime();
     std::chrono::milliseconds took{};
     const std::vector<float> recorded = play(chime, &took);
@@ -146,12 +179,12 @@ TEST_F(WaitingSoundPlayerTest, PlaysTheFileOfTheCurrentFolderToItsEndBeforeRetur
     EXPECT_GE(took, chime.duration());
 }
 
-TEST_F(WaitingSoundPlayerTest, AMissingFilePlaysTheDesktopsBell) {
+TEST_P(WaitingSoundPlayerTest, AMissingFilePlaysTheDesktopsBell) {
     const std::vector<float> recorded = play(bell);
     EXPECT_TRUE(heard(recorded, bell));
 }
 
-TEST_F(WaitingSoundPlayerTest, EveryFileThatCannotBePlayedGivesTheBellAndTheWindowIsStillCleared) {
+TEST_P(WaitingSoundPlayerTest, EveryFileThatCannotBePlayedGivesTheBellAndTheWindowIsStillCleared) {
     QtServices services(std::make_unique<WaitingSoundPlayer>(testing::builtSoundModule));
     for (const testing::BadSoundFile& bad : testing::badSoundFiles()) {
         SCOPED_TRACE(bad.what);
@@ -160,7 +193,7 @@ TEST_F(WaitingSoundPlayerTest, EveryFileThatCannotBePlayedGivesTheBellAndTheWind
         main_window::MainWindow window(services);
         Window& model = window.model();
         const Rect clear = model.rect(model.id("limpiatodo"));
-        const std::vector<float> recorded = recordWhile(server.address(), bell, [&] {
+        const std::vector<float> recorded = recordWhile(server->address(), bell, [&] {
             window.clicked({clear.left + clear.width / 2, clear.top + clear.height / 2});
         });
         EXPECT_TRUE(heard(recorded, bell));
@@ -169,7 +202,7 @@ TEST_F(WaitingSoundPlayerTest, EveryFileThatCannotBePlayedGivesTheBellAndTheWind
     }
 }
 
-TEST_F(WaitingSoundPlayerTest, WithNoServerTheCallReturnsWithinASecond) {
+TEST_P(WaitingSoundPlayerTest, WithNoServerTheCallReturnsWithinASecond) {
     qputenv("PULSE_SERVER", "unix:" + folder.filePath(QStringLiteral("nobody")).toUtf8());
     for (bool fileThere : {true, false}) {
         SCOPED_TRACE(fileThere ? "the file" : "the bell");
@@ -182,7 +215,7 @@ TEST_F(WaitingSoundPlayerTest, WithNoServerTheCallReturnsWithinASecond) {
     }
 }
 
-TEST_F(WaitingSoundPlayerTest, WithoutAUsableSoundModuleTheCallReturnsWithinASecondInSilence) {
+TEST_P(WaitingSoundPlayerTest, WithoutAUsableSoundModuleTheCallReturnsWithinASecondInSilence) {
     placeChime();
     struct Case {
         const char* what;
@@ -197,7 +230,7 @@ TEST_F(WaitingSoundPlayerTest, WithoutAUsableSoundModuleTheCallReturnsWithinASec
         SCOPED_TRACE(c.what);
         WaitingSoundPlayer withoutModule([&] { return sound::SoundModule::load(c.file); });
         std::chrono::milliseconds took{};
-        const std::vector<float> recorded = recordWhile(server.address(), chime, [&] {
+        const std::vector<float> recorded = recordWhile(server->address(), chime, [&] {
             const Clock::time_point start = Clock::now();
             withoutModule.play("llamadat.wav");
             took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
@@ -209,7 +242,7 @@ TEST_F(WaitingSoundPlayerTest, WithoutAUsableSoundModuleTheCallReturnsWithinASec
     }
 }
 
-TEST_F(WaitingSoundPlayerTest, AServerThatNeverAnswersIsLeftAfterASecondAndHoldsBackTheNextSound) {
+TEST_P(WaitingSoundPlayerTest, AServerThatNeverAnswersIsLeftAfterASecondAndHoldsBackTheNextSound) {
     placeChime();
     const std::string silentPath = folder.filePath(QStringLiteral("silent")).toStdString();
     testing::SilentSocket silent(silentPath);
@@ -224,7 +257,7 @@ TEST_F(WaitingSoundPlayerTest, AServerThatNeverAnswersIsLeftAfterASecondAndHolds
     EXPECT_EQ(silent.takeWaitingConnections(), 1);
 
     // The worker is still stuck: a second sound does not start, even on a good server.
-    qputenv("PULSE_SERVER", QByteArray::fromStdString(server.address()));
+    qputenv("PULSE_SERVER", QByteArray::fromStdString(server->address()));
     start = Clock::now();
     EXPECT_FALSE(heard(play(chime), chime));
     EXPECT_LT(Clock::now() - start, 500ms);
@@ -242,6 +275,11 @@ TEST_F(WaitingSoundPlayerTest, AServerThatNeverAnswersIsLeftAfterASecondAndHolds
     }
     EXPECT_TRUE(heard(recorded, chime));
 }
+
+INSTANTIATE_TEST_SUITE_P(OnEachServer, WaitingSoundPlayerTest, ::testing::ValuesIn(kSoundServers),
+                         [](const ::testing::TestParamInfo<SoundServerKind>& kind) {
+                             return std::string(kind.param.name);
+                         });
 
 }  // namespace
 }  // namespace nefelio::platform::qt

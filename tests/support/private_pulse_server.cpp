@@ -235,6 +235,114 @@ std::vector<float> SinkRecording::stop() {
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult heardAlike(const std::vector<float>& recorded,
+                                      const platform::sound::Sound& sound) {
+    // How far the two may differ: by a block in length (a resampler's filter rings a
+    // little before and after), and by a tenth of the loudest block in any block's
+    // loudness.
+    constexpr double kLengthTolerance = 0.010;
+    constexpr float kLoudnessTolerance = 0.1f;
+
+    const int channels = sound.channels;
+    const std::ptrdiff_t block = sound.sampleRate / 100;
+    const auto frames = [&](const std::vector<float>& v) {
+        return static_cast<std::ptrdiff_t>(v.size()) / channels;
+    };
+    const auto audible = [&](const std::vector<float>& v, std::ptrdiff_t frame) {
+        for (int c = 0; c < channels; ++c) {
+            if (std::abs(v[std::size_t(frame * channels + c)]) > kAudible) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // The frames from the first audible one to the one after the last.
+    struct Span {
+        std::ptrdiff_t begin = 0;
+        std::ptrdiff_t end = 0;
+    };
+    const auto audibleSpan = [&](const std::vector<float>& v) {
+        Span span{0, frames(v)};
+        while (span.begin < span.end && !audible(v, span.begin)) {
+            ++span.begin;
+        }
+        while (span.end > span.begin && !audible(v, span.end - 1)) {
+            --span.end;
+        }
+        return span;
+    };
+    // The root mean square of the block of `v` that starts at `frame`.
+    const auto loudness = [&](const std::vector<float>& v, std::ptrdiff_t frame) {
+        double sum = 0;
+        const std::ptrdiff_t end = std::min(frame + block, frames(v));
+        for (std::ptrdiff_t f = frame; f < end; ++f) {
+            for (int c = 0; c < channels; ++c) {
+                const double sample = v[std::size_t(f * channels + c)];
+                sum += sample * sample;
+            }
+        }
+        return static_cast<float>(std::sqrt(sum / double(block * channels)));
+    };
+
+    const Span want = audibleSpan(sound.samples);
+    const Span got = audibleSpan(recorded);
+    if (got.begin == got.end) {
+        return ::testing::AssertionFailure() << "the sink heard nothing";
+    }
+    const double wantSeconds = double(want.end - want.begin) / sound.sampleRate;
+    const double gotSeconds = double(got.end - got.begin) / sound.sampleRate;
+    if (std::abs(gotSeconds - wantSeconds) > kLengthTolerance) {
+        return ::testing::AssertionFailure()
+               << "the sink sounded for " << gotSeconds * 1000 << " ms, the sound for "
+               << wantSeconds * 1000 << " ms";
+    }
+    // The loudness of each block against the loudest one: a server that mixes a
+    // mono sound into its stereo sink and back changes the level, not the shape.
+    const auto loudnessShape = [&](const std::vector<float>& v, Span span) {
+        std::vector<float> shape;
+        for (std::ptrdiff_t f = span.begin; f < span.begin + (want.end - want.begin); f += block) {
+            shape.push_back(loudness(v, f));
+        }
+        const float loudest = *std::max_element(shape.begin(), shape.end());
+        for (float& l : shape) {
+            l /= loudest;
+        }
+        return shape;
+    };
+    // The recording is lined up with the sound where their shapes agree best, within
+    // 20 ms of their first audible frames: a sharp attack that starts within a
+    // resampler's filter crosses the level of silence a little earlier or later.
+    const std::vector<float> wantShape = loudnessShape(sound.samples, want);
+    const std::ptrdiff_t step = sound.sampleRate / 1000;
+    float closest = INFINITY;
+    std::size_t worstBlock = 0;
+    std::vector<float> gotShape;
+    for (std::ptrdiff_t shift = -20 * step; shift <= 20 * step; shift += step) {
+        const std::vector<float> shape =
+            loudnessShape(recorded, {std::max<std::ptrdiff_t>(0, got.begin + shift), got.end});
+        float worst = 0;
+        std::size_t where = 0;
+        for (std::size_t b = 0; b < wantShape.size(); ++b) {
+            if (const float d = std::abs(shape[b] - wantShape[b]); d > worst) {
+                worst = d;
+                where = b;
+            }
+        }
+        if (worst < closest) {
+            closest = worst;
+            worstBlock = where;
+            gotShape = shape;
+        }
+    }
+    if (closest > kLoudnessTolerance) {
+        return ::testing::AssertionFailure()
+               << "at " << worstBlock * 10 << " ms into the sound the sink is "
+               << gotShape[worstBlock] << " of its loudest, the sound " << wantShape[worstBlock]
+               << " of its loudest";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 std::vector<float> recordWhile(const std::string& server, const platform::sound::Sound& sound,
                                const std::function<void()>& play) {
     SinkRecording recording(server, sound.sampleRate, sound.channels);

@@ -20,6 +20,7 @@
 
 #include "platform/sound/module/sound.h"
 #include "platform/sound/sound_module.h"
+#include "tests/support/private_sound_server.h"
 
 struct pa_simple;
 
@@ -39,18 +40,16 @@ std::optional<platform::sound::SoundModule> builtSoundModule();
 // An idle null sink works two seconds ahead, so a stream that joins it is heard
 // only that much later. The server is ready once a recording of its monitor, which
 // asks for short blocks and stays for the daemon's life, receives its first block.
-class PrivatePulseServer {
+class PrivatePulseServer : public PrivateSoundServer {
   public:
     PrivatePulseServer();
-    ~PrivatePulseServer();
+    ~PrivatePulseServer() override;
     PrivatePulseServer(const PrivatePulseServer&) = delete;
     PrivatePulseServer& operator=(const PrivatePulseServer&) = delete;
 
-    // Whether the daemon answers; if not, log() tells why.
-    bool ready() const { return ready_; }
-    std::string log();
-    // The server's address for PULSE_SERVER.
-    std::string address() const;
+    bool ready() const override { return ready_; }
+    std::string log() override;
+    std::string address() const override;
 
   private:
     QTemporaryDir dir_;
@@ -90,6 +89,12 @@ class SinkRecording {
 // before it), within the rounding of a 16-bit sink.
 ::testing::AssertionResult heard(const std::vector<float>& recorded,
                                  const platform::sound::Sound& sound);
+
+// Whether `recorded` holds `sound` as a server that resamples plays it: after the
+// silence before it, sounding as long as the sound does, and rising and falling as
+// the sound does, 10 ms at a time.
+::testing::AssertionResult heardAlike(const std::vector<float>& recorded,
+                                      const platform::sound::Sound& sound);
 
 // Records the sink while `play` runs and a little after, in `sound`'s format.
 std::vector<float> recordWhile(const std::string& server, const platform::sound::Sound& sound,
