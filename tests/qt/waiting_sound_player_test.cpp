@@ -4,6 +4,7 @@
 #include "platform/qt/waiting_sound_player.h"
 
 #include <gtest/gtest.h>
+#include <sndfile.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -177,6 +178,30 @@ TEST_P(WaitingSoundPlayerTest, PlaysTheFileOfTheCurrentFolderToItsEndBeforeRetur
     const std::vector<float> recorded = play(chime, &took);
     EXPECT_TRUE(heard(recorded, chime));
     EXPECT_GE(took, chime.duration());
+}
+
+TEST_P(WaitingSoundPlayerTest, AFileOfManyChannelsIsHeardWhole) {
+    // The same tone on every channel, so that it is heard whatever the server mixes
+    // the channels down to; long enough to be told from the bell.
+    for (int channels : {7, 12, 32}) {
+        SCOPED_TRACE(channels);
+        const Sound one = testing::tone(22050, 1, 22050);
+        Sound many{one.sampleRate, channels, {}};
+        for (const float sample : one.samples) {
+            many.samples.insert(many.samples.end(), std::size_t(channels), sample);
+        }
+        testing::writeSound(inFolder(folder, "llamadat.wav"), SF_FORMAT_WAV | SF_FORMAT_FLOAT,
+                            many);
+        const Sound stereo{one.sampleRate, 2, {}};
+        const std::vector<float> recorded = play(stereo);
+        const auto audible = [](float sample) { return std::abs(sample) > 0.1f; };
+        const auto first = std::find_if(recorded.begin(), recorded.end(), audible);
+        const auto last = std::find_if(recorded.rbegin(), recorded.rend(), audible);
+        ASSERT_NE(first, recorded.end()) << "the sink heard nothing";
+        const auto heardFrames = (std::distance(first, last.base()) + 1) / 2;
+        EXPECT_GE(heardFrames, one.sampleRate * 9 / 10);
+        EXPECT_LE(heardFrames, one.sampleRate * 11 / 10);
+    }
 }
 
 TEST_P(WaitingSoundPlayerTest, AMissingFilePlaysTheDesktopsBell) {
