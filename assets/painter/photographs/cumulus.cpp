@@ -174,7 +174,10 @@ double riseAt(const Vec3& p) {
 double surfaceDistance(const std::vector<Cluster>& heap, const Vec3& p) {
     // The heap is shallower from front to back than it is wide, so that its flat
     // base, seen from below, is a narrow band.
-    const double d = heapDistance(heap, {p.x, p.y, 6.1 + (p.z - 6.1) * 1.2});
+    // The lower body is undercut: its flanks curve in towards the base, so that
+    // they face down, away from the sun, and the flat base is seen set back.
+    const double undercut = 0.14 * smoothstep(kBase + 0.45, kBase, p.y);
+    const double d = heapDistance(heap, {p.x, p.y, 6.1 + (p.z - 6.1) * 1.2}) + undercut;
     if (d > 0.35) {
         return d;
     }
@@ -294,7 +297,7 @@ double distantHeaps(const Vec3& p) {
     return 25.0 * smoothstep(0.0, 0.12, dome + 0.9 * lumps - 0.3 * (billows - 0.3));
 }
 
-const Vec3 kSun = normalised({-0.72, 0.64, 0.0});
+const Vec3 kSun = normalised({-0.7, 0.6, -0.28});
 
 // Deep blue overhead, paler and hazier towards the horizon, deepest a quarter
 // turn from the sun; faint, broad drifts of haze make the blue a little milkier
@@ -353,12 +356,12 @@ Scene cumulusScene(PhotoSize size) {
     // its shade and fills its hollows rather than leaving them the sky's blue.
     const SkyLight light{.sun = kSun,
                          .sunlight = {7.5, 7.2, 6.7},
-                         .ambientAbove = {0.05, 0.08, 0.17},
-                         .ambientBelow = {0.018, 0.022, 0.032},
+                         .ambientAbove = {0.16, 0.24, 0.45},
+                         .ambientBelow = {0.02, 0.025, 0.035},
                          .forward = 0.6,
                          .backShare = 0.2,
                          .rescattered = 0.25,
-                         .diffused = 0.15};
+                         .diffused = 0.06};
     const CloudVolume cloud{
         .extinction = [surface](const Vec3& p) { return extinction(*surface, p); },
         .low = low,
