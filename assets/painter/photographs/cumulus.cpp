@@ -67,7 +67,7 @@ void addKnobs(const Lobe& parent, int depth, int key, std::vector<Lobe>& lobes) 
         }
         const double size = hash01(id, 3, kSeed + 43);
         const double r = parent.r * (0.18 + 0.42 * size * size);
-        const Lobe knob{parent.c + dir * (parent.r - r * (0.3 + 0.3 * hash01(id, 4, kSeed + 44))),
+        const Lobe knob{parent.c + dir * (parent.r - r * (0.15 + 0.3 * hash01(id, 4, kSeed + 44))),
                         r};
         const std::size_t at = lobes.size();
         lobes.push_back(knob);
@@ -103,7 +103,7 @@ std::vector<Cluster> buildHeap() {
         const double r = (0.36 + 0.3 * hash01(i, 5, kSeed + 50)) * end;
         const double lift = 0.25 * hash01(i, 7, kSeed + 50) * end;
         heap.push_back(grown({{x, kBase + 0.06 + 0.5 * lift + 0.15 * r,
-                               6.0 + 0.7 * (hash01(i, 6, kSeed + 50) - 0.5)},
+                               6.0 + 1.4 * (hash01(i, 6, kSeed + 50) - 0.5)},
                               r + 0.06},
                              2, 100 + i));
     }
@@ -118,9 +118,12 @@ std::vector<Cluster> buildHeap() {
         // Its crown spreads wider than its stem.
         {{-0.88, 3.25, 6.2}, 0.36},
         {{-0.08, 3.2, 6.3}, 0.38},
-        // A lower tower on the right, parted from it by a deep notch.
-        {{1.35, 1.95, 6.1}, 0.6},
-        {{1.45, 2.5, 6.2}, 0.4},
+        // A lower tower on the right, parted from it by a deep notch, its dome
+        // split into turrets of unequal size.
+        {{1.2, 1.9, 6.1}, 0.5},
+        {{1.5, 2.5, 6.0}, 0.34},
+        {{1.15, 2.6, 6.25}, 0.26},
+        {{1.8, 1.8, 6.0}, 0.4},
         // Shoulders and lesser heaps, down the body's length: on the left a steep
         // flank that rises from the base in a few turrets.
         {{-1.6, 1.75, 5.95}, 0.46},
@@ -130,10 +133,16 @@ std::vector<Cluster> buildHeap() {
         {{2.25, 1.6, 6.0}, 0.5},
         {{2.95, 1.75, 6.2}, 0.56},
         {{3.5, 1.55, 6.1}, 0.45},
+        // A small flat cloud drifting on its own beside the heap: a row of
+        // unequal puffs.
+        {{2.12, 3.42, 6.8}, 0.08},
+        {{2.3, 3.45, 6.8}, 0.13},
+        {{2.5, 3.5, 6.8}, 0.15},
+        {{2.72, 3.44, 6.8}, 0.1},
     };
     int key = 1;
     for (const Lobe& t : towers) {
-        heap.push_back(grown({t.c, t.r * 1.12}, t.c.y > 1.6 ? 3 : 2, key++));
+        heap.push_back(grown({t.c, t.r * 1.12}, t.c.y > 1.6 ? 4 : 3, key++));
     }
     return heap;
 }
@@ -155,7 +164,7 @@ double heapDistance(const std::vector<Cluster>& heap, const Vec3& p) {
                 continue;
             }
             const double di = centre - l.r;
-            const double k = std::clamp(0.25 * l.r, 0.01, kWidest);
+            const double k = std::clamp(0.14 * l.r, 0.01, kWidest);
             // A polynomial smooth minimum.
             const double h = std::clamp(0.5 + 0.5 * (di - d) / k, 0.0, 1.0);
             d = di + (d - di) * h - k * h * (1.0 - h);
@@ -204,9 +213,9 @@ double surfaceDistance(const std::vector<Cluster>& heap, const Vec3& p) {
         smoothstep(0.35, 0.65, noise::fbm3(p.x * 0.5 + 5.0, p.y * 0.5, p.z * 0.5, kSeed + 98, 2));
     const double sharp = 1.0 - 0.6 * age;
     const double turrets = noise::turbulence3(p.x * 1.4, p.y * 1.4, p.z * 1.4, kSeed + 67, 2);
-    return d + (0.065 + 0.08 * rise) * billowsAt(2.2, kSeed + 61) +
-           (0.03 + 0.12 * rise) * (0.3 - turrets) +
-           sharp * (0.03 + 0.06 * rise) * billowsAt(7.5, kSeed + 63);
+    return d + 0.8 * ((0.065 + 0.08 * rise) * billowsAt(2.2, kSeed + 61) +
+                      (0.03 + 0.12 * rise) * (0.3 - turrets) +
+                      sharp * (0.03 + 0.06 * rise) * billowsAt(7.5, kSeed + 63));
 }
 
 // The heap's firm body as the surface says, with no finer detail: for the shadows
@@ -304,7 +313,7 @@ const Vec3 kSun = normalised({-0.7, 0.6, -0.28});
 // here and there.
 Rgb skyAt(Vec3 ray) {
     const double elevation = elevationOf(ray);
-    const Rgb zenith{0.012, 0.04, 0.19};
+    const Rgb zenith{0.006, 0.026, 0.15};
     const Rgb horizon{0.3, 0.42, 0.66};
     Rgb c = mix(zenith, horizon, std::exp(-elevation / 0.3));
     c = mix(c, Rgb{0.44, 0.53, 0.72}, 0.6 * std::exp(-elevation / 0.1));
@@ -356,8 +365,8 @@ Scene cumulusScene(PhotoSize size) {
     // its shade and fills its hollows rather than leaving them the sky's blue.
     const SkyLight light{.sun = kSun,
                          .sunlight = {7.5, 7.2, 6.7},
-                         .ambientAbove = {0.16, 0.24, 0.45},
-                         .ambientBelow = {0.02, 0.025, 0.035},
+                         .ambientAbove = {0.12, 0.2, 0.46},
+                         .ambientBelow = {0.03, 0.036, 0.05},
                          .forward = 0.6,
                          .backShare = 0.2,
                          .rescattered = 0.25,
@@ -385,7 +394,7 @@ Scene cumulusScene(PhotoSize size) {
                                           s(p + Vec3{0.0, 0.0, h}) + s(p - Vec3{0.0, 0.0, h});
                     return (around / 6.0 - here) / h;
                 };
-                return std::clamp(1.0 + kBulgeLight * (bulge(0.1) + 0.5 * bulge(0.045)), 0.35, 1.8);
+                return std::clamp(1.0 + kBulgeLight * (bulge(0.1) + 0.5 * bulge(0.045)), 0.6, 1.8);
             }};
     const CloudVolume far{.extinction = distantHeaps,
                           .low = {-10.0, kBase, 9.0},
@@ -403,7 +412,7 @@ Scene cumulusScene(PhotoSize size) {
             const Rgb behind = overBackground(distant, skyAt(ray), haze, 9.0);
             const CloudLight seen =
                 gatherCloud(cloud, light, ray, pointJitter(x, y, kSeed + 64), kEye);
-            return develop(overBackground(seen, behind, haze, 30.0), 0.85);
+            return develop(overBackground(seen, behind, haze, 30.0), 1.05);
         },
         2);
     return [picture](double x, double y) {
