@@ -6,11 +6,11 @@
 // out of their upper sides, with smaller knobs on those; billows of noise break
 // every surface into a cauliflower at still finer scales, more so higher up. The
 // heap runs on out of the picture on the right. The volume is lit by the sun from
-// high on the left, square to the line of sight: the faces towards it are
-// brilliant and crisp, the heap's front and right side lie in its own shadow,
-// grey-blue, lit only by the sky and by the light that diffuses through the cloud
-// (more on each swelling than in the creases between), and its base is a flat,
-// darker grey. Farther heaps, lower and paler, stand behind it.
+// high on the left and a little behind the camera: the faces towards it are
+// brilliant, clipped white and crisp against the blue, the right side of each
+// tower and the undercut lower body lie in the heap's own shadow, a light
+// blue-grey lit mostly by the sky, and its base is a flat, darker grey. Farther
+// heaps, lower and paler, stand behind it, and a small cloud drifts beside it.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -71,7 +71,7 @@ void addKnobs(const Lobe& parent, int depth, int key, std::vector<Lobe>& lobes) 
                         r};
         const std::size_t at = lobes.size();
         lobes.push_back(knob);
-        if (depth > 1 && r > 0.05) {
+        if (depth > 1 && r > 0.1) {
             addKnobs(knob, depth - 1, id + 7, lobes);
         }
         lobes[at].end = lobes.size();
@@ -164,7 +164,7 @@ double heapDistance(const std::vector<Cluster>& heap, const Vec3& p) {
                 continue;
             }
             const double di = centre - l.r;
-            const double k = std::clamp(0.14 * l.r, 0.01, kWidest);
+            const double k = std::clamp(0.2 * l.r, 0.01, kWidest);
             // A polynomial smooth minimum.
             const double h = std::clamp(0.5 + 0.5 * (di - d) / k, 0.0, 1.0);
             d = di + (d - di) * h - k * h * (1.0 - h);
@@ -360,16 +360,16 @@ Scene cumulusScene(PhotoSize size) {
             }
             return depth;
         });
-    // Dense droplets: the sun's light goes little way in, and the shaded side
-    // stays dark against the sunlit one; light diffusing through the heap greys
-    // its shade and fills its hollows rather than leaving them the sky's blue.
+    // Dense droplets: the sun's light goes little way in, so the shade is lit
+    // mostly by the blue sky overhead, and only light rounds of scattering fill
+    // its smaller hollows; the base sees only the dim ground.
     const SkyLight light{.sun = kSun,
                          .sunlight = {7.5, 7.2, 6.7},
-                         .ambientAbove = {0.12, 0.2, 0.46},
-                         .ambientBelow = {0.03, 0.036, 0.05},
+                         .ambientAbove = {0.25, 0.4, 0.8},
+                         .ambientBelow = {0.035, 0.044, 0.062},
                          .forward = 0.6,
                          .backShare = 0.2,
-                         .rescattered = 0.25,
+                         .rescattered = 0.45,
                          .diffused = 0.06};
     const CloudVolume cloud{
         .extinction = [surface](const Vec3& p) { return extinction(*surface, p); },
@@ -394,7 +394,7 @@ Scene cumulusScene(PhotoSize size) {
                                           s(p + Vec3{0.0, 0.0, h}) + s(p - Vec3{0.0, 0.0, h});
                     return (around / 6.0 - here) / h;
                 };
-                return std::clamp(1.0 + kBulgeLight * (bulge(0.1) + 0.5 * bulge(0.045)), 0.6, 1.8);
+                return std::clamp(1.0 + kBulgeLight * (bulge(0.1) + 0.5 * bulge(0.045)), 0.8, 1.8);
             }};
     const CloudVolume far{.extinction = distantHeaps,
                           .low = {-10.0, kBase, 9.0},
