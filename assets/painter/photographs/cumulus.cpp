@@ -33,7 +33,7 @@ constexpr std::uint32_t kSeed = 600;
 
 constexpr double kBase = 1.2;     // the condensation level, km
 constexpr double kDensity = 110;  // extinction inside the heap, per km
-constexpr double kBulgeLight = 2.5;
+constexpr double kBulgeLight = 1.0;
 
 // A rounded swelling of the heap, and after it in its cluster the knobs grown on
 // it: those up to `end`, all within `reach` of its centre, so that points far
@@ -275,8 +275,16 @@ struct FarHeap {
     double top;  // its height above the base, km
 };
 constexpr FarHeap kFarHeaps[] = {
-    {-6.0, 12.5, 1.2, 1.3}, {4.6, 13.5, 1.1, 1.1}, {-2.4, 17.0, 1.0, 0.9},
-    {8.5, 18.0, 1.3, 1.0},  {1.2, 22.0, 1.4, 1.2},
+    {-6.0, 12.5, 1.2, 1.3},
+    {4.6, 13.5, 1.1, 1.1},
+    {-2.4, 17.0, 1.0, 0.9},
+    {8.5, 18.0, 1.3, 1.0},
+    {1.2, 22.0, 1.4, 1.2},
+    // Lesser heaps whose tops just show under the near heap's base, so that the
+    // hazy strip below it is broken and not one even band.
+    {-1.0, 15.0, 0.8, 1.2},
+    {2.4, 16.0, 0.7, 1.3},
+    {0.4, 19.5, 1.0, 1.55},
 };
 
 double distantHeaps(const Vec3& p) {
