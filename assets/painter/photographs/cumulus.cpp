@@ -55,7 +55,8 @@ struct Cluster {
 // smaller knobs of its own, `depth` levels down. Their sizes vary widely: a few
 // large swellings among many small ones.
 void addKnobs(const Lobe& parent, int depth, int key, std::vector<Lobe>& lobes) {
-    const int count = 3 + static_cast<int>(hash01(key, 0, kSeed + 40) * 5.0);
+    // Broad swellings carry more knobs, so that none of them shows a smooth dome.
+    const int count = (parent.r > 0.3 ? 6 : 3) + static_cast<int>(hash01(key, 0, kSeed + 40) * 5.0);
     for (int k = 0; k < count; ++k) {
         const int id = key * 11 + k;
         // Directions over the upper half, leaning towards the viewer.
@@ -236,10 +237,17 @@ double extinction(const SampledVolume& surface, const Vec3& p) {
         return 0.0;
     }
     const double rise = riseAt(p);
-    // The finest cauliflower, smaller than the grid holds: at the surface only.
-    if (std::abs(d) < 0.04) {
-        d += (0.005 + 0.008 * rise) *
-             (0.35 - noise::turbulence3(p.x * 22.0, p.y * 22.0, p.z * 22.0, kSeed + 81, 2, 0.5));
+    // The finer cauliflower, smaller than the grid holds, at the surface only: two
+    // scales of small knobs with sharp creases between them, rougher here than
+    // there, and most so on the rising towers.
+    if (std::abs(d) < 0.07) {
+        const double rough =
+            0.7 + 0.8 * noise::fbm3(p.x * 1.1 + 7.0, p.y * 1.1, p.z * 1.1, kSeed + 83, 2);
+        const double knobs =
+            0.35 - noise::turbulence3(p.x * 11.0, p.y * 11.0, p.z * 11.0, kSeed + 82, 2, 0.5);
+        const double grains =
+            0.35 - noise::turbulence3(p.x * 24.0, p.y * 24.0, p.z * 24.0, kSeed + 81, 2, 0.5);
+        d += rough * ((0.02 + 0.02 * rise) * knobs + (0.008 + 0.01 * rise) * grains);
     }
     const double inside = smoothstep(-0.004, 0.018, -d);
     // Low on the body, where the cloud mixes with the dry air around it, a thin,
@@ -377,7 +385,7 @@ Scene cumulusScene(PhotoSize size) {
                          .ambientBelow = {0.035, 0.044, 0.062},
                          .forward = 0.6,
                          .backShare = 0.2,
-                         .rescattered = 0.45,
+                         .rescattered = 0.32,
                          .diffused = 0.06};
     const CloudVolume cloud{
         .extinction = [surface](const Vec3& p) { return extinction(*surface, p); },
