@@ -10,7 +10,7 @@
 // brilliant, clipped white and crisp against the blue, the right side of each
 // tower and the undercut lower body lie in the heap's own shadow, a light
 // blue-grey lit mostly by the sky, and its base is a flat, darker grey. Farther
-// heaps, lower and paler, stand behind it, and a small cloud drifts beside it.
+// heaps, lower and paler, stand behind it, and a small torn shred drifts beside it.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -33,6 +33,8 @@ constexpr std::uint32_t kSeed = 600;
 
 constexpr double kBase = 1.2;     // the condensation level, km
 constexpr double kDensity = 110;  // extinction inside the heap, per km
+// The middle of the small cloud that drifts beside the heap, km.
+constexpr Vec3 kDrift{2.8, 3.75, 6.8};
 constexpr double kBulgeLight = 1.0;
 
 // A rounded swelling of the heap, and after it in its cluster the knobs grown on
@@ -134,12 +136,12 @@ std::vector<Cluster> buildHeap() {
         {{2.25, 1.6, 6.0}, 0.5},
         {{2.95, 1.75, 6.2}, 0.56},
         {{3.5, 1.55, 6.1}, 0.45},
-        // A small flat cloud drifting on its own beside the heap: a row of
-        // unequal puffs.
-        {{2.12, 3.42, 6.8}, 0.08},
-        {{2.3, 3.45, 6.8}, 0.13},
-        {{2.5, 3.5, 6.8}, 0.15},
-        {{2.72, 3.44, 6.8}, 0.1},
+        // A small flat cloud drifting on its own beside the heap, torn from it:
+        // a row of unequal puffs.
+        {kDrift + Vec3{-0.25, -0.03, 0.0}, 0.08},
+        {kDrift + Vec3{-0.08, 0.0, 0.0}, 0.13},
+        {kDrift + Vec3{0.1, 0.04, 0.05}, 0.11},
+        {kDrift + Vec3{0.26, -0.02, 0.0}, 0.07},
     };
     int key = 1;
     for (const Lobe& t : towers) {
@@ -249,7 +251,14 @@ double extinction(const SampledVolume& surface, const Vec3& p) {
             0.35 - noise::turbulence3(p.x * 24.0, p.y * 24.0, p.z * 24.0, kSeed + 81, 2, 0.5);
         d += rough * ((0.02 + 0.02 * rise) * knobs + (0.008 + 0.01 * rise) * grains);
     }
-    const double inside = smoothstep(-0.004, 0.018, -d);
+    // The small drifting cloud is a shred, eaten away by the dry air around it:
+    // its outline torn, its edges thin.
+    const double torn = smoothstep(0.55, 0.3, length(p - kDrift));
+    if (torn > 0.0) {
+        d += torn * (0.5 * (noise::fbm3(p.x * 4.5, p.y * 7.0, p.z * 4.5, kSeed + 86, 3) - 0.45) +
+                     0.05 * (noise::fbm3(p.x * 16.0, p.y * 16.0, p.z * 16.0, kSeed + 87, 2) - 0.5));
+    }
+    const double inside = smoothstep(-0.004 - 0.04 * torn, 0.018, -d) * (1.0 - 0.85 * torn);
     // Low on the body, where the cloud mixes with the dry air around it, a thin,
     // ragged margin; higher up the rising cloud keeps a crisp edge.
     double margin = smoothstep(0.1, 0.0, d) * (1.0 - inside) * smoothstep(0.35, 0.05, rise);
@@ -266,10 +275,10 @@ double extinction(const SampledVolume& surface, const Vec3& p) {
     const double level = kBase + 0.03 * noise::fbm(p.x * 2.5, p.z * 2.5, kSeed + 66, 3) +
                          0.1 * (noise::fbm(p.x * 0.6, p.z * 0.6, kSeed + 69, 2) - 0.5);
     // Under the base, now and then a ragged shred where the rising air condenses.
-    const double ragged = smoothstep(0.58, 0.75, noise::fbm(p.x * 1.3, p.z * 1.3, kSeed + 68, 3));
+    const double ragged = smoothstep(0.48, 0.72, noise::fbm(p.x * 1.3, p.z * 1.3, kSeed + 68, 3));
     const double tatters = noise::fbm3(p.x * 9.0, p.y * 9.0, p.z * 9.0, kSeed + 85, 2);
     const double base =
-        smoothstep(level - 0.02 - 0.1 * ragged, level + 0.06, p.y + 0.05 * (tatters - 0.5));
+        smoothstep(level - 0.02 - 0.12 * ragged, level + 0.06, p.y + 0.1 * (tatters - 0.5));
     return density * base;
 }
 
@@ -291,6 +300,9 @@ constexpr FarHeap kFarHeaps[] = {
     // Lesser heaps whose tops just show under the near heap's base, so that the
     // hazy strip below it is broken and not one even band.
     {-1.0, 15.0, 0.8, 1.2},
+    {-3.4, 14.0, 0.9, 1.2},
+    {5.2, 17.0, 0.9, 1.45},
+    {1.4, 13.0, 0.5, 0.95},
     {2.4, 16.0, 0.7, 1.3},
     {0.4, 19.5, 1.0, 1.55},
 };
@@ -329,7 +341,7 @@ const Vec3 kSun = normalised({-0.75, 0.62, -0.12});
 // here and there.
 Rgb skyAt(Vec3 ray) {
     const double elevation = elevationOf(ray);
-    const Rgb zenith{0.006, 0.026, 0.15};
+    const Rgb zenith{0.01, 0.032, 0.15};
     const Rgb horizon{0.3, 0.42, 0.66};
     Rgb c = mix(zenith, horizon, std::exp(-elevation / 0.3));
     c = mix(c, Rgb{0.44, 0.53, 0.72}, 0.6 * std::exp(-elevation / 0.1));
@@ -435,8 +447,16 @@ Scene cumulusScene(PhotoSize size) {
         // A bright day's print: a gentle S-curve that deepens the blue and the
         // shade and lets the sunlit crowns run to white.
         const auto punch = [](double v) { return v + 0.9 * v * (1.0 - v) * (v - 0.45); };
+        // The print is not even either: faint blotches a few pixels across, of
+        // brightness and of a little colour, as a scanned print of a real sky
+        // shows, most in the mid-tones of the blue.
+        const double blotch = noise::fbm(x * 0.14, y * 0.17, kSeed + 90, 3) - 0.5;
+        const double tint = noise::fbm(x * 0.09, y * 0.11, kSeed + 91, 2) - 0.5;
         const Rgb c = (*picture)(x, y);
-        return Rgb{punch(c.r), punch(c.g), punch(c.b)};
+        const double mid = 4.0 * c.b * (1.0 - c.b);
+        const Rgb p{punch(c.r), punch(c.g), punch(c.b)};
+        return Rgb{p.r * (1.0 + 0.06 * tint * mid), p.g, p.b * (1.0 - 0.03 * tint * mid)} *
+               (1.0 + 0.07 * blotch * mid);
     };
 }
 
