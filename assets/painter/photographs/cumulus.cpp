@@ -249,7 +249,7 @@ double extinction(const SampledVolume& surface, const Vec3& p) {
             0.35 - noise::turbulence3(p.x * 11.0, p.y * 11.0, p.z * 11.0, kSeed + 82, 2, 0.5);
         const double grains =
             0.35 - noise::turbulence3(p.x * 24.0, p.y * 24.0, p.z * 24.0, kSeed + 81, 2, 0.5);
-        d += rough * ((0.02 + 0.02 * rise) * knobs + (0.008 + 0.01 * rise) * grains);
+        d += rough * ((0.03 + 0.012 * rise) * knobs + (0.008 + 0.01 * rise) * grains);
     }
     // The small drifting cloud is a shred, eaten away by the dry air around it:
     // its outline torn, its edges thin.
@@ -266,7 +266,7 @@ double extinction(const SampledVolume& surface, const Vec3& p) {
         margin *=
             smoothstep(0.5, 0.75, noise::fbm3(p.x * 7.0, p.y * 7.0, p.z * 7.0, kSeed + 62, 3));
     }
-    const double density = kDensity * inside + 5.0 * margin;
+    const double density = kDensity * inside + 2.0 * margin;
     if (p.y > kBase + 0.3) {
         return density;
     }
@@ -397,7 +397,7 @@ Scene cumulusScene(PhotoSize size) {
                          .ambientBelow = {0.035, 0.044, 0.062},
                          .forward = 0.6,
                          .backShare = 0.2,
-                         .rescattered = 0.32,
+                         .rescattered = 0.22,
                          .diffused = 0.06};
     const CloudVolume cloud{
         .extinction = [surface](const Vec3& p) { return extinction(*surface, p); },
