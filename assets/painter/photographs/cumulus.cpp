@@ -394,7 +394,7 @@ Scene cumulusScene(PhotoSize size) {
     const SkyLight light{.sun = kSun,
                          .sunlight = {7.5, 7.2, 6.7},
                          .ambientAbove = {0.25, 0.4, 0.8},
-                         .ambientBelow = {0.035, 0.044, 0.062},
+                         .ambientBelow = {0.06, 0.076, 0.105},
                          .forward = 0.6,
                          .backShare = 0.2,
                          .rescattered = 0.22,
@@ -422,7 +422,11 @@ Scene cumulusScene(PhotoSize size) {
                                           s(p + Vec3{0.0, 0.0, h}) + s(p - Vec3{0.0, 0.0, h});
                     return (around / 6.0 - here) / h;
                 };
-                return std::clamp(1.0 + kBulgeLight * (bulge(0.1) + 0.5 * bulge(0.045)), 0.8, 1.8);
+                // The base, under the whole heap, sees neither the sky nor the
+                // light of the sunlit towers: only the dim ground.
+                const double underneath = 0.45 + 0.55 * smoothstep(kBase + 0.02, kBase + 0.2, p.y);
+                return underneath *
+                       std::clamp(1.0 + kBulgeLight * (bulge(0.1) + 0.5 * bulge(0.045)), 0.8, 1.8);
             }};
     const CloudVolume far{.extinction = distantHeaps,
                           .low = {-10.0, kBase, 9.0},
