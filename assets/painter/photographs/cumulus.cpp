@@ -35,6 +35,10 @@ constexpr double kBase = 1.2;     // the condensation level, km
 constexpr double kDensity = 110;  // extinction inside the heap, per km
 // The middle of the small cloud that drifts beside the heap, km.
 constexpr Vec3 kDrift{2.8, 3.75, 6.8};
+// The lens's sharpness: how far off lie the surroundings an outline is set
+// against, in picture units, and how strongly.
+constexpr double kCrisp = 0.75;
+constexpr double kCrispness = 0.35;
 constexpr double kBulgeLight = 1.0;
 
 // A rounded swelling of the heap, and after it in its cluster the knobs grown on
@@ -452,15 +456,32 @@ Scene cumulusScene(PhotoSize size) {
         // shade and lets the sunlit crowns run to white.
         const auto punch = [](double v) { return v + 0.9 * v * (1.0 - v) * (v - 0.45); };
         // The print is not even either: faint blotches a few pixels across, of
-        // brightness and of a little colour, as a scanned print of a real sky
-        // shows, most in the mid-tones of the blue.
+        // brightness and of a little colour, and clumps of grain a pixel or two
+        // across, as a scanned print of a real sky shows, most in the mid-tones
+        // of the blue; and the dye of its blue is not equally rich everywhere.
         const double blotch = noise::fbm(x * 0.14, y * 0.17, kSeed + 90, 3) - 0.5;
         const double tint = noise::fbm(x * 0.09, y * 0.11, kSeed + 91, 2) - 0.5;
-        const Rgb c = (*picture)(x, y);
+        const double clumps = noise::value(x * 0.8, y * 0.8, kSeed + 92) - 0.5;
+        const double richness = 0.8 + 0.25 * noise::fbm(x * 0.02, y * 0.03, kSeed + 93, 2);
+        // A sharp lens: outlines as crisp as the kind of cloud is, even once the
+        // picture is halved, with no more than a faint rim.
+        const SampledColour& seen = *picture;
+        const Rgb around = (seen(x - kCrisp, y) + seen(x + kCrisp, y) + seen(x, y - kCrisp) +
+                            seen(x, y + kCrisp)) *
+                           0.25;
+        const Rgb here = seen(x, y);
+        // Bright sides of an outline are lifted more than dark sides are pressed
+        // down, so that the sky keeps no dark line along the cloud.
+        const double lift = (here.r + here.g + here.b) > (around.r + around.g + around.b)
+                                ? kCrispness
+                                : 0.3 * kCrispness;
+        const Rgb c = here * (1.0 + lift) + around * (-lift);
         const double mid = 4.0 * c.b * (1.0 - c.b);
         const Rgb p{punch(c.r), punch(c.g), punch(c.b)};
-        return Rgb{p.r * (1.0 + 0.06 * tint * mid), p.g, p.b * (1.0 - 0.03 * tint * mid)} *
-               (1.0 + 0.07 * blotch * mid);
+        const double grey = (p.r + p.g + p.b) / 3.0;
+        const Rgb dyed = mix(Rgb{grey, grey, grey}, p, std::min(1.0, richness));
+        return Rgb{dyed.r * (1.0 + 0.06 * tint * mid), dyed.g, dyed.b * (1.0 - 0.03 * tint * mid)} *
+               (1.0 + (0.07 * blotch + 0.05 * clumps) * mid);
     };
 }
 
