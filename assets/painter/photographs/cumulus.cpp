@@ -39,6 +39,9 @@ constexpr Vec3 kDrift{2.8, 3.75, 6.8};
 // against, in picture units, and how strongly.
 constexpr double kCrisp = 0.75;
 constexpr double kCrispness = 0.35;
+// How high the far hills along the bottom edge reach at most, as a share of the
+// picture's height.
+constexpr double kHillsTop = 0.04;
 constexpr double kBulgeLight = 1.0;
 
 // A rounded swelling of the heap, and after it in its cluster the knobs grown on
@@ -428,7 +431,7 @@ Scene cumulusScene(PhotoSize size) {
                 };
                 // The base, under the whole heap, sees neither the sky nor the
                 // light of the sunlit towers: only the dim ground.
-                const double underneath = 0.45 + 0.55 * smoothstep(kBase + 0.02, kBase + 0.2, p.y);
+                const double underneath = 0.3 + 0.7 * smoothstep(kBase + 0.02, kBase + 0.35, p.y);
                 return underneath *
                        std::clamp(1.0 + kBulgeLight * (bulge(0.1) + 0.5 * bulge(0.045)), 0.8, 1.8);
             }};
@@ -445,7 +448,15 @@ Scene cumulusScene(PhotoSize size) {
             const Rgb haze = skyAt({0.0, 0.03, 1.0});
             const CloudLight distant =
                 gatherCloud(far, light, ray, pointJitter(x, y, kSeed + 76), kEye);
-            const Rgb behind = overBackground(distant, skyAt(ray), haze, 9.0);
+            Rgb behind = overBackground(distant, skyAt(ray), haze, 9.0);
+            // Far off along the bottom edge, the top of a low range of hills, half
+            // lost in the haze: a darker, uneven line under the heaps.
+            const double hills =
+                size.h - size.h * kHillsTop *
+                             (0.75 * noise::fbm(x * 0.07, 0.0, kSeed + 94, 3) +
+                              0.35 * noise::fbm(x * 0.6, 0.0, kSeed + 95, 2) - 0.1);
+            behind = mix(behind, mix(Rgb{0.015, 0.022, 0.03}, haze, 0.45),
+                         smoothstep(hills - 0.4, hills + 0.4, y));
             const CloudLight seen =
                 gatherCloud(cloud, light, ray, pointJitter(x, y, kSeed + 64), kEye);
             return develop(overBackground(seen, behind, haze, 30.0), 1.05);
@@ -471,9 +482,11 @@ Scene cumulusScene(PhotoSize size) {
                            0.25;
         const Rgb here = seen(x, y);
         // Bright sides of an outline are lifted more than dark sides are pressed
-        // down, so that the sky keeps no dark line along the cloud.
-        const double lift = (here.r + here.g + here.b) > (around.r + around.g + around.b)
-                                ? kCrispness
+        // down, so that the sky keeps no dark line along the cloud; and sunlit
+        // outlines are crisper than shaded ones, as the cloud's own edges are.
+        const double lum = (here.r + here.g + here.b) / 3.0;
+        const double lift = lum > (around.r + around.g + around.b) / 3.0
+                                ? kCrispness * (0.2 + 1.2 * lum * lum)
                                 : 0.3 * kCrispness;
         const Rgb c = here * (1.0 + lift) + around * (-lift);
         const double mid = 4.0 * c.b * (1.0 - c.b);
