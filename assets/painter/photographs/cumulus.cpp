@@ -10,7 +10,8 @@
 // brilliant, clipped white and crisp against the blue, the right side of each
 // tower and the undercut lower body lie in the heap's own shadow, a light
 // blue-grey lit mostly by the sky, and its base is a flat, darker grey. Farther
-// heaps, lower and paler, stand behind it, and a small torn shred drifts beside it.
+// heaps, lower and paler, stand behind it over a hazy line of far hills, and a
+// small torn shred drifts beside it.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -42,6 +43,9 @@ constexpr double kCrispness = 0.35;
 // How high the far hills along the bottom edge reach at most, as a share of the
 // picture's height.
 constexpr double kHillsTop = 0.04;
+// How much more of the sky's light and of the light diffusing through the cloud
+// a swelling gets than a flat face, and a crease less: enough to model the
+// knobs, little enough that they do not look stuffed like pillows.
 constexpr double kBulgeLight = 1.0;
 
 // A rounded swelling of the heap, and after it in its cluster the knobs grown on
@@ -223,6 +227,7 @@ double surfaceDistance(const std::vector<Cluster>& heap, const Vec3& p) {
         smoothstep(0.35, 0.65, noise::fbm3(p.x * 0.5 + 5.0, p.y * 0.5, p.z * 0.5, kSeed + 98, 2));
     const double sharp = 1.0 - 0.6 * age;
     const double turrets = noise::turbulence3(p.x * 1.4, p.y * 1.4, p.z * 1.4, kSeed + 67, 2);
+    // A little shallower than the knobs, which carry most of the heap's shape.
     return d + 0.8 * ((0.065 + 0.08 * rise) * billowsAt(2.2, kSeed + 61) +
                       (0.03 + 0.12 * rise) * (0.3 - turrets) +
                       sharp * (0.03 + 0.06 * rise) * billowsAt(7.5, kSeed + 63));
