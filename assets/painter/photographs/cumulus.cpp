@@ -6,11 +6,12 @@
 // out of their upper sides, with smaller knobs on those; billows of noise break
 // every surface into a cauliflower at still finer scales, more so higher up. The
 // heap runs on out of the picture on the right. The volume is lit by the sun from
-// high on the left, square to the line of sight: the faces towards it are
-// brilliant and crisp, the heap's front and right side lie in its own shadow,
-// grey-blue, lit only by the sky and by the light that diffuses through the cloud
-// (more on each swelling than in the creases between), and its base is a flat,
-// darker grey. Farther heaps, lower and paler, stand behind it.
+// high on the left and a little behind the camera: the faces towards it are
+// brilliant, clipped white and crisp against the blue, the right side of each
+// tower and the undercut lower body lie in the heap's own shadow, a light
+// blue-grey lit mostly by the sky, and its base is a flat, darker grey. Farther
+// heaps, lower and paler, stand behind it over a hazy line of far hills, and a
+// small torn shred drifts beside it.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -33,7 +34,19 @@ constexpr std::uint32_t kSeed = 600;
 
 constexpr double kBase = 1.2;     // the condensation level, km
 constexpr double kDensity = 110;  // extinction inside the heap, per km
-constexpr double kBulgeLight = 2.5;
+// The middle of the small cloud that drifts beside the heap, km.
+constexpr Vec3 kDrift{2.8, 3.75, 6.8};
+// The lens's sharpness: how far off lie the surroundings an outline is set
+// against, in picture units, and how strongly.
+constexpr double kCrisp = 0.75;
+constexpr double kCrispness = 0.35;
+// How high the far hills along the bottom edge reach at most, as a share of the
+// picture's height.
+constexpr double kHillsTop = 0.04;
+// How much more of the sky's light and of the light diffusing through the cloud
+// a swelling gets than a flat face, and a crease less: enough to model the
+// knobs, little enough that they do not look stuffed like pillows.
+constexpr double kBulgeLight = 1.0;
 
 // A rounded swelling of the heap, and after it in its cluster the knobs grown on
 // it: those up to `end`, all within `reach` of its centre, so that points far
@@ -55,7 +68,8 @@ struct Cluster {
 // smaller knobs of its own, `depth` levels down. Their sizes vary widely: a few
 // large swellings among many small ones.
 void addKnobs(const Lobe& parent, int depth, int key, std::vector<Lobe>& lobes) {
-    const int count = 3 + static_cast<int>(hash01(key, 0, kSeed + 40) * 5.0);
+    // Broad swellings carry more knobs, so that none of them shows a smooth dome.
+    const int count = (parent.r > 0.3 ? 6 : 3) + static_cast<int>(hash01(key, 0, kSeed + 40) * 5.0);
     for (int k = 0; k < count; ++k) {
         const int id = key * 11 + k;
         // Directions over the upper half, leaning towards the viewer.
@@ -67,11 +81,11 @@ void addKnobs(const Lobe& parent, int depth, int key, std::vector<Lobe>& lobes) 
         }
         const double size = hash01(id, 3, kSeed + 43);
         const double r = parent.r * (0.18 + 0.42 * size * size);
-        const Lobe knob{parent.c + dir * (parent.r - r * (0.3 + 0.3 * hash01(id, 4, kSeed + 44))),
+        const Lobe knob{parent.c + dir * (parent.r - r * (0.15 + 0.3 * hash01(id, 4, kSeed + 44))),
                         r};
         const std::size_t at = lobes.size();
         lobes.push_back(knob);
-        if (depth > 1 && r > 0.05) {
+        if (depth > 1 && r > 0.1) {
             addKnobs(knob, depth - 1, id + 7, lobes);
         }
         lobes[at].end = lobes.size();
@@ -103,7 +117,7 @@ std::vector<Cluster> buildHeap() {
         const double r = (0.36 + 0.3 * hash01(i, 5, kSeed + 50)) * end;
         const double lift = 0.25 * hash01(i, 7, kSeed + 50) * end;
         heap.push_back(grown({{x, kBase + 0.06 + 0.5 * lift + 0.15 * r,
-                               6.0 + 0.7 * (hash01(i, 6, kSeed + 50) - 0.5)},
+                               6.0 + 1.4 * (hash01(i, 6, kSeed + 50) - 0.5)},
                               r + 0.06},
                              2, 100 + i));
     }
@@ -118,9 +132,12 @@ std::vector<Cluster> buildHeap() {
         // Its crown spreads wider than its stem.
         {{-0.88, 3.25, 6.2}, 0.36},
         {{-0.08, 3.2, 6.3}, 0.38},
-        // A lower tower on the right, parted from it by a deep notch.
-        {{1.35, 1.95, 6.1}, 0.6},
-        {{1.45, 2.5, 6.2}, 0.4},
+        // A lower tower on the right, parted from it by a deep notch, its dome
+        // split into turrets of unequal size.
+        {{1.2, 1.9, 6.1}, 0.5},
+        {{1.5, 2.5, 6.0}, 0.34},
+        {{1.15, 2.6, 6.25}, 0.26},
+        {{1.8, 1.8, 6.0}, 0.4},
         // Shoulders and lesser heaps, down the body's length: on the left a steep
         // flank that rises from the base in a few turrets.
         {{-1.6, 1.75, 5.95}, 0.46},
@@ -130,10 +147,16 @@ std::vector<Cluster> buildHeap() {
         {{2.25, 1.6, 6.0}, 0.5},
         {{2.95, 1.75, 6.2}, 0.56},
         {{3.5, 1.55, 6.1}, 0.45},
+        // A small flat cloud drifting on its own beside the heap, torn from it:
+        // a row of unequal puffs.
+        {kDrift + Vec3{-0.25, -0.03, 0.0}, 0.08},
+        {kDrift + Vec3{-0.08, 0.0, 0.0}, 0.13},
+        {kDrift + Vec3{0.1, 0.04, 0.05}, 0.11},
+        {kDrift + Vec3{0.26, -0.02, 0.0}, 0.07},
     };
     int key = 1;
     for (const Lobe& t : towers) {
-        heap.push_back(grown({t.c, t.r * 1.12}, t.c.y > 1.6 ? 3 : 2, key++));
+        heap.push_back(grown({t.c, t.r * 1.12}, t.c.y > 1.6 ? 4 : 3, key++));
     }
     return heap;
 }
@@ -155,7 +178,7 @@ double heapDistance(const std::vector<Cluster>& heap, const Vec3& p) {
                 continue;
             }
             const double di = centre - l.r;
-            const double k = std::clamp(0.25 * l.r, 0.01, kWidest);
+            const double k = std::clamp(0.2 * l.r, 0.01, kWidest);
             // A polynomial smooth minimum.
             const double h = std::clamp(0.5 + 0.5 * (di - d) / k, 0.0, 1.0);
             d = di + (d - di) * h - k * h * (1.0 - h);
@@ -174,7 +197,10 @@ double riseAt(const Vec3& p) {
 double surfaceDistance(const std::vector<Cluster>& heap, const Vec3& p) {
     // The heap is shallower from front to back than it is wide, so that its flat
     // base, seen from below, is a narrow band.
-    const double d = heapDistance(heap, {p.x, p.y, 6.1 + (p.z - 6.1) * 1.2});
+    // The lower body is undercut: its flanks curve in towards the base, so that
+    // they face down, away from the sun, and the flat base is seen set back.
+    const double undercut = 0.14 * smoothstep(kBase + 0.45, kBase, p.y);
+    const double d = heapDistance(heap, {p.x, p.y, 6.1 + (p.z - 6.1) * 1.2}) + undercut;
     if (d > 0.35) {
         return d;
     }
@@ -201,9 +227,10 @@ double surfaceDistance(const std::vector<Cluster>& heap, const Vec3& p) {
         smoothstep(0.35, 0.65, noise::fbm3(p.x * 0.5 + 5.0, p.y * 0.5, p.z * 0.5, kSeed + 98, 2));
     const double sharp = 1.0 - 0.6 * age;
     const double turrets = noise::turbulence3(p.x * 1.4, p.y * 1.4, p.z * 1.4, kSeed + 67, 2);
-    return d + (0.065 + 0.08 * rise) * billowsAt(2.2, kSeed + 61) +
-           (0.03 + 0.12 * rise) * (0.3 - turrets) +
-           sharp * (0.03 + 0.06 * rise) * billowsAt(7.5, kSeed + 63);
+    // A little shallower than the knobs, which carry most of the heap's shape.
+    return d + 0.8 * ((0.065 + 0.08 * rise) * billowsAt(2.2, kSeed + 61) +
+                      (0.03 + 0.12 * rise) * (0.3 - turrets) +
+                      sharp * (0.03 + 0.06 * rise) * billowsAt(7.5, kSeed + 63));
 }
 
 // The heap's firm body as the surface says, with no finer detail: for the shadows
@@ -224,12 +251,26 @@ double extinction(const SampledVolume& surface, const Vec3& p) {
         return 0.0;
     }
     const double rise = riseAt(p);
-    // The finest cauliflower, smaller than the grid holds: at the surface only.
-    if (std::abs(d) < 0.04) {
-        d += (0.005 + 0.008 * rise) *
-             (0.35 - noise::turbulence3(p.x * 22.0, p.y * 22.0, p.z * 22.0, kSeed + 81, 2, 0.5));
+    // The finer cauliflower, smaller than the grid holds, at the surface only: two
+    // scales of small knobs with sharp creases between them, rougher here than
+    // there, and most so on the rising towers.
+    if (std::abs(d) < 0.07) {
+        const double rough =
+            0.7 + 0.8 * noise::fbm3(p.x * 1.1 + 7.0, p.y * 1.1, p.z * 1.1, kSeed + 83, 2);
+        const double knobs =
+            0.35 - noise::turbulence3(p.x * 11.0, p.y * 11.0, p.z * 11.0, kSeed + 82, 2, 0.5);
+        const double grains =
+            0.35 - noise::turbulence3(p.x * 24.0, p.y * 24.0, p.z * 24.0, kSeed + 81, 2, 0.5);
+        d += rough * ((0.03 + 0.012 * rise) * knobs + (0.008 + 0.01 * rise) * grains);
     }
-    const double inside = smoothstep(-0.004, 0.018, -d);
+    // The small drifting cloud is a shred, eaten away by the dry air around it:
+    // its outline torn, its edges thin.
+    const double torn = smoothstep(0.55, 0.3, length(p - kDrift));
+    if (torn > 0.0) {
+        d += torn * (0.5 * (noise::fbm3(p.x * 4.5, p.y * 7.0, p.z * 4.5, kSeed + 86, 3) - 0.45) +
+                     0.05 * (noise::fbm3(p.x * 16.0, p.y * 16.0, p.z * 16.0, kSeed + 87, 2) - 0.5));
+    }
+    const double inside = smoothstep(-0.004 - 0.04 * torn, 0.018, -d) * (1.0 - 0.85 * torn);
     // Low on the body, where the cloud mixes with the dry air around it, a thin,
     // ragged margin; higher up the rising cloud keeps a crisp edge.
     double margin = smoothstep(0.1, 0.0, d) * (1.0 - inside) * smoothstep(0.35, 0.05, rise);
@@ -237,7 +278,7 @@ double extinction(const SampledVolume& surface, const Vec3& p) {
         margin *=
             smoothstep(0.5, 0.75, noise::fbm3(p.x * 7.0, p.y * 7.0, p.z * 7.0, kSeed + 62, 3));
     }
-    const double density = kDensity * inside + 5.0 * margin;
+    const double density = kDensity * inside + 2.0 * margin;
     if (p.y > kBase + 0.3) {
         return density;
     }
@@ -246,10 +287,10 @@ double extinction(const SampledVolume& surface, const Vec3& p) {
     const double level = kBase + 0.03 * noise::fbm(p.x * 2.5, p.z * 2.5, kSeed + 66, 3) +
                          0.1 * (noise::fbm(p.x * 0.6, p.z * 0.6, kSeed + 69, 2) - 0.5);
     // Under the base, now and then a ragged shred where the rising air condenses.
-    const double ragged = smoothstep(0.58, 0.75, noise::fbm(p.x * 1.3, p.z * 1.3, kSeed + 68, 3));
+    const double ragged = smoothstep(0.48, 0.72, noise::fbm(p.x * 1.3, p.z * 1.3, kSeed + 68, 3));
     const double tatters = noise::fbm3(p.x * 9.0, p.y * 9.0, p.z * 9.0, kSeed + 85, 2);
     const double base =
-        smoothstep(level - 0.02 - 0.1 * ragged, level + 0.06, p.y + 0.05 * (tatters - 0.5));
+        smoothstep(level - 0.02 - 0.12 * ragged, level + 0.06, p.y + 0.1 * (tatters - 0.5));
     return density * base;
 }
 
@@ -263,8 +304,19 @@ struct FarHeap {
     double top;  // its height above the base, km
 };
 constexpr FarHeap kFarHeaps[] = {
-    {-6.0, 12.5, 1.2, 1.3}, {4.6, 13.5, 1.1, 1.1}, {-2.4, 17.0, 1.0, 0.9},
-    {8.5, 18.0, 1.3, 1.0},  {1.2, 22.0, 1.4, 1.2},
+    {-6.0, 12.5, 1.2, 1.3},
+    {4.6, 13.5, 1.1, 1.1},
+    {-2.4, 17.0, 1.0, 0.9},
+    {8.5, 18.0, 1.3, 1.0},
+    {1.2, 22.0, 1.4, 1.2},
+    // Lesser heaps whose tops just show under the near heap's base, so that the
+    // hazy strip below it is broken and not one even band.
+    {-1.0, 15.0, 0.8, 1.2},
+    {-3.4, 14.0, 0.9, 1.2},
+    {5.2, 17.0, 0.9, 1.45},
+    {1.4, 13.0, 0.5, 0.95},
+    {2.4, 16.0, 0.7, 1.3},
+    {0.4, 19.5, 1.0, 1.55},
 };
 
 double distantHeaps(const Vec3& p) {
@@ -294,14 +346,14 @@ double distantHeaps(const Vec3& p) {
     return 25.0 * smoothstep(0.0, 0.12, dome + 0.9 * lumps - 0.3 * (billows - 0.3));
 }
 
-const Vec3 kSun = normalised({-0.72, 0.64, 0.0});
+const Vec3 kSun = normalised({-0.75, 0.62, -0.12});
 
 // Deep blue overhead, paler and hazier towards the horizon, deepest a quarter
 // turn from the sun; faint, broad drifts of haze make the blue a little milkier
 // here and there.
 Rgb skyAt(Vec3 ray) {
     const double elevation = elevationOf(ray);
-    const Rgb zenith{0.012, 0.04, 0.19};
+    const Rgb zenith{0.01, 0.032, 0.15};
     const Rgb horizon{0.3, 0.42, 0.66};
     Rgb c = mix(zenith, horizon, std::exp(-elevation / 0.3));
     c = mix(c, Rgb{0.44, 0.53, 0.72}, 0.6 * std::exp(-elevation / 0.1));
@@ -348,17 +400,17 @@ Scene cumulusScene(PhotoSize size) {
             }
             return depth;
         });
-    // Dense droplets: the sun's light goes little way in, and the shaded side
-    // stays dark against the sunlit one; light diffusing through the heap greys
-    // its shade and fills its hollows rather than leaving them the sky's blue.
+    // Dense droplets: the sun's light goes little way in, so the shade is lit
+    // mostly by the blue sky overhead, and only light rounds of scattering fill
+    // its smaller hollows; the base sees only the dim ground.
     const SkyLight light{.sun = kSun,
                          .sunlight = {7.5, 7.2, 6.7},
-                         .ambientAbove = {0.05, 0.08, 0.17},
-                         .ambientBelow = {0.018, 0.022, 0.032},
+                         .ambientAbove = {0.25, 0.4, 0.8},
+                         .ambientBelow = {0.06, 0.076, 0.105},
                          .forward = 0.6,
                          .backShare = 0.2,
-                         .rescattered = 0.25,
-                         .diffused = 0.15};
+                         .rescattered = 0.22,
+                         .diffused = 0.06};
     const CloudVolume cloud{
         .extinction = [surface](const Vec3& p) { return extinction(*surface, p); },
         .low = low,
@@ -382,7 +434,11 @@ Scene cumulusScene(PhotoSize size) {
                                           s(p + Vec3{0.0, 0.0, h}) + s(p - Vec3{0.0, 0.0, h});
                     return (around / 6.0 - here) / h;
                 };
-                return std::clamp(1.0 + kBulgeLight * (bulge(0.1) + 0.5 * bulge(0.045)), 0.35, 1.8);
+                // The base, under the whole heap, sees neither the sky nor the
+                // light of the sunlit towers: only the dim ground.
+                const double underneath = 0.3 + 0.7 * smoothstep(kBase + 0.02, kBase + 0.35, p.y);
+                return underneath *
+                       std::clamp(1.0 + kBulgeLight * (bulge(0.1) + 0.5 * bulge(0.045)), 0.8, 1.8);
             }};
     const CloudVolume far{.extinction = distantHeaps,
                           .low = {-10.0, kBase, 9.0},
@@ -397,18 +453,53 @@ Scene cumulusScene(PhotoSize size) {
             const Rgb haze = skyAt({0.0, 0.03, 1.0});
             const CloudLight distant =
                 gatherCloud(far, light, ray, pointJitter(x, y, kSeed + 76), kEye);
-            const Rgb behind = overBackground(distant, skyAt(ray), haze, 9.0);
+            Rgb behind = overBackground(distant, skyAt(ray), haze, 9.0);
+            // Far off along the bottom edge, the top of a low range of hills, half
+            // lost in the haze: a darker, uneven line under the heaps.
+            const double hills =
+                size.h - size.h * kHillsTop *
+                             (0.75 * noise::fbm(x * 0.07, 0.0, kSeed + 94, 3) +
+                              0.35 * noise::fbm(x * 0.6, 0.0, kSeed + 95, 2) - 0.1);
+            behind = mix(behind, mix(Rgb{0.015, 0.022, 0.03}, haze, 0.45),
+                         smoothstep(hills - 0.4, hills + 0.4, y));
             const CloudLight seen =
                 gatherCloud(cloud, light, ray, pointJitter(x, y, kSeed + 64), kEye);
-            return develop(overBackground(seen, behind, haze, 30.0), 0.85);
+            return develop(overBackground(seen, behind, haze, 30.0), 1.05);
         },
         2);
     return [picture](double x, double y) {
         // A bright day's print: a gentle S-curve that deepens the blue and the
         // shade and lets the sunlit crowns run to white.
         const auto punch = [](double v) { return v + 0.9 * v * (1.0 - v) * (v - 0.45); };
-        const Rgb c = (*picture)(x, y);
-        return Rgb{punch(c.r), punch(c.g), punch(c.b)};
+        // The print is not even either: faint blotches a few pixels across, of
+        // brightness and of a little colour, and clumps of grain a pixel or two
+        // across, as a scanned print of a real sky shows, most in the mid-tones
+        // of the blue; and the dye of its blue is not equally rich everywhere.
+        const double blotch = noise::fbm(x * 0.14, y * 0.17, kSeed + 90, 3) - 0.5;
+        const double tint = noise::fbm(x * 0.09, y * 0.11, kSeed + 91, 2) - 0.5;
+        const double clumps = noise::value(x * 0.8, y * 0.8, kSeed + 92) - 0.5;
+        const double richness = 0.8 + 0.25 * noise::fbm(x * 0.02, y * 0.03, kSeed + 93, 2);
+        // A sharp lens: outlines as crisp as the kind of cloud is, even once the
+        // picture is halved, with no more than a faint rim.
+        const SampledColour& seen = *picture;
+        const Rgb around = (seen(x - kCrisp, y) + seen(x + kCrisp, y) + seen(x, y - kCrisp) +
+                            seen(x, y + kCrisp)) *
+                           0.25;
+        const Rgb here = seen(x, y);
+        // Bright sides of an outline are lifted more than dark sides are pressed
+        // down, so that the sky keeps no dark line along the cloud; and sunlit
+        // outlines are crisper than shaded ones, as the cloud's own edges are.
+        const double lum = (here.r + here.g + here.b) / 3.0;
+        const double lift = lum > (around.r + around.g + around.b) / 3.0
+                                ? kCrispness * (0.2 + 1.2 * lum * lum)
+                                : 0.3 * kCrispness;
+        const Rgb c = here * (1.0 + lift) + around * (-lift);
+        const double mid = 4.0 * c.b * (1.0 - c.b);
+        const Rgb p{punch(c.r), punch(c.g), punch(c.b)};
+        const double grey = (p.r + p.g + p.b) / 3.0;
+        const Rgb dyed = mix(Rgb{grey, grey, grey}, p, std::min(1.0, richness));
+        return Rgb{dyed.r * (1.0 + 0.06 * tint * mid), dyed.g, dyed.b * (1.0 - 0.03 * tint * mid)} *
+               (1.0 + (0.07 * blotch + 0.05 * clumps) * mid);
     };
 }
 
