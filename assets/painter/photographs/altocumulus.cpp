@@ -31,8 +31,8 @@ constexpr std::uint32_t kSeed = 500;
 
 constexpr double kLayerHeight = 3.6;   // the cloudlets' height above the eye, km
 constexpr double kSunAzimuth = 0.13;   // where the sun has set: right of the middle, radians
-constexpr double kLayerEnd = 85.0;     // about how far off the layer ends, km
-constexpr double kVisibility = 110.0;  // how far the evening haze lets the eye see, km
+constexpr double kLayerEnd = 110.0;    // about how far off the layer ends, km
+constexpr double kVisibility = 140.0;  // how far the evening haze lets the eye see, km
 
 // Where a line of sight meets the layer, in km over the ground: x to the right,
 // z straight ahead.
@@ -41,16 +41,26 @@ struct GroundPoint {
     double z;
 };
 
-// One roll of cloudlets' worth of one size: rounded masses some `along` km
-// apart in their roll and `across` km between rolls, each heaped of three
-// puffs, shrinking away where `cover` is low so that patches thin out into
-// lone flakes and lanes of open sky. Returns how much cloud they heap up at
-// (a, b), in the rolls' own frame.
-double cloudletHeap(double a, double b, double along, double across, double cover,
-                    std::uint32_t seed) {
+// Cloud over one ground point: how much of it there is, 0 in open sky and about
+// 1 in the thick core of a cloudlet, and how brightly the sun lights it there,
+// as a share of the light that reaches the layer.
+struct Cover {
+    double amount = 0.0;
+    double light = 1.0;
+};
+
+// Cloudlets of one size: rounded masses some `along` km apart in rolls `across`
+// km apart, each heaped of a few puffs, shrinking away where `cover` is low so
+// that patches thin out into lone flakes and lanes of open sky. Each floats at
+// its own height, so that some catch more of the sun than others. Returns how
+// much cloud they heap up at (a, b), in the rolls' own frame, and how brightly
+// they are lit there.
+Cover cloudletHeap(double a, double b, double along, double across, double cover,
+                   std::uint32_t seed) {
     const double v = b / across;
     const int row = static_cast<int>(std::floor(v));
     double heap = 0.0;
+    double light = 0.0;
     for (int j = row - 1; j <= row + 1; ++j) {
         // Each roll is shifted along itself by its own amount, so that the
         // cloudlets of neighbouring rolls do not line up in columns.
@@ -63,63 +73,95 @@ double cloudletHeap(double a, double b, double along, double across, double cove
                 continue;
             }
             const double cu = i + 0.5 + 0.7 * (hash01(i, j, seed + 2) - 0.5);
-            const double cv = j + 0.5 + 0.5 * (hash01(i, j, seed + 3) - 0.5);
-            // Some cloudlets are broad and flat, others small and round.
+            const double cv = j + 0.5 + 0.8 * (hash01(i, j, seed + 3) - 0.5);
+            // Some cloudlets are broad and flat, others small and round, others
+            // drawn out along their roll.
             const double size = (0.55 + 0.6 * hash01(i, j, seed + 4)) * (0.5 + 0.5 * grown);
-            const double ru = 0.55 * size;
-            const double rv = 0.55 * size * (0.7 + 0.5 * hash01(i, j, seed + 5));
-            const double depth = 0.45 + 0.75 * hash01(i, j, seed + 6);
-            for (int k = 0; k < 4; ++k) {
-                const double pu = cu + ru * 1.2 * (hash01(i * 3 + k, j, seed + 7) - 0.5);
-                const double pv = cv + rv * 1.0 * (hash01(i * 3 + k, j, seed + 8) - 0.5);
-                const double pr = 0.55 + 0.45 * hash01(i * 3 + k, j, seed + 9);
+            const double stretch = 0.8 + 0.9 * hash01(i, j, seed + 10);
+            const double ru = 0.56 * size;
+            const double rv = 0.56 * size * (0.7 + 0.5 * hash01(i, j, seed + 5));
+            const double depth = 0.2 + hash01(i, j, seed + 6);
+            const double own = 0.35 + 0.9 * hash01(i, j, seed + 11);
+            const int puffs = 2 + static_cast<int>(4.0 * hash01(i, j, seed + 12));
+            for (int k = 0; k < puffs; ++k) {
+                const double pu = cu + ru * 1.4 * stretch * (hash01(i * 8 + k, j, seed + 7) - 0.5);
+                const double pv = cv + rv * 1.0 * (hash01(i * 8 + k, j, seed + 8) - 0.5);
+                const double pr = 0.5 + 0.5 * hash01(i * 8 + k, j, seed + 9);
                 const double du = (u - pu) / (ru * pr);
                 const double dv = (v - pv) / (rv * pr);
                 const double d2 = du * du + dv * dv;
                 if (d2 < 1.0) {
-                    heap += depth * pr * (1.0 - d2) * (1.0 - d2);
+                    const double share = depth * pr * (1.0 - d2) * (1.0 - d2);
+                    heap += share;
+                    light += share * own;
                 }
             }
         }
     }
-    return heap;
+    return {heap, heap > 0.0 ? light / heap : 1.0};
+}
+
+double mix1(double a, double b, double t) {
+    return a + (b - a) * t;
 }
 
 // How much cloud the layer holds over ground point (x, z), 0 in open sky and
 // about 1 in the thick core of a cloudlet.
-double layerAt(double x, double z) {
+Cover layerAt(double x, double z) {
     // Far off the layer ends in a ragged edge.
     const double edge = kLayerEnd + 14.0 * (fbm(x * 0.03, 0.7, kSeed + 1, 3) - 0.5);
     const double ending = smoothstep(edge, edge - 14.0, z);
     if (ending <= 0.0) {
-        return 0.0;
+        return {};
     }
     // Patches of denser cover, broken by wide lanes of open sky.
     const double patches = fbm(x * 0.07, z * 0.08, kSeed + 2, 4);
     const double lanes = smoothstep(0.3, 0.46, fbm(x * 0.035, z * 0.035, kSeed + 3, 3));
-    const double cover = (0.2 + 0.75 * smoothstep(0.3, 0.7, patches)) * lanes * ending;
+    // Within a patch the cloudlets gather in groups of a few, with gaps
+    // between the groups.
+    const double groups = smoothstep(0.3, 0.6, fbm(x * 0.22, z * 0.22, kSeed + 11, 3));
+    // Far off, where the cloudlets are too small to tell apart, the groups show
+    // as streaks of denser and thinner cloud drawn out along the horizon.
+    const double streaks = smoothstep(0.3, 0.6, fbm(x * 0.1, z * 0.35, kSeed + 14, 3));
+    const double far = smoothstep(14.0, 30.0, z);
+    const double cover = (0.45 + 0.6 * smoothstep(0.3, 0.7, patches)) * (0.65 + 0.35 * groups) *
+                         (1.0 - far * (0.5 - 0.7 * streaks)) * lanes * ending;
+    // Farther still, a pixel holds many cloudlets: what shows is how densely
+    // they crowd, in thin streaks along the horizon.
+    const double crowded = smoothstep(20.0, 40.0, z);
+    const double sheet =
+        cover * (0.2 + 0.8 * smoothstep(0.35, 0.65, fbm(x * 0.15, z * 0.3, kSeed + 15, 3)));
+    if (crowded >= 1.0) {
+        return {sheet, 1.0};
+    }
     // The wind shear across the layer has set its cloudlets in rolls, whose
     // direction turns slowly across the sky.
     const double turn = 0.55 + 0.6 * (fbm(x * 0.02, z * 0.025, kSeed + 4, 2) - 0.5);
-    // The rolls themselves bend: their frame is pushed about a little.
-    const double wx = x + 0.6 * (fbm(x * 0.25, z * 0.25, kSeed + 5, 2) - 0.5);
-    const double wz = z + 0.6 * (fbm(x * 0.25 + 4.1, z * 0.25, kSeed + 6, 2) - 0.5);
+    // The rolls themselves bend, and each cloudlet is pushed out of round.
+    const double wx = x + 0.6 * (fbm(x * 0.25, z * 0.25, kSeed + 5, 2) - 0.5) +
+                      0.35 * (fbm(x * 1.4, z * 1.4, kSeed + 12, 2) - 0.5);
+    const double wz = z + 0.6 * (fbm(x * 0.25 + 4.1, z * 0.25, kSeed + 6, 2) - 0.5) +
+                      0.35 * (fbm(x * 1.4 + 2.3, z * 1.4, kSeed + 13, 2) - 0.5);
     const double a = wx * std::cos(turn) + wz * std::sin(turn);
     const double b = -wx * std::sin(turn) + wz * std::cos(turn);
     // Large cloudlets, and smaller ones between them where the cover is dense.
     // Which size prevails changes from patch to patch.
     const double sizes = fbm(x * 0.05, z * 0.06, kSeed + 8, 3) - 0.5;
-    const double large = cloudletHeap(a, b, 1.3, 0.95, cover + 0.8 * sizes, kSeed + 10);
-    const double small =
+    const Cover large = cloudletHeap(a, b, 1.3, 0.95, cover + 0.8 * sizes, kSeed + 10);
+    const Cover small =
         cloudletHeap(a + 0.3, b + 0.2, 0.7, 0.55, cover - 0.15 - 0.8 * sizes, kSeed + 20);
     // The margin of every cloudlet frays into smaller lumps and wisps.
-    const double ragged = fbm(x * 3.2, z * 3.2, kSeed + 7, 3) - 0.5;
+    const double ragged = fbm(x * 3.2, z * 3.2, kSeed + 7, 2) - 0.5;
     // Inside, each cloudlet is thicker and thinner in turn: knots and thin places.
-    const double knots = 0.75 + 0.5 * fbm(x * 6.0, z * 6.0, kSeed + 9, 2);
-    const double heap =
-        std::max(0.0, (large + 0.8 * small) * knots + 1.0 * ragged * std::min(1.0, large + small));
+    const double knots = 0.6 + 0.8 * fbm(x * 5.0, z * 5.0, kSeed + 9, 2);
+    const double massed = large.amount + 0.8 * small.amount;
+    const double heap = std::max(0.0, massed * knots + 0.7 * ragged * smoothstep(0.0, 0.3, massed));
     // Droplets fill a cloudlet up to a fairly sharp margin.
-    return smoothstep(0.04, 0.5, heap) * (0.55 + 0.45 * smoothstep(0.3, 1.2, heap));
+    const double light =
+        massed > 0.0 ? (large.amount * large.light + 0.8 * small.amount * small.light) / massed
+                     : 1.0;
+    const double amount = smoothstep(0.04, 0.5, heap) * (0.55 + 0.45 * smoothstep(0.3, 1.2, heap));
+    return {mix1(amount, sheet, crowded), mix1(light, 1.0, crowded)};
 }
 
 // The direction on the ground towards where the sun has set.
@@ -131,7 +173,7 @@ double sunReaching(double x, double z) {
     double depth = 0.0;
     double from = 0.0;
     for (const double s : {0.06, 0.15, 0.3, 0.55}) {
-        depth += layerAt(x + kTowardsSun.x * s, z + kTowardsSun.z * s) * (s - from);
+        depth += layerAt(x + kTowardsSun.x * s, z + kTowardsSun.z * s).amount * (s - from);
         from = s;
     }
     return std::exp(-4.0 * depth);
@@ -142,7 +184,7 @@ double sunReaching(double x, double z) {
 Rgb skyAt(double elevation, double azimuth) {
     const double fromSun = azimuth - kSunAzimuth;
     const double towardsSun = std::exp(-fromSun * fromSun / 0.2);
-    const Rgb high{0.05, 0.06, 0.095};
+    const Rgb high{0.06, 0.065, 0.085};
     const Rgb middle{0.16, 0.13, 0.1};
     const Rgb low{0.75, 0.5, 0.17};
     Rgb c = mix(high, middle, std::exp(-elevation / (0.22 + 0.08 * towardsSun)));
@@ -154,13 +196,14 @@ Rgb skyAt(double elevation, double azimuth) {
 // over where it set, orange higher up and pink far from it and overhead.
 Rgb sunColourAt(double elevation, double azimuth) {
     const double fromSun = std::abs(azimuth - kSunAzimuth);
-    const Rgb golden{1.5, 0.95, 0.3};
-    const Rgb orange{1.4, 0.6, 0.2};
-    const Rgb pink{1.1, 0.45, 0.4};
+    const Rgb golden{1.5, 1.0, 0.28};
+    const Rgb orange{1.45, 0.7, 0.16};
+    const Rgb pink{1.2, 0.48, 0.3};
     const double high = smoothstep(0.08, 0.4, elevation);
     const double away = smoothstep(0.1, 0.5, fromSun);
     Rgb c = mix(golden, orange, std::max(high, 0.6 * away));
-    return mix(c, pink, 0.6 * high * away);
+    // Away from where the sun set its light is dimmer as well as pinker.
+    return mix(c, pink, 0.6 * high * away) * (1.2 - 0.5 * away);
 }
 
 }  // namespace
@@ -182,7 +225,8 @@ Scene altocumulusScene(PhotoSize size) {
             const double reach = kLayerHeight / ray.y;
             const double x0 = ray.x * reach;
             const double z0 = ray.z * reach;
-            const double cloud = layerAt(x0, z0);
+            const Cover here = layerAt(x0, z0);
+            const double cloud = here.amount;
             if (cloud <= 0.001) {
                 return develop(behind, 1.0);
             }
@@ -190,17 +234,27 @@ Scene altocumulusScene(PhotoSize size) {
             // skimming in from beyond, lights the slopes that face it and leaves
             // those that face the eye in grey-violet shade, and what lies between
             // it and a point dims its light.
-            const double step = 0.07;
+            // The slope is taken across about a pixel's width of the layer, no
+            // finer: a lens does not resolve it.
+            const double step = std::clamp(reach * reach * 0.0012, 0.07, 0.5);
             const double slope =
-                (layerAt(x0 + kTowardsSun.x * step, z0 + kTowardsSun.z * step) - cloud) / step;
-            const double facing = std::clamp(0.6 - 0.15 * slope, 0.2, 1.3);
+                (layerAt(x0 + kTowardsSun.x * step, z0 + kTowardsSun.z * step).amount - cloud) /
+                step;
+            // Far off a cloudlet is too small for its slopes to show apart: it is
+            // lit as a whole.
+            const double far = smoothstep(6.0, 22.0, reach);
+            const double facing = mix1(std::clamp(0.7 - 0.1 * slope, 0.35, 1.2), 0.8, far);
             const double reached = sunReaching(x0, z0);
             // Longer shadows, cast by cloudlets that hang lower towards the sun,
             // fall across the layer in lanes that point back to where it set.
             const double across = x0 - z0 * std::tan(kSunAzimuth);
             const double shadows =
                 smoothstep(0.45, 0.65, fbm(across * 0.35, z0 * 0.04, kSeed + 40, 3));
-            const double sun = facing * (0.45 + 0.55 * reached) * (1.0 - 0.6 * shadows);
+            // Low over the horizon the eye sees the cloudlets edge-on, dark
+            // against the glow but for their lit margins.
+            const double edgeOn = smoothstep(0.14, 0.04, elevation);
+            const double sun = facing * here.light * (0.45 + 0.55 * reached) *
+                               (1.0 - 0.6 * shadows) * (1.0 - 0.6 * edgeOn);
             // Thin margins let the light through towards the eye and glow.
             const double glow = 0.55 + 0.8 * (1.0 - cloud);
             const Rgb shade{0.05, 0.045, 0.075};
@@ -208,8 +262,8 @@ Scene altocumulusScene(PhotoSize size) {
             // through the cloud, and is redder: gold on the lit margins, pink and
             // mauve further in.
             const Rgb sunColour =
-                mix(sunColourAt(elevation, azimuth), Rgb{1.1, 0.38, 0.32}, 0.5 * (1.0 - sun));
-            Rgb lit = shade + sunColour * (0.75 * sun * glow);
+                mix(sunColourAt(elevation, azimuth), Rgb{1.2, 0.42, 0.16}, 0.5 * (1.0 - sun));
+            Rgb lit = shade + sunColour * (0.95 * sun * glow);
             // Far cloudlets fade into the haze's own glow.
             lit = mix(behind, lit, std::exp(-reach / kVisibility));
             return develop(mix(behind, lit, cloud), 1.0);
@@ -224,8 +278,11 @@ Scene altocumulusScene(PhotoSize size) {
         if (y < horizon - 14.0) {
             return c;
         }
-        const double range =
-            hillLine(x, horizon - 1.0, 1.6, 14.0, kSeed + 31) - 2.0 * bell(x, size.w * 0.8, 10.0);
+        // The far range's skyline is wooded too: too far off for single crowns,
+        // it is finely uneven.
+        const double range = hillLine(x, horizon - 0.8, 2.0, 16.0, kSeed + 31) -
+                             2.2 * bell(x, size.w * 0.8, 9.0) -
+                             0.9 * (fbm(x * 0.9, 3.1, kSeed + 33, 3) - 0.5);
         c = mix(c, mix(hexRgb(0x2A1C1A), c, 0.25), edgeCoverage(range - y));
         const double ridge = hillLine(x, horizon + 4.0, 3.0, 26.0, kSeed + 32) -
                              7.0 * bell(x, size.w * 0.1, 26.0) - 2.5 * bell(x, size.w * 0.95, 10.0);
