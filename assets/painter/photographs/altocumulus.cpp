@@ -73,10 +73,13 @@ Cover cloudletHeap(double a, double b, double along, double across, double cover
                 continue;
             }
             const double cu = i + 0.5 + 0.7 * (hash01(i, j, seed + 2) - 0.5);
-            const double cv = j + 0.5 + 0.8 * (hash01(i, j, seed + 3) - 0.5);
+            const double cv = j + 0.5 + 1.0 * (hash01(i, j, seed + 3) - 0.5);
             // Some cloudlets are broad and flat, others small and round, others
             // drawn out along their roll.
-            const double size = (0.55 + 0.6 * hash01(i, j, seed + 4)) * (0.5 + 0.5 * grown);
+            // Where the cover is densest they swell and run together into
+            // larger masses.
+            const double size = (0.55 + 0.6 * hash01(i, j, seed + 4)) * (0.5 + 0.5 * grown) *
+                                (1.0 + 0.9 * std::max(0.0, cover - 0.85));
             const double stretch = 0.8 + 0.9 * hash01(i, j, seed + 10);
             const double ru = 0.56 * size;
             const double rv = 0.56 * size * (0.7 + 0.5 * hash01(i, j, seed + 5));
@@ -124,7 +127,7 @@ Cover layerAt(double x, double z) {
     // as streaks of denser and thinner cloud drawn out along the horizon.
     const double streaks = smoothstep(0.3, 0.6, fbm(x * 0.1, z * 0.35, kSeed + 14, 3));
     const double far = smoothstep(14.0, 30.0, z);
-    const double cover = (0.45 + 0.6 * smoothstep(0.3, 0.7, patches)) * (0.65 + 0.35 * groups) *
+    const double cover = (0.35 + 0.95 * smoothstep(0.3, 0.72, patches)) * (0.6 + 0.4 * groups) *
                          (1.0 - far * (0.5 - 0.7 * streaks)) * lanes * ending;
     // Farther still, a pixel holds many cloudlets: what shows is how densely
     // they crowd, in thin streaks along the horizon.
@@ -148,8 +151,12 @@ Cover layerAt(double x, double z) {
     // Which size prevails changes from patch to patch.
     const double sizes = fbm(x * 0.05, z * 0.06, kSeed + 8, 3) - 0.5;
     const Cover large = cloudletHeap(a, b, 1.3, 0.95, cover + 0.8 * sizes, kSeed + 10);
-    const Cover small =
-        cloudletHeap(a + 0.3, b + 0.2, 0.7, 0.55, cover - 0.15 - 0.8 * sizes, kSeed + 20);
+    // The small ones lie in rolls of their own, across the large ones' rolls,
+    // so that together they fall into no neat rows.
+    const double c2 = std::cos(turn + 0.9);
+    const double s2 = std::sin(turn + 0.9);
+    const Cover small = cloudletHeap(wx * c2 + wz * s2, -wx * s2 + wz * c2, 0.7, 0.6,
+                                     cover - 0.15 - 0.8 * sizes, kSeed + 20);
     // The margin of every cloudlet frays into smaller lumps and wisps.
     const double ragged = fbm(x * 3.2, z * 3.2, kSeed + 7, 2) - 0.5;
     // Inside, each cloudlet is thicker and thinner in turn: knots and thin places.
@@ -160,7 +167,11 @@ Cover layerAt(double x, double z) {
     const double light =
         massed > 0.0 ? (large.amount * large.light + 0.8 * small.amount * small.light) / massed
                      : 1.0;
-    const double amount = smoothstep(0.04, 0.5, heap) * (0.55 + 0.45 * smoothstep(0.3, 1.2, heap));
+    // Some cloudlets have crisp margins, others, thinner or dissolving, soft
+    // ones, patch by patch.
+    const double soft = fbm(x * 0.3 + 5.3, z * 0.3, kSeed + 16, 2);
+    const double amount = smoothstep(0.03, 0.25 + 0.9 * soft * soft, heap) *
+                          (0.55 + 0.45 * smoothstep(0.3, 1.2, heap));
     return {mix1(amount, sheet, crowded), mix1(light, 1.0, crowded)};
 }
 
@@ -188,8 +199,17 @@ Rgb skyAt(double elevation, double azimuth) {
     const Rgb middle{0.16, 0.13, 0.1};
     const Rgb low{0.75, 0.5, 0.17};
     Rgb c = mix(high, middle, std::exp(-elevation / (0.22 + 0.08 * towardsSun)));
-    c = mix(c, low, std::exp(-elevation / (0.045 + 0.03 * towardsSun)));
-    return c + Rgb{0.9, 0.5, 0.1} * (0.9 * towardsSun * std::exp(-elevation / 0.07));
+    // The haze over the horizon is not even: it glows more brightly here and
+    // there, in swathes drawn out along it.
+    const double swathes = 1.0 + 0.5 * (fbm(azimuth * 4.0, elevation * 30.0, kSeed + 42, 3) - 0.5);
+    c = mix(c, low * swathes, std::exp(-elevation / (0.045 + 0.03 * towardsSun)));
+    c = c + Rgb{0.9, 0.5, 0.1} * (0.9 * swathes * towardsSun * std::exp(-elevation / 0.07));
+    // Far beyond the layer, low over the horizon, thin banks of cloud lie across
+    // the glow, dark grey-mauve with the light behind them.
+    const double banks =
+        smoothstep(0.5, 0.66, fbm(azimuth * 2.2, elevation * 90.0, kSeed + 43, 3)) *
+        smoothstep(0.075, 0.04, elevation) * smoothstep(0.0, 0.01, elevation);
+    return mix(c, Rgb{0.2, 0.11, 0.09} + c * 0.25, 0.8 * banks);
 }
 
 // The colour of the sun's light on the layer seen in a direction: golden low
@@ -249,7 +269,7 @@ Scene altocumulusScene(PhotoSize size) {
             // fall across the layer in lanes that point back to where it set.
             const double across = x0 - z0 * std::tan(kSunAzimuth);
             const double shadows =
-                smoothstep(0.45, 0.65, fbm(across * 0.35, z0 * 0.04, kSeed + 40, 3));
+                smoothstep(0.42, 0.62, fbm(across * 0.5, z0 * 0.05, kSeed + 40, 3));
             // Low over the horizon the eye sees the cloudlets edge-on, dark
             // against the glow but for their lit margins.
             const double edgeOn = smoothstep(0.14, 0.04, elevation);
@@ -281,7 +301,7 @@ Scene altocumulusScene(PhotoSize size) {
         // The far range's skyline is wooded too: too far off for single crowns,
         // it is finely uneven.
         const double range = hillLine(x, horizon - 0.8, 2.0, 16.0, kSeed + 31) -
-                             2.2 * bell(x, size.w * 0.8, 9.0) -
+                             1.3 * bell(x, size.w * 0.8, 9.0) -
                              0.9 * (fbm(x * 0.9, 3.1, kSeed + 33, 3) - 0.5);
         c = mix(c, mix(hexRgb(0x2A1C1A), c, 0.25), edgeCoverage(range - y));
         const double ridge = hillLine(x, horizon + 4.0, 3.0, 26.0, kSeed + 32) -
