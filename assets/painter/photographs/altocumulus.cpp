@@ -161,12 +161,17 @@ Cover layerAt(double x, double z) {
     const double ragged = fbm(x * 3.2, z * 3.2, kSeed + 7, 2) - 0.5;
     // Inside, each cloudlet is thicker and thinner in turn: knots and thin places.
     const double knots = 0.6 + 0.8 * fbm(x * 5.0, z * 5.0, kSeed + 9, 2);
-    const double massed = large.amount + 0.8 * small.amount;
+    // Where the cover is densest, broad masses fill the gaps and join their
+    // neighbours into lumpy sheets with holes.
+    const Cover masses = cloudletHeap(a + 1.1, b - 0.4, 2.6, 1.9, cover - 0.35, kSeed + 30);
+    const double massed = large.amount + 0.8 * small.amount + 0.7 * masses.amount;
     const double heap = std::max(0.0, massed * knots + 0.7 * ragged * smoothstep(0.0, 0.3, massed));
     // Droplets fill a cloudlet up to a fairly sharp margin.
-    const double light =
-        massed > 0.0 ? (large.amount * large.light + 0.8 * small.amount * small.light) / massed
-                     : 1.0;
+    const double light = massed > 0.0
+                             ? (large.amount * large.light + 0.8 * small.amount * small.light +
+                                0.7 * masses.amount * masses.light) /
+                                   massed
+                             : 1.0;
     // Some cloudlets have crisp margins, others, thinner or dissolving, soft
     // ones, patch by patch.
     const double soft = fbm(x * 0.3 + 5.3, z * 0.3, kSeed + 16, 2);
@@ -204,6 +209,9 @@ Rgb skyAt(double elevation, double azimuth) {
     const double swathes = 1.0 + 0.5 * (fbm(azimuth * 4.0, elevation * 30.0, kSeed + 42, 3) - 0.5);
     c = mix(c, low * swathes, std::exp(-elevation / (0.045 + 0.03 * towardsSun)));
     c = c + Rgb{0.9, 0.5, 0.1} * (0.9 * swathes * towardsSun * std::exp(-elevation / 0.07));
+    // Over where the sun has set the sky is brighter well up from the horizon.
+    const double sunSide = std::exp(-fromSun * fromSun / 0.4) * std::exp(-elevation / 0.12);
+    c = c + Rgb{0.1, 0.07, 0.035} * sunSide;
     // Far beyond the layer, low over the horizon, thin banks of cloud lie across
     // the glow, dark grey-mauve with the light behind them.
     const double banks =
@@ -290,9 +298,11 @@ Scene altocumulusScene(PhotoSize size) {
         },
         3);
     const double horizon = view.rowAt(0.0);
-    // The land, nearly black against the glow: far off a low range, a little
-    // greyed by the haze; in front a wooded ridge, higher on the left, lower
-    // where the sun has set.
+    // The land, nearly black against the glow as a camera exposed for the sky
+    // records it, in layers that the haze between them tells apart: far off a
+    // low range, greyed by the haze; then a wooded ridge, higher on the left,
+    // lower where the sun has set, only just lighter than black; and in front,
+    // the crowns of the nearest trees, black.
     return [size, sky, horizon](double x, double y) {
         Rgb c = (*sky)(x, y);
         if (y < horizon - 14.0) {
@@ -304,8 +314,9 @@ Scene altocumulusScene(PhotoSize size) {
                              1.3 * bell(x, size.w * 0.8, 9.0) -
                              0.9 * (fbm(x * 0.9, 3.1, kSeed + 33, 3) - 0.5);
         c = mix(c, mix(hexRgb(0x2A1C1A), c, 0.25), edgeCoverage(range - y));
-        const double ridge = hillLine(x, horizon + 4.0, 3.0, 26.0, kSeed + 32) -
-                             7.0 * bell(x, size.w * 0.1, 26.0) - 2.5 * bell(x, size.w * 0.95, 10.0);
+        const double ridge =
+            hillLine(x, horizon + 4.0, 3.0, 26.0, kSeed + 32) - 7.0 * bell(x, size.w * 0.1, 26.0) -
+            2.5 * bell(x, size.w * 0.95, 10.0) - 1.2 * (fbm(x * 0.35, 5.7, kSeed + 37, 2) - 0.5);
         const double clearing = smoothstep(0.55, 0.7, fbm(x * 0.05, 8.3, kSeed + 34, 2));
         const double tallGroups = smoothstep(0.5, 0.64, fbm(x * 0.07, 2.7, kSeed + 35, 3));
         const Treeline woods{
@@ -314,9 +325,19 @@ Scene altocumulusScene(PhotoSize size) {
             .crown = 2.4, .height = 4.0, .relief = 0.7, .spires = 0.35, .seed = kSeed + 36};
         const double trees = woodsCoverage(x, y, ridge + 1.0 + 2.5 * clearing, woods,
                                            ridge + 1.0 + 5.0 * (1.0 - tallGroups), tall);
-        const double slope = fbm(x * 0.15, y * 0.3, kSeed + 8, 4);
-        const Rgb dark = hexRgb(0x0C0908) * (0.8 + 0.4 * slope);
-        return mix(c, dark, std::max(edgeCoverage(ridge + 1.0 - y), trees));
+        // The ridge's woods: crowns a shade lighter or darker than their
+        // neighbours where the glow catches their tops.
+        const double crowns = fbm(x * 0.8, y * 1.0, kSeed + 8, 3);
+        const double lit = smoothstep(ridge + 8.0, ridge - 2.0, y);
+        const Rgb woodsColour = hexRgb(0x17110F) * (0.7 + 0.6 * crowns) * (0.8 + 0.4 * lit);
+        c = mix(c, woodsColour, std::max(edgeCoverage(ridge + 1.0 - y), trees));
+        // The nearest trees, large and black, rising here and there above the
+        // foot of the picture.
+        const double nearGround = size.h + 1.0 - 3.0 * bell(x, size.w * 0.7, 14.0);
+        const Treeline nearest{
+            .crown = 4.5, .height = 5.0, .relief = 0.9, .spires = 0.25, .seed = kSeed + 38};
+        const double front = treelineCoverage(x, y, nearGround, nearest);
+        return mix(c, hexRgb(0x080605), front);
     };
 }
 
