@@ -1,15 +1,18 @@
-// Altocumulus at sunset: a field of small rounded cloudlets, each heaped of a few
-// puffs with a ragged margin, set in loose slanting rolls with lanes of sky
-// between them and here and there a patch where they thin out to lone flakes;
-// overhead they are large and well apart, and by perspective they shrink and
-// crowd together towards the horizon into thin streaks, short of which the layer
-// ends. The sun has just set behind the ridge, right of the middle: its light
-// skims in under the layer, so that each cloudlet is lit orange, gold or pink on
-// its underside and along its edge towards the sun, and lies in blue-grey or
-// violet shade where it is thick and where its neighbours shade it. The sky is
-// blue-grey high up and hazy yellow-grey lower down, and glows yellow just above
-// the land, brightest where the sun has set. The land, a far range and a nearer
-// wooded ridge, is nearly black, as a camera exposed for the sky records it.
+// Altocumulus at sunset: a field of cloudlets, each heaped of a few puffs with a
+// ragged margin, some crisp and some soft, set in loose slanting rolls crossed by
+// rolls of smaller ones; where the cover is dense they run together into lumpy
+// masses with holes, elsewhere they thin out to lone flakes and lanes of open
+// sky. Overhead they are large, and by perspective they shrink and crowd
+// together towards the horizon into thin streaks, short of which the layer ends;
+// beyond it thin banks of far cloud lie across the glow. The sun has just set
+// behind the ridge, right of the middle: its light skims in under the layer, so
+// that each cloudlet is lit gold, orange or pink on the slopes of its underside
+// that face the sun, each as brightly as it floats into the light, and lies in
+// grey-violet shade on the slopes that face the eye and where its neighbours
+// shade it. The sky is blue-grey high up and hazy yellow-grey lower down, and
+// glows yellow just above the land, brightest where the sun has set. The land
+// is nearly black, as a camera exposed for the sky records it: a far range
+// greyed by the haze, a dark wooded ridge and the crowns of the nearest trees.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -75,9 +78,8 @@ Cover cloudletHeap(double a, double b, double along, double across, double cover
             const double cu = i + 0.5 + 0.7 * (hash01(i, j, seed + 2) - 0.5);
             const double cv = j + 0.5 + 1.0 * (hash01(i, j, seed + 3) - 0.5);
             // Some cloudlets are broad and flat, others small and round, others
-            // drawn out along their roll.
-            // Where the cover is densest they swell and run together into
-            // larger masses.
+            // drawn out along their roll; where the cover is densest they swell
+            // and run together.
             const double size = (0.55 + 0.6 * hash01(i, j, seed + 4)) * (0.5 + 0.5 * grown) *
                                 (1.0 + 0.9 * std::max(0.0, cover - 0.85));
             const double stretch = 0.8 + 0.9 * hash01(i, j, seed + 10);
@@ -153,10 +155,10 @@ Cover layerAt(double x, double z) {
     const Cover large = cloudletHeap(a, b, 1.3, 0.95, cover + 0.8 * sizes, kSeed + 10);
     // The small ones lie in rolls of their own, across the large ones' rolls,
     // so that together they fall into no neat rows.
-    const double c2 = std::cos(turn + 0.9);
-    const double s2 = std::sin(turn + 0.9);
-    const Cover small = cloudletHeap(wx * c2 + wz * s2, -wx * s2 + wz * c2, 0.7, 0.6,
-                                     cover - 0.15 - 0.8 * sizes, kSeed + 20);
+    const double crossing = turn + 0.9;
+    const double a2 = wx * std::cos(crossing) + wz * std::sin(crossing);
+    const double b2 = -wx * std::sin(crossing) + wz * std::cos(crossing);
+    const Cover small = cloudletHeap(a2, b2, 0.7, 0.6, cover - 0.15 - 0.8 * sizes, kSeed + 20);
     // The margin of every cloudlet frays into smaller lumps and wisps.
     const double ragged = fbm(x * 3.2, z * 3.2, kSeed + 7, 2) - 0.5;
     // Inside, each cloudlet is thicker and thinner in turn: knots and thin places.
@@ -166,14 +168,13 @@ Cover layerAt(double x, double z) {
     const Cover masses = cloudletHeap(a + 1.1, b - 0.4, 2.6, 1.9, cover - 0.35, kSeed + 30);
     const double massed = large.amount + 0.8 * small.amount + 0.7 * masses.amount;
     const double heap = std::max(0.0, massed * knots + 0.7 * ragged * smoothstep(0.0, 0.3, massed));
-    // Droplets fill a cloudlet up to a fairly sharp margin.
     const double light = massed > 0.0
                              ? (large.amount * large.light + 0.8 * small.amount * small.light +
                                 0.7 * masses.amount * masses.light) /
                                    massed
                              : 1.0;
-    // Some cloudlets have crisp margins, others, thinner or dissolving, soft
-    // ones, patch by patch.
+    // Droplets fill a cloudlet up to its margin, crisp in some patches and, where
+    // the cloudlets are thinner or dissolving, soft in others.
     const double soft = fbm(x * 0.3 + 5.3, z * 0.3, kSeed + 16, 2);
     const double amount = smoothstep(0.03, 0.25 + 0.9 * soft * soft, heap) *
                           (0.55 + 0.45 * smoothstep(0.3, 1.2, heap));
@@ -261,9 +262,8 @@ Scene altocumulusScene(PhotoSize size) {
             // The cloudlets' undersides bulge down where they are thick: the sun,
             // skimming in from beyond, lights the slopes that face it and leaves
             // those that face the eye in grey-violet shade, and what lies between
-            // it and a point dims its light.
-            // The slope is taken across about a pixel's width of the layer, no
-            // finer: a lens does not resolve it.
+            // it and a point dims its light. The slope is taken across about a
+            // pixel's width of the layer, no finer: a lens does not resolve it.
             const double step = std::clamp(reach * reach * 0.0012, 0.07, 0.5);
             const double slope =
                 (layerAt(x0 + kTowardsSun.x * step, z0 + kTowardsSun.z * step).amount - cloud) /
