@@ -264,7 +264,7 @@ Scene altocumulusScene(PhotoSize size) {
             // those that face the eye in grey-violet shade, and what lies between
             // it and a point dims its light. The slope is taken across about a
             // pixel's width of the layer, no finer: a lens does not resolve it.
-            const double step = std::clamp(reach * reach * 0.0012, 0.07, 0.5);
+            const double step = std::clamp(reach * reach * 0.0012, 0.12, 0.5);
             const double slope =
                 (layerAt(x0 + kTowardsSun.x * step, z0 + kTowardsSun.z * step).amount - cloud) /
                 step;
@@ -277,7 +277,7 @@ Scene altocumulusScene(PhotoSize size) {
             // fall across the layer in lanes that point back to where it set.
             const double across = x0 - z0 * std::tan(kSunAzimuth);
             const double shadows =
-                smoothstep(0.42, 0.62, fbm(across * 0.5, z0 * 0.05, kSeed + 40, 3));
+                smoothstep(0.4, 0.65, fbm(across * 0.3, z0 * 0.05, kSeed + 40, 3));
             // Low over the horizon the eye sees the cloudlets edge-on, dark
             // against the glow but for their lit margins.
             const double edgeOn = smoothstep(0.14, 0.04, elevation);
