@@ -35,7 +35,7 @@ constexpr std::uint32_t kSeed = 500;
 constexpr double kLayerHeight = 3.6;   // the cloudlets' height above the eye, km
 constexpr double kSunAzimuth = 0.13;   // where the sun has set: right of the middle, radians
 constexpr double kLayerEnd = 110.0;    // about how far off the layer ends, km
-constexpr double kVisibility = 140.0;  // how far the evening haze lets the eye see, km
+constexpr double kVisibility = 200.0;  // how far the evening haze lets the eye see, km
 
 // Where a line of sight meets the layer, in km over the ground: x to the right,
 // z straight ahead.
@@ -129,11 +129,14 @@ Cover layerAt(double x, double z) {
     // as streaks of denser and thinner cloud drawn out along the horizon.
     const double streaks = smoothstep(0.3, 0.6, fbm(x * 0.1, z * 0.35, kSeed + 14, 3));
     const double far = smoothstep(14.0, 30.0, z);
+    // Overhead the eye sees straight up between the cloudlets, far off it sees
+    // past their sides, and the gaps between them close up.
+    const double sideways = 0.72 + 0.4 * smoothstep(7.0, 22.0, z);
     const double cover = (0.35 + 0.95 * smoothstep(0.3, 0.72, patches)) * (0.6 + 0.4 * groups) *
-                         (1.0 - far * (0.5 - 0.7 * streaks)) * lanes * ending;
+                         (1.0 - far * (0.5 - 0.7 * streaks)) * sideways * lanes * ending;
     // Farther still, a pixel holds many cloudlets: what shows is how densely
     // they crowd, in thin streaks along the horizon.
-    const double crowded = smoothstep(20.0, 40.0, z);
+    const double crowded = smoothstep(28.0, 50.0, z);
     const double sheet =
         cover * (0.2 + 0.8 * smoothstep(0.35, 0.65, fbm(x * 0.15, z * 0.3, kSeed + 15, 3)));
     if (crowded >= 1.0) {
@@ -152,22 +155,22 @@ Cover layerAt(double x, double z) {
     // Large cloudlets, and smaller ones between them where the cover is dense.
     // Which size prevails changes from patch to patch.
     const double sizes = fbm(x * 0.05, z * 0.06, kSeed + 8, 3) - 0.5;
-    const Cover large = cloudletHeap(a, b, 1.3, 0.95, cover + 0.8 * sizes, kSeed + 10);
+    const Cover large = cloudletHeap(a, b, 1.7, 1.2, cover + 0.8 * sizes, kSeed + 10);
     // The small ones lie in rolls of their own, across the large ones' rolls,
     // so that together they fall into no neat rows.
     const double crossing = turn + 0.9;
     const double a2 = wx * std::cos(crossing) + wz * std::sin(crossing);
     const double b2 = -wx * std::sin(crossing) + wz * std::cos(crossing);
-    const Cover small = cloudletHeap(a2, b2, 0.7, 0.6, cover - 0.15 - 0.8 * sizes, kSeed + 20);
+    const Cover small = cloudletHeap(a2, b2, 0.8, 0.65, cover - 0.15 - 0.8 * sizes, kSeed + 20);
     // The margin of every cloudlet frays into smaller lumps and wisps.
-    const double ragged = fbm(x * 3.2, z * 3.2, kSeed + 7, 2) - 0.5;
+    const double ragged = fbm(x * 2.4, z * 2.4, kSeed + 7, 3) - 0.5;
     // Inside, each cloudlet is thicker and thinner in turn: knots and thin places.
-    const double knots = 0.6 + 0.8 * fbm(x * 5.0, z * 5.0, kSeed + 9, 2);
+    const double knots = 0.5 + fbm(x * 4.0, z * 4.0, kSeed + 9, 2);
     // Where the cover is densest, broad masses fill the gaps and join their
     // neighbours into lumpy sheets with holes.
-    const Cover masses = cloudletHeap(a + 1.1, b - 0.4, 2.6, 1.9, cover - 0.35, kSeed + 30);
+    const Cover masses = cloudletHeap(a + 1.1, b - 0.4, 3.6, 2.6, cover - 0.35, kSeed + 30);
     const double massed = large.amount + 0.8 * small.amount + 0.7 * masses.amount;
-    const double heap = std::max(0.0, massed * knots + 0.7 * ragged * smoothstep(0.0, 0.3, massed));
+    const double heap = std::max(0.0, massed * knots + 1.0 * ragged * smoothstep(0.0, 0.3, massed));
     const double light = massed > 0.0
                              ? (large.amount * large.light + 0.8 * small.amount * small.light +
                                 0.7 * masses.amount * masses.light) /
@@ -176,7 +179,7 @@ Cover layerAt(double x, double z) {
     // Droplets fill a cloudlet up to its margin, crisp in some patches and, where
     // the cloudlets are thinner or dissolving, soft in others.
     const double soft = fbm(x * 0.3 + 5.3, z * 0.3, kSeed + 16, 2);
-    const double amount = smoothstep(0.03, 0.25 + 0.9 * soft * soft, heap) *
+    const double amount = smoothstep(0.03, 0.2 + 0.7 * soft * soft, heap) *
                           (0.55 + 0.45 * smoothstep(0.3, 1.2, heap));
     return {mix1(amount, sheet, crowded), mix1(light, 1.0, crowded)};
 }
@@ -280,9 +283,9 @@ Scene altocumulusScene(PhotoSize size) {
                 smoothstep(0.4, 0.65, fbm(across * 0.3, z0 * 0.05, kSeed + 40, 3));
             // Low over the horizon the eye sees the cloudlets edge-on, dark
             // against the glow but for their lit margins.
-            const double edgeOn = smoothstep(0.14, 0.04, elevation);
+            const double edgeOn = smoothstep(0.2, 0.05, elevation);
             const double sun = facing * here.light * (0.45 + 0.55 * reached) *
-                               (1.0 - 0.6 * shadows) * (1.0 - 0.6 * edgeOn);
+                               (1.0 - 0.6 * shadows) * (1.0 - 0.75 * edgeOn);
             // Thin margins let the light through towards the eye and glow.
             const double glow = 0.55 + 0.8 * (1.0 - cloud);
             const Rgb shade{0.05, 0.045, 0.075};
@@ -319,12 +322,14 @@ Scene altocumulusScene(PhotoSize size) {
             2.5 * bell(x, size.w * 0.95, 10.0) - 1.2 * (fbm(x * 0.35, 5.7, kSeed + 37, 2) - 0.5);
         const double clearing = smoothstep(0.55, 0.7, fbm(x * 0.05, 8.3, kSeed + 34, 2));
         const double tallGroups = smoothstep(0.5, 0.64, fbm(x * 0.07, 2.7, kSeed + 35, 3));
+        // Crowns a few pixels across, so that the skyline is uneven even in
+        // the small picture, with tall single trees standing out of it.
         const Treeline woods{
-            .crown = 1.7, .height = 2.4, .relief = 0.8, .spires = 0.2, .seed = kSeed + 15};
+            .crown = 2.6, .height = 3.2, .relief = 0.9, .spires = 0.25, .seed = kSeed + 15};
         const Treeline tall{
-            .crown = 2.4, .height = 4.0, .relief = 0.7, .spires = 0.35, .seed = kSeed + 36};
+            .crown = 3.2, .height = 5.5, .relief = 0.8, .spires = 0.4, .seed = kSeed + 36};
         const double trees = woodsCoverage(x, y, ridge + 1.0 + 2.5 * clearing, woods,
-                                           ridge + 1.0 + 5.0 * (1.0 - tallGroups), tall);
+                                           ridge + 1.0 + 6.0 * (1.0 - tallGroups), tall);
         // The ridge's woods: crowns a shade lighter or darker than their
         // neighbours where the glow catches their tops.
         const double crowns = fbm(x * 0.8, y * 1.0, kSeed + 8, 3);
