@@ -132,8 +132,14 @@ Cover layerAt(double x, double z) {
     // Overhead the eye sees straight up between the cloudlets, far off it sees
     // past their sides, and the gaps between them close up.
     const double sideways = 0.72 + 0.4 * smoothstep(7.0, 22.0, z);
+    // Over the whole sky, the layer is broken: broad clear lanes across it,
+    // here dense fields of cloudlets, there a sparse scatter. Seen from below
+    // these spread over a like share of the view near and far.
+    const double broken =
+        smoothstep(0.32, 0.62, fbm(x / z * 2.6, std::log(z) * 2.4, kSeed + 17, 3));
     const double cover = (0.35 + 0.95 * smoothstep(0.3, 0.72, patches)) * (0.6 + 0.4 * groups) *
-                         (1.0 - far * (0.5 - 0.7 * streaks)) * sideways * lanes * ending;
+                         (1.0 - far * (0.5 - 0.7 * streaks)) * sideways * (0.3 + 0.95 * broken) *
+                         lanes * ending;
     // Farther still, a pixel holds many cloudlets: what shows is how densely
     // they crowd, in thin streaks along the horizon.
     const double crowded = smoothstep(28.0, 50.0, z);
@@ -210,7 +216,7 @@ Rgb skyAt(double elevation, double azimuth) {
     Rgb c = mix(high, middle, std::exp(-elevation / (0.22 + 0.08 * towardsSun)));
     // The haze over the horizon is not even: it glows more brightly here and
     // there, in swathes drawn out along it.
-    const double swathes = 1.0 + 0.5 * (fbm(azimuth * 4.0, elevation * 30.0, kSeed + 42, 3) - 0.5);
+    const double swathes = 1.0 + 0.8 * (fbm(azimuth * 4.0, elevation * 45.0, kSeed + 42, 3) - 0.5);
     c = mix(c, low * swathes, std::exp(-elevation / (0.045 + 0.03 * towardsSun)));
     c = c + Rgb{0.9, 0.5, 0.1} * (0.9 * swathes * towardsSun * std::exp(-elevation / 0.07));
     // Over where the sun has set the sky is brighter well up from the horizon.
@@ -319,7 +325,9 @@ Scene altocumulusScene(PhotoSize size) {
         c = mix(c, mix(hexRgb(0x2A1C1A), c, 0.25), edgeCoverage(range - y));
         const double ridge =
             hillLine(x, horizon + 4.0, 3.0, 26.0, kSeed + 32) - 7.0 * bell(x, size.w * 0.1, 26.0) -
-            2.5 * bell(x, size.w * 0.95, 10.0) - 1.2 * (fbm(x * 0.35, 5.7, kSeed + 37, 2) - 0.5);
+            2.5 * bell(x, size.w * 0.95, 10.0) - 1.2 * (fbm(x * 0.35, 5.7, kSeed + 37, 2) - 0.5) +
+            // Here and there a notch, where a valley cuts through the ridge.
+            3.5 * smoothstep(0.52, 0.68, fbm(x * 0.09, 6.1, kSeed + 39, 2));
         const double clearing = smoothstep(0.55, 0.7, fbm(x * 0.05, 8.3, kSeed + 34, 2));
         const double tallGroups = smoothstep(0.5, 0.64, fbm(x * 0.07, 2.7, kSeed + 35, 3));
         // Crowns a few pixels across, so that the skyline is uneven even in
