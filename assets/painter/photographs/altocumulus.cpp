@@ -86,7 +86,7 @@ Cover cloudletHeap(double a, double b, double along, double across, double cover
             const double ru = 0.56 * size;
             const double rv = 0.56 * size * (0.7 + 0.5 * hash01(i, j, seed + 5));
             const double depth = 0.2 + hash01(i, j, seed + 6);
-            const double own = 0.35 + 0.9 * hash01(i, j, seed + 11);
+            const double own = 0.3 + 1.1 * hash01(i, j, seed + 11);
             const int puffs = 2 + static_cast<int>(4.0 * hash01(i, j, seed + 12));
             for (int k = 0; k < puffs; ++k) {
                 const double pu = cu + ru * 1.4 * stretch * (hash01(i * 8 + k, j, seed + 7) - 0.5);
@@ -218,7 +218,8 @@ Rgb skyAt(double elevation, double azimuth) {
     // there, in swathes drawn out along it.
     const double swathes = 1.0 + 0.8 * (fbm(azimuth * 4.0, elevation * 45.0, kSeed + 42, 3) - 0.5);
     c = mix(c, low * swathes, std::exp(-elevation / (0.045 + 0.03 * towardsSun)));
-    c = c + Rgb{0.9, 0.5, 0.1} * (0.9 * swathes * towardsSun * std::exp(-elevation / 0.07));
+    // Where the sun has set, the glow is brighter than the film can hold.
+    c = c + Rgb{0.9, 0.5, 0.1} * (1.5 * swathes * towardsSun * std::exp(-elevation / 0.06));
     // Over where the sun has set the sky is brighter well up from the horizon.
     const double sunSide = std::exp(-fromSun * fromSun / 0.4) * std::exp(-elevation / 0.12);
     c = c + Rgb{0.1, 0.07, 0.035} * sunSide;
@@ -280,7 +281,7 @@ Scene altocumulusScene(PhotoSize size) {
             // Far off a cloudlet is too small for its slopes to show apart: it is
             // lit as a whole.
             const double far = smoothstep(6.0, 22.0, reach);
-            const double facing = mix1(std::clamp(0.7 - 0.1 * slope, 0.35, 1.2), 0.8, far);
+            const double facing = mix1(std::clamp(0.75 - 0.08 * slope, 0.5, 1.2), 0.8, far);
             const double reached = sunReaching(x0, z0);
             // Longer shadows, cast by cloudlets that hang lower towards the sun,
             // fall across the layer in lanes that point back to where it set.
