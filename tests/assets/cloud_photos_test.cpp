@@ -86,13 +86,13 @@ constexpr std::array<Contrast, 7> kContrasts{{
      {0.8, 0.0, 1.0, 0.2},
      50.0,
      255.0},
-    // The ridge is a dark silhouette against the glow, and the water below it
-    // mirrors the glow along the bottom.
-    {"AltocumulusYellowLightAlongTheBottomBelowTheRidge",
+    // The yellow light along the bottom is the glow over the horizon, low in the
+    // picture, and the ridge below it is a nearly black silhouette against it.
+    {"AltocumulusYellowGlowLowAboveTheDarkRidge",
      PictureId::PhotoAltocumulus,
-     {0.0, 0.95, 1.0, 1.0},
-     {0.0, 0.74, 1.0, 0.8},
-     50.0,
+     {0.3, 0.7, 1.0, 0.76},
+     {0.0, 0.9, 1.0, 1.0},
+     90.0,
      255.0},
     {"StratocumulusBlackTreesAlongTheBottom",
      PictureId::PhotoStratocumulus,

@@ -1,20 +1,22 @@
-// Altocumulus at sunset: a layer of small rounded cloudlets of varied size, density
-// and spacing, each heaped of smaller puffs with a ragged margin, set in loose
-// slanting bands, some merged into patches, with irregular lanes of sky between
-// them; they shrink and crowd together towards the horizon into a thin, mottled
-// sheet and fade into the haze before they reach it. The sun has just set behind
-// the ridges, right of the middle: its light skims in under the layer, so each
-// cloudlet glows warm along its side towards the sun and where it is thin, and lies
-// in grey-mauve shade where it is thick; the light is golden towards where the sun
-// set, pinker away from it and higher up. Below, nearly black against the glow as
-// a camera exposed for the sky records them, a range of far hills and a nearer
-// wooded ridge running down to a lake, whose rippled water mirrors the ridge and,
-// along the bottom, the yellow glow.
+// Altocumulus at sunset: a field of cloudlets, each heaped of a few puffs with a
+// ragged margin, some crisp and some soft, set in loose slanting rolls crossed by
+// rolls of smaller ones; where the cover is dense they run together into lumpy
+// masses with holes, elsewhere they thin out to lone flakes and lanes of open
+// sky. Overhead they are large, and by perspective they shrink and crowd
+// together towards the horizon into thin streaks, short of which the layer ends;
+// beyond it thin banks of far cloud lie across the glow. The sun has just set
+// behind the ridge, right of the middle: its light skims in under the layer, so
+// that each cloudlet is lit gold, orange or pink on the slopes of its underside
+// that face the sun, each as brightly as it floats into the light, and lies in
+// grey-violet shade on the slopes that face the eye and where its neighbours
+// shade it. The sky is blue-grey high up and hazy yellow-grey lower down, and
+// glows yellow just above the land, brightest where the sun has set. The land
+// is nearly black, as a camera exposed for the sky records it: a far range
+// greyed by the haze, a dark wooded ridge and the crowns of the nearest trees.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "assets/painter/kit/noise.h"
 #include "assets/painter/kit/sky_volume.h"
@@ -30,370 +32,326 @@ using noise::hash01;
 // of its own.
 constexpr std::uint32_t kSeed = 500;
 
-constexpr double kBase = 3.4;         // the layer's middle height, km
-constexpr double kDensity = 45.0;     // extinction inside a cloudlet, per km
-constexpr double kLumps = 0.06;       // how far puffs swell out of a cloudlet, km
-constexpr double kSunAzimuth = 0.13;  // right of the middle, radians
+constexpr double kLayerHeight = 3.6;   // the cloudlets' height above the eye, km
+constexpr double kSunAzimuth = 0.13;   // where the sun has set: right of the middle, radians
+constexpr double kLayerEnd = 110.0;    // about how far off the layer ends, km
+constexpr double kVisibility = 200.0;  // how far the evening haze lets the eye see, km
 
-// The layer over one ground point: how thick its cloud is there (km) and how far
-// its middle lies above or below the layer's mean height.
-struct Layer {
-    double thickness = 0.0;
-    double middle = 0.0;
-    double density = 1.0;  // how densely packed its droplets are, as a share of kDensity
+// Where a line of sight meets the layer, in km over the ground: x to the right,
+// z straight ahead.
+struct GroundPoint {
+    double x;
+    double z;
 };
 
-// A field of cloudlets at one point: how much cloud they heap up there, how thin
-// (0) or dense (1) the cloudlets there are and at what height they float, as
-// their shares of it weigh.
-struct Masses {
-    double sum = 0.0;
-    double dense = 0.0;
-    double lift = 0.0;  // how far above (+) or below (-) the layer's middle they float
+// Cloud over one ground point: how much of it there is, 0 in open sky and about
+// 1 in the thick core of a cloudlet, and how brightly the sun lights it there,
+// as a share of the light that reaches the layer.
+struct Cover {
+    double amount = 0.0;
+    double light = 1.0;
 };
 
-// One size of cloudlet: rounded masses scattered some `spacing` km apart, each of
-// its own size, that shrink away where `cover` is low, so that patches thin out
-// into lone cloudlets and lanes of clear sky. Where two overlap, they run
-// together into one lumpy mass.
-Masses cloudletMasses(double x, double z, double spacing, double cover, double lumpiness,
-                      std::uint32_t seed) {
-    const double u0 = x / (spacing * 1.25);
-    const double v0 = z / spacing;
-    // The masses are pushed about, so that neither their outlines are circles nor
-    // their places a lattice.
-    const double u = u0 + 1.1 * (fbm(u0 * 0.3, v0 * 0.3, seed + 1, 3) - 0.5);
-    const double v = v0 + 1.1 * (fbm(u0 * 0.3 + 7.1, v0 * 0.3 - 3.7, seed + 2, 3) - 0.5);
-    // Their outlines swell into smaller lumps, which fade with distance as they
-    // grow too fine to see.
-    const double lumps = lumpiness * (fbm(u * 2.1, v * 2.1, seed + 3, 3) - 0.5 +
-                                      0.6 * (fbm(u * 6.5, v * 6.5, seed + 4, 2) - 0.5));
-    const int iu = static_cast<int>(std::floor(u));
-    const int iv = static_cast<int>(std::floor(v));
-    Masses m;
-    for (int j = iv - 1; j <= iv + 1; ++j) {
-        for (int i = iu - 1; i <= iu + 1; ++i) {
-            const double cu = i + 0.5 + 0.9 * (hash01(i, j, seed) - 0.5);
-            const double cv = j + 0.5 + 0.9 * (hash01(i, j, seed + 5) - 0.5);
-            const double keep = hash01(i, j, seed + 6);
-            const double grown = smoothstep(keep - 0.2, keep + 0.2, cover);
-            const double radius = (0.32 + 0.42 * hash01(i, j, seed + 7)) * grown;
-            if (radius < 0.02) {
+// Cloudlets of one size: rounded masses some `along` km apart in rolls `across`
+// km apart, each heaped of a few puffs, shrinking away where `cover` is low so
+// that patches thin out into lone flakes and lanes of open sky. Each floats at
+// its own height, so that some catch more of the sun than others. Returns how
+// much cloud they heap up at (a, b), in the rolls' own frame, and how brightly
+// they are lit there.
+Cover cloudletHeap(double a, double b, double along, double across, double cover,
+                   std::uint32_t seed) {
+    const double v = b / across;
+    const int row = static_cast<int>(std::floor(v));
+    double heap = 0.0;
+    double light = 0.0;
+    for (int j = row - 1; j <= row + 1; ++j) {
+        // Each roll is shifted along itself by its own amount, so that the
+        // cloudlets of neighbouring rolls do not line up in columns.
+        const double u = a / along + 3.7 * hash01(j, 17, seed);
+        const int column = static_cast<int>(std::floor(u));
+        for (int i = column - 1; i <= column + 1; ++i) {
+            const double keep = hash01(i, j, seed + 1);
+            const double grown = smoothstep(keep - 0.12, keep + 0.12, cover);
+            if (grown <= 0.0) {
                 continue;
             }
-            const double d = std::hypot(u - cu, v - cv) / radius + lumps;
-            if (d >= 1.0) {
-                continue;
+            const double cu = i + 0.5 + 0.7 * (hash01(i, j, seed + 2) - 0.5);
+            const double cv = j + 0.5 + 1.0 * (hash01(i, j, seed + 3) - 0.5);
+            // Some cloudlets are broad and flat, others small and round, others
+            // drawn out along their roll; where the cover is densest they swell
+            // and run together.
+            const double size = (0.55 + 0.6 * hash01(i, j, seed + 4)) * (0.5 + 0.5 * grown) *
+                                (1.0 + 0.9 * std::max(0.0, cover - 0.85));
+            const double stretch = 0.8 + 0.9 * hash01(i, j, seed + 10);
+            const double ru = 0.56 * size;
+            const double rv = 0.56 * size * (0.7 + 0.5 * hash01(i, j, seed + 5));
+            const double depth = 0.2 + hash01(i, j, seed + 6);
+            const double own = 0.3 + 1.1 * hash01(i, j, seed + 11);
+            const int puffs = 2 + static_cast<int>(4.0 * hash01(i, j, seed + 12));
+            for (int k = 0; k < puffs; ++k) {
+                const double pu = cu + ru * 1.4 * stretch * (hash01(i * 8 + k, j, seed + 7) - 0.5);
+                const double pv = cv + rv * 1.0 * (hash01(i * 8 + k, j, seed + 8) - 0.5);
+                const double pr = 0.5 + 0.5 * hash01(i * 8 + k, j, seed + 9);
+                const double du = (u - pu) / (ru * pr);
+                const double dv = (v - pv) / (rv * pr);
+                const double d2 = du * du + dv * dv;
+                if (d2 < 1.0) {
+                    const double share = depth * pr * (1.0 - d2) * (1.0 - d2);
+                    heap += share;
+                    light += share * own;
+                }
             }
-            // A dome, steep at its rim: soft but defined outlines.
-            // Each cloudlet has grown to its own depth and from its own amount of
-            // moisture: some are thick and dense, others thin veils of droplets.
-            const double height = (0.3 + 0.7 * hash01(i, j, seed + 8)) * std::sqrt(grown);
-            const double share = height * std::pow(1.0 - d * d, 0.75);
-            m.sum += share;
-            m.dense += share * hash01(i, j, seed + 9);
-            m.lift += share * (hash01(i, j, seed + 10) - 0.5);
         }
     }
-    m.dense = m.sum > 0.0 ? m.dense / m.sum : 0.5;
-    m.lift = m.sum > 0.0 ? m.lift / m.sum : 0.0;
-    return m;
+    return {heap, heap > 0.0 ? light / heap : 1.0};
 }
 
-// The whole layer: large, middling and small cloudlets, mixed in different
-// shares from place to place, over patches of denser and thinner cover; far off,
-// the layer ends in a ragged edge short of the horizon.
-Layer layerAt(double x, double z) {
-    const double edge = 28.0 + 10.0 * (fbm(x * 0.04, 0.7, kSeed + 8, 3) - 0.5);
-    const double ending = smoothstep(edge + 4.0, edge - 12.0, z);
-    const double patches = fbm(x * 0.12, z * 0.15, kSeed + 5, 4);
-    // Broad lanes of open sky run through the layer, wider and fewer than the
-    // gaps between patches, so that far off it does not close into even rows.
-    const double lanes = smoothstep(0.32, 0.5, fbm(x * 0.045, z * 0.06, kSeed + 41, 3));
-    const double cover = smoothstep(0.22, 0.5, patches) * lanes * ending;
-    if (cover <= 0.0) {
+double mix1(double a, double b, double t) {
+    return a + (b - a) * t;
+}
+
+// How much cloud the layer holds over ground point (x, z), 0 in open sky and
+// about 1 in the thick core of a cloudlet.
+Cover layerAt(double x, double z) {
+    // Far off the layer ends in a ragged edge.
+    const double edge = kLayerEnd + 14.0 * (fbm(x * 0.03, 0.7, kSeed + 1, 3) - 0.5);
+    const double ending = smoothstep(edge, edge - 14.0, z);
+    if (ending <= 0.0) {
         return {};
     }
-    const double sizes = fbm(x * 0.06, z * 0.09, kSeed + 6, 3) - 0.5;
-    const double near = smoothstep(26.0, 9.0, z);
-    // The wind shear across the layer has set its cloudlets in loose bands, whose
-    // direction turns slowly across the sky: along them (a) the cloudlets are
-    // drawn out a little, across them (b) the bands rise and fall in waves with
-    // irregular gaps between.
-    const double turn = 0.62 + 0.5 * (fbm(x * 0.025, z * 0.03, kSeed + 61, 2) - 0.5);
-    const double a = x * std::cos(turn) + z * std::sin(turn);
-    const double b = -x * std::sin(turn) + z * std::cos(turn);
-    const double phase = 2.6 * fbm(a * 0.08, b * 0.05, kSeed + 62, 3);
-    const double crest = std::sin(b * 2.1 + phase * 6.283);
-    const double bands = 0.45 + 0.55 * smoothstep(-0.6, 0.5, crest);
-    const double banded =
-        cover * (1.0 - (1.0 - bands) * (0.3 + 0.5 * smoothstep(0.4, 0.6, patches)));
-    const Masses large = cloudletMasses(a, b, 1.5, banded + 0.6 * sizes, 0.3 * near, kSeed + 2);
-    const Masses middling = cloudletMasses(a, b, 0.95, banded - 0.05, 0.28 * near, kSeed + 7);
-    const Masses small =
-        cloudletMasses(a, b, 0.55, banded - 0.15 - 0.6 * sizes, 0.2 * near, kSeed + 13);
-    const double wl = 0.2 * large.sum;
-    const double wm = 0.14 * middling.sum;
-    const double ws = 0.08 * small.sum * (0.4 + 0.6 * near);
-    // Far off, the cloudlets are too small to tell apart and run together into a
-    // thin, mottled sheet, broken where the layer is broken.
-    const double far = smoothstep(11.0, 22.0, z);
-    const double mottled = smoothstep(0.3, 0.7, fbm(a * 0.9, b * 1.4, kSeed + 63, 3));
+    // Patches of denser cover, broken by wide lanes of open sky.
+    const double patches = fbm(x * 0.07, z * 0.08, kSeed + 2, 4);
+    const double lanes = smoothstep(0.3, 0.46, fbm(x * 0.035, z * 0.035, kSeed + 3, 3));
+    // Within a patch the cloudlets gather in groups of a few, with gaps
+    // between the groups.
+    const double groups = smoothstep(0.3, 0.6, fbm(x * 0.22, z * 0.22, kSeed + 11, 3));
+    // Far off, where the cloudlets are too small to tell apart, the groups show
+    // as streaks of denser and thinner cloud drawn out along the horizon.
+    const double streaks = smoothstep(0.3, 0.6, fbm(x * 0.1, z * 0.35, kSeed + 14, 3));
+    const double far = smoothstep(14.0, 30.0, z);
+    // Overhead the eye sees straight up between the cloudlets, far off it sees
+    // past their sides, and the gaps between them close up.
+    const double sideways = 0.72 + 0.4 * smoothstep(7.0, 22.0, z);
+    // Over the whole sky, the layer is broken: broad clear lanes across it,
+    // here dense fields of cloudlets, there a sparse scatter. Seen from below
+    // these spread over a like share of the view near and far.
+    const double broken =
+        smoothstep(0.32, 0.62, fbm(x / z * 2.6, std::log(z) * 2.4, kSeed + 17, 3));
+    const double cover = (0.35 + 0.95 * smoothstep(0.3, 0.72, patches)) * (0.6 + 0.4 * groups) *
+                         (1.0 - far * (0.5 - 0.7 * streaks)) * sideways * (0.3 + 0.95 * broken) *
+                         lanes * ending;
+    // Farther still, a pixel holds many cloudlets: what shows is how densely
+    // they crowd, in thin streaks along the horizon.
+    const double crowded = smoothstep(28.0, 50.0, z);
     const double sheet =
-        0.08 * far * mottled * smoothstep(0.25, 0.5, patches) * lanes * ending * bands;
-    const double heaped = wl + wm + ws + sheet;
-    Layer layer;
-    // Whole patches of the layer are moister or drier than others; within them
-    // each cloudlet is denser or thinner than its neighbours.
-    const double moisture = fbm(x * 0.08, z * 0.1, kSeed + 47, 3) - 0.5;
-    const double massed = wl + wm + ws;
-    const double dense =
-        massed > 0.0 ? (wl * large.dense + wm * middling.dense + ws * small.dense) / massed : 0.5;
-    const double ownDensity =
-        std::clamp(0.06 + 0.94 * std::pow(dense, 2.4) + 1.4 * moisture, 0.04, 1.0);
-    const double sheetShare = heaped > 0.0 ? sheet / heaped : 0.0;
-    // The far cloudlets are thinner, flatter flakes: the light goes through them.
-    layer.density = (ownDensity + (0.2 - ownDensity) * sheetShare) * (1.0 - 0.55 * far);
-    // Within each mass the cloud is thicker and thinner in turn: shaded knots and
-    // thin places the light shines through.
-    // Finer still, the droplets gather in small curds and thin out between them,
-    // a texture that is lost in the distance.
-    const double curds = fbm(x * 7.5, z * 7.5, kSeed + 20, 2) - 0.5;
-    const double knots = 1.0 +
-                         0.7 * (0.3 + 0.7 * near) * (fbm(x * 2.6, z * 2.6, kSeed + 19, 3) - 0.5) +
-                         0.9 * near * curds;
-    layer.thickness = 0.28 * (1.0 - std::exp(-heaped * knots / 0.28));
-    // The layer undulates a little, so that some cloudlets hang lower than others.
-    // Each cloudlet floats at its own height too: the sun's rays, skimming in
-    // almost level, light the undersides of those that hang low and leave those
-    // behind them a little higher in their shade.
-    const double lift =
-        massed > 0.0 ? (wl * large.lift + wm * middling.lift + ws * small.lift) / massed : 0.0;
-    layer.middle = 0.09 * (fbm(x * 0.35, z * 0.35, kSeed + 9, 3) - 0.5) + 0.12 * lift;
-    return layer;
+        cover * (0.2 + 0.8 * smoothstep(0.35, 0.65, fbm(x * 0.15, z * 0.3, kSeed + 15, 3)));
+    if (crowded >= 1.0) {
+        return {sheet, 1.0};
+    }
+    // The wind shear across the layer has set its cloudlets in rolls, whose
+    // direction turns slowly across the sky.
+    const double turn = 0.55 + 0.6 * (fbm(x * 0.02, z * 0.025, kSeed + 4, 2) - 0.5);
+    // The rolls themselves bend, and each cloudlet is pushed out of round.
+    const double wx = x + 0.6 * (fbm(x * 0.25, z * 0.25, kSeed + 5, 2) - 0.5) +
+                      0.35 * (fbm(x * 1.4, z * 1.4, kSeed + 12, 2) - 0.5);
+    const double wz = z + 0.6 * (fbm(x * 0.25 + 4.1, z * 0.25, kSeed + 6, 2) - 0.5) +
+                      0.35 * (fbm(x * 1.4 + 2.3, z * 1.4, kSeed + 13, 2) - 0.5);
+    const double a = wx * std::cos(turn) + wz * std::sin(turn);
+    const double b = -wx * std::sin(turn) + wz * std::cos(turn);
+    // Large cloudlets, and smaller ones between them where the cover is dense.
+    // Which size prevails changes from patch to patch.
+    const double sizes = fbm(x * 0.05, z * 0.06, kSeed + 8, 3) - 0.5;
+    const Cover large = cloudletHeap(a, b, 1.7, 1.2, cover + 0.8 * sizes, kSeed + 10);
+    // The small ones lie in rolls of their own, across the large ones' rolls,
+    // so that together they fall into no neat rows.
+    const double crossing = turn + 0.9;
+    const double a2 = wx * std::cos(crossing) + wz * std::sin(crossing);
+    const double b2 = -wx * std::sin(crossing) + wz * std::cos(crossing);
+    const Cover small = cloudletHeap(a2, b2, 0.8, 0.65, cover - 0.15 - 0.8 * sizes, kSeed + 20);
+    // The margin of every cloudlet frays into smaller lumps and wisps.
+    const double ragged = fbm(x * 2.4, z * 2.4, kSeed + 7, 3) - 0.5;
+    // Inside, each cloudlet is thicker and thinner in turn: knots and thin places.
+    const double knots = 0.5 + fbm(x * 4.0, z * 4.0, kSeed + 9, 2);
+    // Where the cover is densest, broad masses fill the gaps and join their
+    // neighbours into lumpy sheets with holes.
+    const Cover masses = cloudletHeap(a + 1.1, b - 0.4, 3.6, 2.6, cover - 0.35, kSeed + 30);
+    const double massed = large.amount + 0.8 * small.amount + 0.7 * masses.amount;
+    const double heap = std::max(0.0, massed * knots + 1.0 * ragged * smoothstep(0.0, 0.3, massed));
+    const double light = massed > 0.0
+                             ? (large.amount * large.light + 0.8 * small.amount * small.light +
+                                0.7 * masses.amount * masses.light) /
+                                   massed
+                             : 1.0;
+    // Droplets fill a cloudlet up to its margin, crisp in some patches and, where
+    // the cloudlets are thinner or dissolving, soft in others.
+    const double soft = fbm(x * 0.3 + 5.3, z * 0.3, kSeed + 16, 2);
+    const double amount = smoothstep(0.03, 0.2 + 0.7 * soft * soft, heap) *
+                          (0.55 + 0.45 * smoothstep(0.3, 1.2, heap));
+    return {mix1(amount, sheet, crowded), mix1(light, 1.0, crowded)};
 }
 
-// The layer computed once over the ground on a grid fine near the viewer and
-// coarser far off, as the picture's pixels are: evenly spaced across lines of
-// sight (x / z) and in the logarithm of the distance.
-class LayerMap {
-  public:
-    LayerMap()
-        : thickness_(kColumns * kRows), middle_(kColumns * kRows), density_(kColumns * kRows) {
-        forEachRowInParallel(kRows, [this](int j) {
-            const double z = std::exp(kLogNear + j * kLogStep);
-            for (int i = 0; i < kColumns; ++i) {
-                const Layer layer = layerAt((kSideMin + i * kSideStep) * z, z);
-                const std::size_t k = static_cast<std::size_t>(j) * kColumns + i;
-                thickness_[k] = static_cast<float>(layer.thickness);
-                middle_[k] = static_cast<float>(layer.middle);
-                density_[k] = static_cast<float>(layer.density);
-            }
-        });
-    }
+// The direction on the ground towards where the sun has set.
+constexpr GroundPoint kTowardsSun{0.1296341426196948, 0.9915618937147881};  // sin, cos of 0.13
 
-    Layer at(double x, double z) const {
-        if (z <= kNear) {
-            return {};
-        }
-        const double gi = std::clamp((x / z - kSideMin) / kSideStep, 0.0, kColumns - 1.001);
-        const double gj = (std::log(z) - kLogNear) / kLogStep;
-        if (gj >= kRows - 1.001) {
-            return {};
-        }
-        const int i = static_cast<int>(gi);
-        const int j = static_cast<int>(gj);
-        const double fx = gi - i;
-        const double fy = gj - j;
-        const std::size_t k = static_cast<std::size_t>(j) * kColumns + i;
-        const auto blend = [&](const std::vector<float>& v) {
-            const double top = v[k] + (v[k + 1] - v[k]) * fx;
-            const double bottom = v[k + kColumns] + (v[k + kColumns + 1] - v[k + kColumns]) * fx;
-            return top + (bottom - top) * fy;
-        };
-        return {blend(thickness_), blend(middle_), blend(density_)};
+// The sun's light under the layer at (x, z): dimmed by the cloud it has crossed
+// on its way there, skimming in almost level from beyond.
+double sunReaching(double x, double z) {
+    double depth = 0.0;
+    double from = 0.0;
+    for (const double s : {0.06, 0.15, 0.3, 0.55}) {
+        depth += layerAt(x + kTowardsSun.x * s, z + kTowardsSun.z * s).amount * (s - from);
+        from = s;
     }
-
-  private:
-    static constexpr double kNear = 5.0;
-    static constexpr double kLogNear = 1.6094379124341003;  // log(kNear)
-    static constexpr double kLogStep = 0.004;
-    static constexpr int kRows = 620;  // out to about 60 km
-    static constexpr double kSideMin = -0.6;
-    static constexpr double kSideStep = 0.002;
-    static constexpr int kColumns = 601;
-    std::vector<float> thickness_;
-    std::vector<float> middle_;
-    std::vector<float> density_;
-};
-
-// Inside a cloudlet: a flatter base and a rounder top; the droplets thin out
-// over the last hundred metres or so to its surface.
-double extinction(const LayerMap& map, const Vec3& p) {
-    const Layer layer = map.at(p.x, p.z);
-    if (layer.thickness < 0.002) {
-        return 0.0;
-    }
-    const double fromMiddle = p.y - kBase - layer.middle;
-    double inside =
-        std::min(fromMiddle + 0.4 * layer.thickness, 0.6 * layer.thickness - fromMiddle);
-    // The lumps below reach out at most about kLumps: far enough outside, none can.
-    if (inside < -1.5 * kLumps) {
-        return 0.0;
-    }
-    // Each cloudlet is heaped of smaller puffs, and its base is uneven: lumps in
-    // all three dimensions swell and hollow its surface.
-    inside += kLumps * (2.0 * noise::fbm3(p.x * 7.0, p.y * 7.0, p.z * 7.0, kSeed + 71, 3) - 1.0);
-    return kDensity * layer.density * smoothstep(0.0, 0.05, inside);
+    return std::exp(-4.0 * depth);
 }
 
-// The sunlight each part of the layer receives, as a share of the light that
-// skims in under it towards the sun: golden where the light reaches it through
-// the least air and scatters onwards to the eye, redder and then pink higher
-// up and away from the sun, where only the longest-travelled, reddest light is
-// left. The sun's rays cross clouds beyond the horizon and the ridges on their
-// way, whose shadows fall on the layer as long lanes that point back towards
-// where it set; and far off, the ridge itself shades the lowest part of the layer.
-Rgb sunlitAt(Vec3 ray, double distance) {
-    const double elevation = elevationOf(ray);
-    const double azimuth = std::atan2(ray.x, ray.z) - kSunAzimuth;
-    const double towardsSun =
-        std::exp(-azimuth * azimuth / 0.12) * std::exp(-std::max(elevation, 0.0) / 0.2);
-    const Rgb golden{1.15, 1.55, 1.7};
-    const Rgb orange{1.0, 1.0, 1.0};
-    const Rgb rosy{0.9, 0.78, 1.5};
-    const Rgb mauve{0.5, 0.42, 0.9};
-    const double away = smoothstep(0.15, 0.7, std::abs(azimuth));
-    const double high = smoothstep(0.2, 0.45, elevation);
-    Rgb tint = mix(orange, rosy, std::max(away, high) * (0.4 + 0.6 * high));
-    tint = mix(tint, mauve, 0.7 * high * away);
-    tint = mix(tint, golden, towardsSun);
-    const Vec3 p = ray * distance;
-    const double across = p.x - p.z * std::tan(kSunAzimuth);
-    const double beams = smoothstep(0.5, 0.62, fbm(across * 0.22, p.z * 0.012, kSeed + 51, 3));
-    // Nearer by, cloudlets that hang lower on the sun's side shade those behind
-    // them, in narrower lanes drawn out along its rays.
-    const double shaded = smoothstep(0.5, 0.6, fbm(across * 0.8, p.z * 0.06, kSeed + 53, 3));
-    const double ridge =
-        smoothstep(24.0, 38.0, p.z) * (0.6 + 0.4 * fbm(p.x * 0.1, 2.3, kSeed + 52, 2));
-    return tint * ((1.0 - 0.75 * beams) * (1.0 - 0.6 * shaded) * (1.0 - 0.6 * ridge));
+// The evening sky in a direction: blue-grey high up, a hazy yellow-grey lower
+// down, a yellow glow over the horizon brightest where the sun has set.
+Rgb skyAt(double elevation, double azimuth) {
+    const double fromSun = azimuth - kSunAzimuth;
+    const double towardsSun = std::exp(-fromSun * fromSun / 0.2);
+    const Rgb high{0.06, 0.065, 0.085};
+    const Rgb middle{0.16, 0.13, 0.1};
+    const Rgb low{0.75, 0.5, 0.17};
+    Rgb c = mix(high, middle, std::exp(-elevation / (0.22 + 0.08 * towardsSun)));
+    // The haze over the horizon is not even: it glows more brightly here and
+    // there, in swathes drawn out along it.
+    const double swathes = 1.0 + 0.8 * (fbm(azimuth * 4.0, elevation * 45.0, kSeed + 42, 3) - 0.5);
+    c = mix(c, low * swathes, std::exp(-elevation / (0.045 + 0.03 * towardsSun)));
+    // Where the sun has set, the glow is brighter than the film can hold.
+    c = c + Rgb{0.9, 0.5, 0.1} * (1.5 * swathes * towardsSun * std::exp(-elevation / 0.06));
+    // Over where the sun has set the sky is brighter well up from the horizon.
+    const double sunSide = std::exp(-fromSun * fromSun / 0.4) * std::exp(-elevation / 0.12);
+    c = c + Rgb{0.1, 0.07, 0.035} * sunSide;
+    // Far beyond the layer, low over the horizon, thin banks of cloud lie across
+    // the glow, dark grey-mauve with the light behind them.
+    const double banks =
+        smoothstep(0.5, 0.66, fbm(azimuth * 2.2, elevation * 90.0, kSeed + 43, 3)) *
+        smoothstep(0.075, 0.04, elevation) * smoothstep(0.0, 0.01, elevation);
+    return mix(c, Rgb{0.2, 0.11, 0.09} + c * 0.25, 0.8 * banks);
 }
 
-// The evening sky: grey with a hint of blue high up, warming through a hazy
-// yellow-grey to a yellow glow over the horizon, brightest where the sun has set.
-Rgb skyAt(Vec3 ray) {
-    const double elevation = elevationOf(ray);
-    const double azimuth = std::atan2(ray.x, ray.z) - kSunAzimuth;
-    const double towardsSun = std::exp(-azimuth * azimuth / 0.25);
-    const Rgb high{0.05, 0.055, 0.08};
-    const Rgb middle{0.17, 0.125, 0.075};
-    const Rgb low{0.72, 0.42, 0.12};
-    Rgb c = mix(high, middle, std::exp(-elevation / (0.3 + 0.1 * towardsSun)));
-    c = mix(c, low, std::exp(-elevation / (0.11 + 0.06 * towardsSun)));
-    // Where the sun has set the whole sky is brighter, well up from the horizon.
-    const double sunSide = std::exp(-azimuth * azimuth / 0.6) * std::exp(-elevation / 0.3);
-    return c + Rgb{0.9, 0.5, 0.12} * (0.8 * towardsSun * std::exp(-elevation / 0.1)) +
-           Rgb{0.09, 0.075, 0.045} * sunSide;
+// The colour of the sun's light on the layer seen in a direction: golden low
+// over where it set, orange higher up and pink far from it and overhead.
+Rgb sunColourAt(double elevation, double azimuth) {
+    const double fromSun = std::abs(azimuth - kSunAzimuth);
+    const Rgb golden{1.5, 1.0, 0.28};
+    const Rgb orange{1.45, 0.7, 0.16};
+    const Rgb pink{1.2, 0.48, 0.3};
+    const double high = smoothstep(0.08, 0.4, elevation);
+    const double away = smoothstep(0.1, 0.5, fromSun);
+    Rgb c = mix(golden, orange, std::max(high, 0.6 * away));
+    // Away from where the sun set its light is dimmer as well as pinker.
+    return mix(c, pink, 0.6 * high * away) * (1.2 - 0.5 * away);
 }
 
 }  // namespace
 
 Scene altocumulusScene(PhotoSize size) {
-    // The camera tilted up a little: the horizon lies at three quarters of the height.
-    const SkyView view{.size = size, .pitch = 0.156, .tanHalfWidth = std::tan(0.45)};
-    const SkyLight light{.sun = normalised({std::sin(kSunAzimuth), -0.02, std::cos(kSunAzimuth)}),
-                         .sunlight = {0.75, 0.28, 0.065},
-                         .ambientAbove = {0.035, 0.037, 0.052},
-                         .ambientBelow = {0.05, 0.042, 0.056},
-                         .forward = 0.55,
-                         .backShare = 0.15,
-                         .rescattered = 0.55};
-    const auto map = std::make_shared<const LayerMap>();
-    const CloudVolume cloud{.extinction = [map](const Vec3& p) { return extinction(*map, p); },
-                            .low = {-40.0, kBase - 0.24, 5.0},
-                            .high = {40.0, kBase + 0.28, 60.0},
-                            .steps = 48,
-                            .lightReach = 3.0,
-                            .lightSteps = 8};
-    auto picture = photoGrid(
+    // The camera tilted up a little: the horizon lies low in the picture, so that
+    // the sky fills most of it.
+    const SkyView view{.size = size, .pitch = 0.2, .tanHalfWidth = std::tan(0.47)};
+    const auto sky = photoGrid(
         size,
-        [=](double x, double y) {
+        [view](double x, double y) {
             const Vec3 ray = view.ray(x, y);
-            CloudLight seen = gatherCloud(cloud, light, ray, pointJitter(x, y, kSeed + 17));
-            // The sun's part of the clouds' light is tinted and shaded where it
-            // falls on the layer; the sky's part is not.
-            if (seen.transmittance < 0.999) {
-                const Rgb skylit = seen.light + seen.sunlit * -1.0;
-                seen.light = skylit + seen.sunlit * sunlitAt(ray, seen.distance);
+            const double elevation = std::asin(std::clamp(ray.y, -1.0, 1.0));
+            const double azimuth = std::atan2(ray.x, ray.z);
+            const Rgb behind = skyAt(std::max(elevation, 0.0), azimuth);
+            if (ray.y <= 0.01) {
+                return develop(behind, 1.0);
             }
-            // The haze in front of a cloudlet glows with the sky's own light in
-            // that direction, so that far cloudlets fade into the sky around them.
-            const Rgb behind = skyAt(ray);
-            return develop(overBackground(seen, behind, behind, 22.0), 1.0);
+            const double reach = kLayerHeight / ray.y;
+            const double x0 = ray.x * reach;
+            const double z0 = ray.z * reach;
+            const Cover here = layerAt(x0, z0);
+            const double cloud = here.amount;
+            if (cloud <= 0.001) {
+                return develop(behind, 1.0);
+            }
+            // The cloudlets' undersides bulge down where they are thick: the sun,
+            // skimming in from beyond, lights the slopes that face it and leaves
+            // those that face the eye in grey-violet shade, and what lies between
+            // it and a point dims its light. The slope is taken across about a
+            // pixel's width of the layer, no finer: a lens does not resolve it.
+            const double step = std::clamp(reach * reach * 0.0012, 0.12, 0.5);
+            const double slope =
+                (layerAt(x0 + kTowardsSun.x * step, z0 + kTowardsSun.z * step).amount - cloud) /
+                step;
+            // Far off a cloudlet is too small for its slopes to show apart: it is
+            // lit as a whole.
+            const double far = smoothstep(6.0, 22.0, reach);
+            const double facing = mix1(std::clamp(0.75 - 0.08 * slope, 0.5, 1.2), 0.8, far);
+            const double reached = sunReaching(x0, z0);
+            // Longer shadows, cast by cloudlets that hang lower towards the sun,
+            // fall across the layer in lanes that point back to where it set.
+            const double across = x0 - z0 * std::tan(kSunAzimuth);
+            const double shadows =
+                smoothstep(0.4, 0.65, fbm(across * 0.3, z0 * 0.05, kSeed + 40, 3));
+            // Low over the horizon the eye sees the cloudlets edge-on, dark
+            // against the glow but for their lit margins.
+            const double edgeOn = smoothstep(0.2, 0.05, elevation);
+            const double sun = facing * here.light * (0.45 + 0.55 * reached) *
+                               (1.0 - 0.6 * shadows) * (1.0 - 0.75 * edgeOn);
+            // Thin margins let the light through towards the eye and glow.
+            const double glow = 0.55 + 0.8 * (1.0 - cloud);
+            const Rgb shade{0.05, 0.045, 0.075};
+            // Where less of the sun reaches, what does has come a longer way
+            // through the cloud, and is redder: gold on the lit margins, pink and
+            // mauve further in.
+            const Rgb sunColour =
+                mix(sunColourAt(elevation, azimuth), Rgb{1.2, 0.42, 0.16}, 0.5 * (1.0 - sun));
+            Rgb lit = shade + sunColour * (0.95 * sun * glow);
+            // Far cloudlets fade into the haze's own glow.
+            lit = mix(behind, lit, std::exp(-reach / kVisibility));
+            return develop(mix(behind, lit, cloud), 1.0);
         },
         3);
     const double horizon = view.rowAt(0.0);
-    // The far shore of the lake, a little below the horizon from the camera's height.
-    const double shore = horizon + 2.5;
     // The land, nearly black against the glow as a camera exposed for the sky
-    // records it: far off a range of hills, a little greyed by the haze; in front
-    // a wooded ridge running down to the shore, lower where the sun has set.
-    const auto land = [size, picture, horizon, shore](double x, double y) {
-        Rgb c = (*picture)(x, y);
-        if (y < horizon - 16.0) {
+    // records it, in layers that the haze between them tells apart: far off a
+    // low range, greyed by the haze; then a wooded ridge, higher on the left,
+    // lower where the sun has set, only just lighter than black; and in front,
+    // the crowns of the nearest trees, black.
+    return [size, sky, horizon](double x, double y) {
+        Rgb c = (*sky)(x, y);
+        if (y < horizon - 14.0) {
             return c;
         }
-        const Rgb glow = (*picture)(x, horizon - 1.0);
-        const double range = hillLine(x, horizon - 3.0, 2.5, 16.0, kSeed + 31) -
-                             3.0 * bell(x, size.w * 0.15, 12.0) - 1.5 * bell(x, size.w * 0.9, 8.0);
-        c = mix(c, mix(hexRgb(0x140E10), glow, 0.16), edgeCoverage(range - y));
+        // The far range's skyline is wooded too: too far off for single crowns,
+        // it is finely uneven.
+        const double range = hillLine(x, horizon - 0.8, 2.0, 16.0, kSeed + 31) -
+                             1.3 * bell(x, size.w * 0.8, 9.0) -
+                             0.9 * (fbm(x * 0.9, 3.1, kSeed + 33, 3) - 0.5);
+        c = mix(c, mix(hexRgb(0x2A1C1A), c, 0.25), edgeCoverage(range - y));
         const double ridge =
-            hillLine(x, horizon + 1.5, 3.0, 22.0, kSeed + 6) - 6.0 * bell(x, size.w * 0.3, 16.0) -
-            4.0 * bell(x, size.w * 0.95, 12.0) + 0.6 * (fbm(x * 0.5, 1.9, kSeed + 32, 2) - 0.5);
-        const double clearing = smoothstep(0.6, 0.7, fbm(x * 0.05, 8.3, kSeed + 34, 2));
+            hillLine(x, horizon + 4.0, 3.0, 26.0, kSeed + 32) - 7.0 * bell(x, size.w * 0.1, 26.0) -
+            2.5 * bell(x, size.w * 0.95, 10.0) - 1.2 * (fbm(x * 0.35, 5.7, kSeed + 37, 2) - 0.5) +
+            // Here and there a notch, where a valley cuts through the ridge.
+            3.5 * smoothstep(0.52, 0.68, fbm(x * 0.09, 6.1, kSeed + 39, 2));
+        const double clearing = smoothstep(0.55, 0.7, fbm(x * 0.05, 8.3, kSeed + 34, 2));
         const double tallGroups = smoothstep(0.5, 0.64, fbm(x * 0.07, 2.7, kSeed + 35, 3));
+        // Crowns a few pixels across, so that the skyline is uneven even in
+        // the small picture, with tall single trees standing out of it.
         const Treeline woods{
-            .crown = 1.7, .height = 2.2, .relief = 0.8, .spires = 0.15, .seed = kSeed + 15};
+            .crown = 2.6, .height = 3.2, .relief = 0.9, .spires = 0.25, .seed = kSeed + 15};
         const Treeline tall{
-            .crown = 2.4, .height = 4.0, .relief = 0.7, .spires = 0.35, .seed = kSeed + 36};
-        const double top = std::min(ridge, shore);
-        const double trees = woodsCoverage(x, y, top + 1.0 + 2.5 * clearing, woods,
-                                           top + 1.0 + 5.0 * (1.0 - tallGroups), tall);
-        const double slope = fbm(x * 0.15, y * 0.3, kSeed + 8, 4);
-        const Rgb dark = hexRgb(0x0D0908) * (0.8 + 0.4 * slope);
-        return mix(c, dark, std::max(edgeCoverage(top + 1.0 - y), trees));
-    };
-    // The sky and the land are computed once on the photograph's grid, where the
-    // water too reads what it mirrors.
-    const auto above = photoGrid(size, land);
-    return [above, shore](double x, double y) {
-        if (y < shore) {
-            return (*above)(x, y);
-        }
-        // The lake: stirred by a breath of wind into fine ripples, larger towards
-        // the camera, whose tilted faces each mirror the sky and the shore from a
-        // little higher or lower, so that the glow reaches far down in broken
-        // streaks and the shore's reflection frays. Four faces to a point.
-        const double below = y - shore;
-        const double spread = 1.5 + 0.45 * below;
-        // Here and there the breath of wind has left the water calm, in long
-        // streaks that mirror the sky more smoothly and a little more brightly.
-        const double calm = smoothstep(0.4, 0.62, fbm(x * 0.02, y * 0.3, kSeed + 91, 3));
-        Rgb mirrored;
-        for (int k = 0; k < 4; ++k) {
-            const double u = x + 0.37 * k;
-            const double ripple = fbm(u * 0.18 / (1.0 + 0.05 * below),
-                                      y * 2.2 / (1.0 + 0.06 * below) + 7.1 * k, kSeed + 90, 3) -
-                                  0.5;
-            const double tilt = spread * ripple * 2.0 * (1.0 - 0.6 * calm);
-            mirrored = mirrored + (*above)(x + 0.4 * tilt, 2.0 * shore - y - 1.0 + tilt);
-        }
-        mirrored = mirrored * (0.25 * (0.9 + 0.16 * calm));
-        // Water mirrors more of the light the more obliquely it is seen: near the
-        // far shore most of it, at the bottom of the picture a third or so (in
-        // light; in picture values, as the film curve has it, much more).
-        const double sheen = std::pow(0.8 - 0.025 * below, 1.0 / 2.2);
-        return mirrored * sheen + hexRgb(0x0E0B0A) * (1.0 - sheen);
+            .crown = 3.2, .height = 5.5, .relief = 0.8, .spires = 0.4, .seed = kSeed + 36};
+        const double trees = woodsCoverage(x, y, ridge + 1.0 + 2.5 * clearing, woods,
+                                           ridge + 1.0 + 6.0 * (1.0 - tallGroups), tall);
+        // The ridge's woods: crowns a shade lighter or darker than their
+        // neighbours where the glow catches their tops.
+        const double crowns = fbm(x * 0.8, y * 1.0, kSeed + 8, 3);
+        const double lit = smoothstep(ridge + 8.0, ridge - 2.0, y);
+        const Rgb woodsColour = hexRgb(0x17110F) * (0.7 + 0.6 * crowns) * (0.8 + 0.4 * lit);
+        c = mix(c, woodsColour, std::max(edgeCoverage(ridge + 1.0 - y), trees));
+        // The nearest trees, large and black, rising here and there above the
+        // foot of the picture.
+        const double nearGround = size.h + 1.0 - 3.0 * bell(x, size.w * 0.7, 14.0);
+        const Treeline nearest{
+            .crown = 4.5, .height = 5.0, .relief = 0.9, .spires = 0.25, .seed = kSeed + 38};
+        const double front = treelineCoverage(x, y, nearGround, nearest);
+        return mix(c, hexRgb(0x080605), front);
     };
 }
 

@@ -11,7 +11,7 @@ namespace nefelio::assets {
 Scene cirrusScene(PhotoSize size);
 
 // Altocumulus: a layer of small rounded cloudlets lit from below at sunset, over
-// a dark ridge and the lake that mirrors the glow.
+// the glow low above a dark wooded ridge.
 Scene altocumulusScene(PhotoSize size);
 
 // Altostratus: an even orange-brown veil with the sun a washed-out disc behind it.
