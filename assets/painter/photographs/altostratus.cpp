@@ -1,10 +1,13 @@
-// Altostratus at sunset: an even orange-brown veil through which the sun shows as a
-// washed-out disc, as through ground glass, in a glow that spreads far around it;
-// the veil is thicker and duller away from the sun, towards the top right, with
-// long, faint undulations and thicker patches across it. Below it, a broken layer
-// of low cloud over the horizon: torn wisps near the sun's side, at the lower left,
-// glow bright yellow with the light they scatter onwards, while those away from it
-// show as dull, darker shreds. Along the bottom, a dark line of wooded hills.
+// Altostratus at sunset: an orange-brown sheet of cloud through which the low sun
+// shows as a watery disc, burnt out to white by the camera with the sheet about it,
+// in a halo that fades through yellow and orange over much of the frame. Away from
+// the sun the sheet is thicker and its light duller, a brown going grey and violet
+// towards the top right, with broad soft patches and faint undulations across it.
+// Below it, a broken layer of low cloud over the horizon: torn wisps near the sun's
+// side, at the lower left, glow bright yellow at their thin edges with the light
+// they scatter onwards, while those away from it show as dull, darker shreds.
+// Along the bottom, the land is a black silhouette: woods, a few tall trees and
+// the roofs of a farm.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -27,7 +30,10 @@ constexpr double kSunX = 0.30;  // fraction of the width
 constexpr double kSunY = 0.40;  // fraction of the height
 constexpr double kBase = 2.8;   // the veil's base and top, km
 constexpr double kTop = 4.2;
-constexpr double kSunSize = 0.0093;  // the sun's angular radius, radians
+// The sheet's usual optical depth near the sun, and how strongly the light through
+// it falls where it is thicker.
+constexpr double kUsualDepth = 3.5;
+constexpr double kThinning = 0.28;
 
 // The veil: nearly even, thicker in slow swells, with long undulations across the
 // wind, faint striations along it and patches where it is thicker or thinner.
@@ -77,15 +83,75 @@ double lowCloudDepth(double azimuth, double elevation) {
     return 3.0 * upper * smoothstep(0.0, 0.3, cover) * (0.5 + 1.0 * smoothstep(0.15, 0.45, cover));
 }
 
+// The sun's light as it comes through the veil, `fromSun` radians from the sun,
+// in the units of the sunlight. The disc, dimmed yet far brighter than anything
+// else; the aureole the veil's droplets and crystals scatter just aside of it,
+// still whitish; and ever wider, ever redder rings of light scattered farther
+// aside, the longest-travelled the reddest.
+Rgb sunThroughVeil(double fromSun) {
+    const double disc = 40.0 * smoothstep(0.02, 0.008, fromSun);
+    const double aureole = 10.0 * std::exp(-fromSun / 0.022);
+    const double halo = 2.5 * std::exp(-fromSun / 0.09);
+    const double glow = 1.1 * std::exp(-fromSun / 0.35);
+    return Rgb{1.0, 0.93, 0.78} * disc + Rgb{1.0, 0.7, 0.32} * aureole +
+           Rgb{1.0, 0.42, 0.1} * halo + Rgb{1.0, 0.3, 0.065} * glow;
+}
+
+// A farm on the skyline: a house with a gabled roof and a chimney, a longer,
+// lower barn beside it and a broad old tree over the yard, all seen as one
+// silhouette against the sky.
+struct Farm {
+    double x;       // the middle of the house, pixels
+    double ground;  // the yard's height in the picture
+
+    // Signed distance (negative inside, pixels) from (px, py) to the buildings
+    // and the tree.
+    double distance(double px, double py) const {
+        const double house = gable(px - x, py, 3.2, 2.0, 2.0);
+        const double chimney = std::max(std::abs(px - x - 1.6) - 0.35, ground - 4.9 - py);
+        const double barn = gable(px - x - 7.5, py, 4.5, 1.6, 1.3);
+        const double lumps = fbm(px * 0.9, py * 0.9, kSeed + 36, 3) - 0.5;
+        const double crown =
+            std::hypot((px - x + 5.5) / 1.25, py - ground + 5.2) - 2.6 + 1.6 * lumps;
+        const double trunk = std::max(std::abs(px - x + 5.4) - 0.3, ground - 3.0 - py);
+        return std::min({house, chimney, barn, crown, trunk});
+    }
+
+    // A gabled building `dx` from its middle, `halfWidth` wide on each side, its
+    // walls `walls` high under a roof `roof` high.
+    double gable(double dx, double py, double halfWidth, double walls, double roof) const {
+        const double eaves = ground - walls;
+        const double ridge = eaves - roof * (1.0 - std::abs(dx) / halfWidth);
+        const double slope = roof / halfWidth;
+        return std::max({std::abs(dx) - halfWidth, (ridge - py) / std::sqrt(1.0 + slope * slope),
+                         py - ground - 4.0});
+    }
+
+    // How much of the 2x pixel around (px, py) the farm covers.
+    double coverage(double px, double py) const {
+        if (std::abs(px - x - 1.0) > 13.0 || py < ground - 9.0) {
+            return 0.0;
+        }
+        double sum = 0.0;
+        for (const double dx : {-0.167, 0.0, 0.167}) {
+            for (const double dy : {-0.167, 0.0, 0.167}) {
+                sum += edgeCoverage(distance(px + dx, py + dy), 0.2);
+            }
+        }
+        return sum / 9.0;
+    }
+};
+
 }  // namespace
 
 Scene altostratusScene(PhotoSize size) {
     const SkyView view{.size = size, .pitch = 0.27, .tanHalfWidth = std::tan(0.45)};
     const Vec3 sun = view.ray(kSunX * size.w, kSunY * size.h);
+    const double sunAzimuth = std::atan2(sun.x, sun.z);
     const SkyLight light{.sun = sun,
                          .sunlight = {1.0, 0.37, 0.085},
-                         .ambientAbove = {0.05, 0.025, 0.012},
-                         .ambientBelow = {0.05, 0.025, 0.012},
+                         .ambientAbove = {0.05, 0.04, 0.05},
+                         .ambientBelow = {0.05, 0.03, 0.025},
                          .forward = 0.8,
                          .backShare = 0.1};
     const CloudVolume sheet{.extinction = veil,
@@ -95,66 +161,67 @@ Scene altostratusScene(PhotoSize size) {
                             .steps = 24,
                             .lightReach = 3.0,
                             .lightSteps = 5};
-    const Rgb hazeColour{0.22, 0.11, 0.04};
+    const Rgb hazeColour{0.16, 0.1, 0.08};
+    // What the sheet scatters of the dusk sky above it: a dim violet grey.
+    const Rgb duskSky{0.045, 0.036, 0.046};
     auto picture = photoGrid(size, [=](double x, double y) {
         const Vec3 ray = view.ray(x, y);
-        // Above the veil the evening sky and the sun's disc, far brighter than
-        // anything else: even dimmed by the veil it burns out to white.
         const double fromSun = angleBetween(ray, sun);
-        const Rgb behind =
-            Rgb{0.3, 0.17, 0.07} +
-            Rgb{900.0, 700.0, 400.0} * smoothstep(kSunSize * 1.3, kSunSize * 0.8, fromSun);
         const CloudLight seen = gatherCloud(sheet, light, ray, pointJitter(x, y, kSeed + 18));
-        // The veil's droplets and crystals scatter a little of the sun's light
-        // only just aside: a bright aureole, fading over a few degrees.
-        const double aureole = seen.transmittance * (1.0 - seen.transmittance) *
-                               (6.0 * std::exp(-fromSun / 0.02) + 1.2 * std::exp(-fromSun / 0.08));
+        // The sheet's thickness along this line of sight: where it is thinner the
+        // sun's light comes through brighter, where thicker it is dimmer.
+        const double depthOfSheet = -std::log(std::max(seen.transmittance, 1e-6));
+        const double through = std::exp(-kThinning * (depthOfSheet - kUsualDepth));
         const Rgb veilLight =
-            overBackground(seen, behind, hazeColour, 60.0) + Rgb{1.0, 0.6, 0.25} * aureole;
-        // The low wisps, lit from above and behind by what comes through the
-        // veil: towards the sun their thin parts glow with the light they
-        // scatter onwards, and their thick cores stay dull.
+            sunThroughVeil(fromSun) * through + duskSky * (0.7 + 0.08 * depthOfSheet);
+        // Under the far edge of the sheet, low over the horizon, a strip of sky
+        // that the sun lights from below it: brightest under the sun.
         const double azimuth = std::atan2(ray.x, ray.z);
-        const double depth = lowCloudDepth(azimuth, elevationOf(ray));
-        const double onwards = 0.4 + 11.0 * std::exp(-fromSun / 0.28);
+        const double elevation = elevationOf(ray);
+        // The far edge of the sheet is ragged: the strip widens and narrows.
+        const double strip = 0.012 + 0.02 * fbm(azimuth * 6.0, 0.5, kSeed + 37, 3);
+        const Rgb lowSky =
+            Rgb{1.0, 0.58, 0.2} * (0.9 * std::exp(-elevation / strip) *
+                                   (0.2 + 0.8 * std::exp(-std::abs(azimuth - sunAzimuth) / 0.3)));
+        // The low wisps, lit from above and behind by what comes through the
+        // veil: towards the sun their thin edges glow with the light they
+        // scatter onwards, and their thick cores stay dull and dark.
+        const double depth = 2.0 * lowCloudDepth(azimuth, elevation);
+        const double onwards = 0.3 + 14.0 * std::exp(-fromSun / 0.25);
         const Rgb wispLight =
-            Rgb{1.0, 0.6, 0.16} * (onwards * (1.0 - std::exp(-depth)) * std::exp(-0.5 * depth)) +
-            hazeColour * (0.6 * (1.0 - std::exp(-depth)));
-        const Rgb seenThrough = veilLight * std::exp(-depth) + wispLight;
-        // The camera's own glare: a soft glow about the bright disc.
-        const double glare = 1.2 * std::exp(-fromSun / (kSunSize * 3.0)) +
-                             0.35 * std::exp(-fromSun / 0.05) + 0.12 * std::exp(-fromSun / 0.25);
-        return develop(seenThrough + Rgb{1.0, 0.68, 0.35} * glare, 0.45);
+            Rgb{1.0, 0.26, 0.035} * (onwards * (1.0 - std::exp(-depth)) * std::exp(-1.1 * depth)) +
+            hazeColour * (0.4 * (1.0 - std::exp(-depth)));
+        return develop((veilLight + lowSky) * std::exp(-depth) + wispLight, 0.6);
     });
     const double horizon = view.rowAt(0.0);
-    return [size, picture, horizon](double x, double y) {
-        Rgb c = (*picture)(x, y);
-        // Away from the sun the light is duller: a greyer brown at the top right.
-        const double dull = smoothstep(0.35, 1.3, x / size.w + (1.0 - y / size.h) * 0.6);
-        const double grey = (c.r + c.g + c.b) / 3.0;
-        c = mix(c, Rgb{grey * 1.1, grey * 0.95, grey * 0.85}, 0.3 * dull);
-        // Along the bottom, wooded hills, dark against the glow: a far line dimmed
-        // by the haze, and a nearer one whose trees stand out against it.
-        // The far hills stand on the horizon, hiding it.
-        const double farHills =
-            std::min(horizon - 0.5, hillLine(x, horizon - 2.5, 1.5, 9.0, kSeed + 26) +
-                                        hillLine(x, 0.0, 2.0, 30.0, kSeed + 33) -
-                                        3.0 * bell(x, size.w * 0.7, 7.0) -
-                                        2.0 * bell(x, size.w * 0.12, 5.0));
-        const Rgb hazeLand =
-            mix(hexRgb(0x1E1109), c, 0.28 - 0.18 * smoothstep(farHills, farHills + 4.0, y));
-        c = mix(c, hazeLand, edgeCoverage(farHills - y));
-        const double ground = hillLine(x, size.h - 2.0, 1.0, 18.0, kSeed + 27);
-        const Treeline woods{
-            .crown = 1.6, .height = 1.8, .relief = 0.9, .spires = 0.15, .seed = kSeed + 28};
-        const Treeline tall{
-            .crown = 2.4, .height = 3.6, .relief = 0.6, .spires = 0.3, .seed = kSeed + 29};
-        const double tallGroups = smoothstep(0.5, 0.66, fbm(x * 0.06, 1.7, kSeed + 31, 3));
-        const double trees =
-            y < size.h - 12.0
-                ? 0.0
-                : woodsCoverage(x, y, ground, woods, ground + 5.0 * (1.0 - tallGroups), tall);
-        return mix(c, hexRgb(0x160D07), std::max(edgeCoverage(ground - y), trees));
+    const Farm farm{.x = 0.6 * size.w, .ground = horizon + 1.2};
+    return [size, picture, horizon, farm](double x, double y) {
+        const Rgb sky = (*picture)(x, y);
+        if (y < horizon - 12.0) {
+            return sky;
+        }
+        // The land, a gently rolling line just below the horizon; the camera,
+        // exposed for the bright sky, records it nearly black.
+        const double ground = hillLine(x, horizon + 1.0, 0.8, 26.0, kSeed + 27);
+        double land = edgeCoverage(ground - y);
+        // Hedges and low woods along the fields, broken by gaps; copses of tall
+        // trees here and there, and a row of poplars on the left.
+        const double gaps = smoothstep(0.45, 0.6, fbm(x * 0.08, 4.1, kSeed + 34, 3));
+        const double copses = smoothstep(0.52, 0.68, fbm(x * 0.05, 1.7, kSeed + 31, 3));
+        const Treeline hedges{
+            .crown = 1.3, .height = 1.6, .relief = 1.0, .spires = 0.05, .seed = kSeed + 28};
+        const Treeline copse{
+            .crown = 3.2, .height = 5.0, .relief = 0.7, .spires = 0.1, .seed = kSeed + 29};
+        land = std::max(land, woodsCoverage(x, y, ground + 2.5 * gaps, hedges,
+                                            ground + 7.0 * (1.0 - copses), copse));
+        if (std::abs(x - 0.13 * size.w) < 6.0) {
+            const Treeline poplars{
+                .crown = 1.4, .height = 7.0, .relief = 0.3, .spires = 0.9, .seed = kSeed + 35};
+            land = std::max(land, treelineCoverage(x, y, ground + 0.5, poplars) *
+                                      smoothstep(6.0, 4.0, std::abs(x - 0.13 * size.w)));
+        }
+        land = std::max(land, farm.coverage(x, y));
+        return mix(sky, hexRgb(0x080605), land);
     };
 }
 
