@@ -89,8 +89,8 @@ double lowCloudDepth(double azimuth, double elevation) {
 // still whitish; and ever wider, ever redder rings of light scattered farther
 // aside, the longest-travelled the reddest.
 Rgb sunThroughVeil(double fromSun) {
-    const double disc = 40.0 * smoothstep(0.02, 0.008, fromSun);
-    const double aureole = 10.0 * std::exp(-fromSun / 0.022);
+    const double disc = 40.0 * smoothstep(0.026, 0.01, fromSun);
+    const double aureole = 12.0 * std::exp(-fromSun / 0.026);
     const double halo = 2.5 * std::exp(-fromSun / 0.09);
     const double glow = 1.1 * std::exp(-fromSun / 0.35);
     return Rgb{1.0, 0.93, 0.78} * disc + Rgb{1.0, 0.7, 0.32} * aureole +
@@ -107,13 +107,13 @@ struct Farm {
     // Signed distance (negative inside, pixels) from (px, py) to the buildings
     // and the tree.
     double distance(double px, double py) const {
-        const double house = gable(px - x, py, 3.2, 2.0, 2.0);
-        const double chimney = std::max(std::abs(px - x - 1.6) - 0.35, ground - 4.9 - py);
-        const double barn = gable(px - x - 7.5, py, 4.5, 1.6, 1.3);
-        const double lumps = fbm(px * 0.9, py * 0.9, kSeed + 36, 3) - 0.5;
+        const double house = gable(px - x, py, 3.4, 2.3, 2.3);
+        const double chimney = std::max(std::abs(px - x - 1.7) - 0.4, ground - 5.6 - py);
+        const double barn = gable(px - x - 8.0, py, 4.6, 1.8, 1.4);
+        const double lumps = fbm(px * 0.7, py * 0.7, kSeed + 36, 4) - 0.5;
         const double crown =
-            std::hypot((px - x + 5.5) / 1.25, py - ground + 5.2) - 2.6 + 1.6 * lumps;
-        const double trunk = std::max(std::abs(px - x + 5.4) - 0.3, ground - 3.0 - py);
+            std::hypot((px - x + 6.0) / 1.4, (py - ground + 4.6) / 0.95) - 2.7 + 2.6 * lumps;
+        const double trunk = std::max(std::abs(px - x + 5.8) - 0.35, ground - 2.2 - py);
         return std::min({house, chimney, barn, crown, trunk});
     }
 
@@ -172,22 +172,30 @@ Scene altostratusScene(PhotoSize size) {
         // sun's light comes through brighter, where thicker it is dimmer.
         const double depthOfSheet = -std::log(std::max(seen.transmittance, 1e-6));
         const double through = std::exp(-kThinning * (depthOfSheet - kUsualDepth));
+        // Seen from below, the sheet's underside is lighter and darker in broad soft
+        // patches, crossed by faint undulations; far off they crowd together.
+        const Vec3 under = ray * (kBase / std::max(ray.y, 0.03));
+        const double broad = fbm(under.x * 0.1, under.z * 0.16, kSeed + 38, 3) - 0.5;
+        const double undulations =
+            std::sin(under.z * 1.7 + under.x * 0.35 + 5.0 * broad) *
+            smoothstep(-0.1, 0.15, fbm(under.x * 0.2, under.z * 0.2, kSeed + 39, 2) - 0.5);
+        const double shading = std::exp(0.9 * broad + 0.1 * undulations);
         const Rgb veilLight =
-            sunThroughVeil(fromSun) * through + duskSky * (0.7 + 0.08 * depthOfSheet);
+            (sunThroughVeil(fromSun) * through + duskSky * (0.7 + 0.08 * depthOfSheet)) * shading;
         // Under the far edge of the sheet, low over the horizon, a strip of sky
         // that the sun lights from below it: brightest under the sun.
         const double azimuth = std::atan2(ray.x, ray.z);
         const double elevation = elevationOf(ray);
         // The far edge of the sheet is ragged: the strip widens and narrows.
-        const double strip = 0.012 + 0.02 * fbm(azimuth * 6.0, 0.5, kSeed + 37, 3);
-        const Rgb lowSky =
-            Rgb{1.0, 0.58, 0.2} * (0.9 * std::exp(-elevation / strip) *
-                                   (0.2 + 0.8 * std::exp(-std::abs(azimuth - sunAzimuth) / 0.3)));
+        const double strip = 0.018 + 0.03 * fbm(azimuth * 6.0, 0.5, kSeed + 37, 3);
+        const Rgb lowSky = Rgb{1.0, 0.58, 0.2} *
+                           (0.9 * std::exp(-elevation / strip) *
+                            (0.12 + 0.88 * std::exp(-std::abs(azimuth - sunAzimuth) / 0.25)));
         // The low wisps, lit from above and behind by what comes through the
         // veil: towards the sun their thin edges glow with the light they
         // scatter onwards, and their thick cores stay dull and dark.
         const double depth = 2.0 * lowCloudDepth(azimuth, elevation);
-        const double onwards = 0.3 + 14.0 * std::exp(-fromSun / 0.25);
+        const double onwards = 0.3 + 55.0 * std::exp(-fromSun / 0.2);
         const Rgb wispLight =
             Rgb{1.0, 0.26, 0.035} * (onwards * (1.0 - std::exp(-depth)) * std::exp(-1.1 * depth)) +
             hazeColour * (0.4 * (1.0 - std::exp(-depth)));
