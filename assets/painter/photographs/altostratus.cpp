@@ -75,7 +75,7 @@ double lowCloudDepth(double azimuth, double elevation) {
         fbm(azimuth * 3.2 + 1.5 * warp, w * 6.5 + 2.0 * warp, kSeed + 20, 5) - 0.5;
     const double lumps = fbm(azimuth * 9.0, w * 9.0, kSeed + 30, 3) - 0.5;
     const double patches = fbm(azimuth * 1.8, w * 0.9, kSeed + 24, 3) - 0.5 +
-                           0.25 * smoothstep(0.2, -0.45, azimuth) - 0.1;
+                           0.2 * smoothstep(0.2, -0.45, azimuth) - 0.04;
     // The layer thins out upwards, at a height that wanders.
     const double top = 0.12 + 0.06 * (fbm(azimuth * 1.5, 0.4, kSeed + 32, 2) - 0.5);
     const double upper = smoothstep(top + 0.03, top - 0.04, elevation);
@@ -90,7 +90,7 @@ double lowCloudDepth(double azimuth, double elevation) {
 // aside, the longest-travelled the reddest.
 Rgb sunThroughVeil(double fromSun) {
     const double disc = 40.0 * smoothstep(0.026, 0.01, fromSun);
-    const double aureole = 12.0 * std::exp(-fromSun / 0.026);
+    const double aureole = 16.0 * std::exp(-fromSun / 0.028);
     const double halo = 2.5 * std::exp(-fromSun / 0.09);
     const double glow = 1.1 * std::exp(-fromSun / 0.35);
     return Rgb{1.0, 0.93, 0.78} * disc + Rgb{1.0, 0.7, 0.32} * aureole +
@@ -195,7 +195,7 @@ Scene altostratusScene(PhotoSize size) {
         // veil: towards the sun their thin edges glow with the light they
         // scatter onwards, and their thick cores stay dull and dark.
         const double depth = 2.0 * lowCloudDepth(azimuth, elevation);
-        const double onwards = 0.3 + 55.0 * std::exp(-fromSun / 0.2);
+        const double onwards = 0.1 + 70.0 * std::exp(-fromSun / 0.15);
         const Rgb wispLight =
             Rgb{1.0, 0.26, 0.035} * (onwards * (1.0 - std::exp(-depth)) * std::exp(-1.1 * depth)) +
             hazeColour * (0.4 * (1.0 - std::exp(-depth)));
