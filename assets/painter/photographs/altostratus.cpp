@@ -210,12 +210,15 @@ Scene altostratusScene(PhotoSize size) {
         }
         // The land, a gently rolling line just below the horizon; the camera,
         // exposed for the bright sky, records it nearly black.
-        const double ground = hillLine(x, horizon + 1.0, 0.8, 26.0, kSeed + 27);
+        // A low rise on the right lifts the skyline there.
+        const double ground =
+            hillLine(x, horizon + 1.0, 0.8, 26.0, kSeed + 27) - 2.4 * bell(x, 0.87 * size.w, 11.0);
         double land = edgeCoverage(ground - y);
         // Hedges and low woods along the fields, broken by gaps; copses of tall
         // trees here and there, and a row of poplars on the left.
-        const double gaps = smoothstep(0.45, 0.6, fbm(x * 0.08, 4.1, kSeed + 34, 3));
-        const double copses = smoothstep(0.52, 0.68, fbm(x * 0.05, 1.7, kSeed + 31, 3));
+        const double gaps = smoothstep(0.42, 0.55, fbm(x * 0.08, 4.1, kSeed + 34, 3));
+        const double copses = std::max(smoothstep(0.52, 0.68, fbm(x * 0.05, 1.7, kSeed + 31, 3)),
+                                       bell(x, 0.9 * size.w, 5.0));
         const Treeline hedges{
             .crown = 1.3, .height = 1.6, .relief = 1.0, .spires = 0.05, .seed = kSeed + 28};
         const Treeline copse{
