@@ -73,13 +73,15 @@ double lowCloudDepth(double azimuth, double elevation) {
     const double warp = fbm(azimuth * 2.5, w * 1.2, kSeed + 19, 3) - 0.5;
     const double streaks =
         fbm(azimuth * 3.2 + 1.5 * warp, w * 6.5 + 2.0 * warp, kSeed + 20, 5) - 0.5;
-    const double lumps = fbm(azimuth * 9.0, w * 9.0, kSeed + 30, 3) - 0.5;
+    const double lumps = fbm(azimuth * 7.0 + warp, w * 10.0, kSeed + 30, 3) - 0.5;
+    // Here and there the wind has torn holes through them.
+    const double holes = smoothstep(0.55, 0.7, fbm(azimuth * 5.0, w * 3.0, kSeed + 40, 3));
     const double patches = fbm(azimuth * 1.8, w * 0.9, kSeed + 24, 3) - 0.5 +
                            0.2 * smoothstep(0.2, -0.45, azimuth) - 0.04;
     // The layer thins out upwards, at a height that wanders.
-    const double top = 0.12 + 0.06 * (fbm(azimuth * 1.5, 0.4, kSeed + 32, 2) - 0.5);
+    const double top = 0.12 + 0.1 * (fbm(azimuth * 2.5, 0.4, kSeed + 32, 3) - 0.5);
     const double upper = smoothstep(top + 0.03, top - 0.04, elevation);
-    const double cover = patches + 0.75 * streaks + 0.15 * lumps - 0.08;
+    const double cover = patches + 0.75 * streaks + 0.3 * lumps - 0.08 - 0.25 * holes;
     return 3.0 * upper * smoothstep(0.0, 0.3, cover) * (0.5 + 1.0 * smoothstep(0.15, 0.45, cover));
 }
 
@@ -88,10 +90,12 @@ double lowCloudDepth(double azimuth, double elevation) {
 // else; the aureole the veil's droplets and crystals scatter just aside of it,
 // still whitish; and ever wider, ever redder rings of light scattered farther
 // aside, the longest-travelled the reddest.
-Rgb sunThroughVeil(double fromSun) {
+// Where the sheet is thicker (`spread` above 1) it scatters the light wider and
+// dimmer, so that the glow's edge is as uneven as the sheet.
+Rgb sunThroughVeil(double fromSun, double spread) {
     const double disc = 40.0 * smoothstep(0.026, 0.01, fromSun);
-    const double aureole = 16.0 * std::exp(-fromSun / 0.028);
-    const double halo = 2.5 * std::exp(-fromSun / 0.09);
+    const double aureole = 16.0 / spread * std::exp(-fromSun / (0.028 * spread));
+    const double halo = 2.5 / spread * std::exp(-fromSun / (0.09 * spread));
     const double glow = 1.1 * std::exp(-fromSun / 0.35);
     return Rgb{1.0, 0.93, 0.78} * disc + Rgb{1.0, 0.7, 0.32} * aureole +
            Rgb{1.0, 0.42, 0.1} * halo + Rgb{1.0, 0.3, 0.065} * glow;
@@ -176,12 +180,23 @@ Scene altostratusScene(PhotoSize size) {
         // patches, crossed by faint undulations; far off they crowd together.
         const Vec3 under = ray * (kBase / std::max(ray.y, 0.03));
         const double broad = fbm(under.x * 0.1, under.z * 0.16, kSeed + 38, 3) - 0.5;
+        const double middling = fbm(under.x * 0.7, under.z * 0.9, kSeed + 41, 3) - 0.5;
         const double undulations =
-            std::sin(under.z * 1.7 + under.x * 0.35 + 5.0 * broad) *
+            std::sin(under.z * 1.7 * (1.0 + 0.5 * broad) + under.x * 0.35 + 5.0 * broad +
+                     4.0 * middling) *
             smoothstep(-0.1, 0.15, fbm(under.x * 0.2, under.z * 0.2, kSeed + 39, 2) - 0.5);
-        const double shading = std::exp(0.9 * broad + 0.1 * undulations);
+        // Overhead, where the sheet is nearest, its finer texture shows: mottling
+        // and faint fibres along the wind. Farther off they grow too fine to see.
+        const double near = smoothstep(20.0, 6.0, length(under));
+        const double mottling = fbm(under.x * 2.5, under.z * 3.0, kSeed + 42, 3) - 0.5;
+        const double fibres =
+            fbm(under.x * 1.2 + under.z * 0.3, under.z * 5.0, kSeed + 43, 3) - 0.5;
+        const double shading = std::exp(0.9 * broad + 0.35 * middling + 0.1 * undulations +
+                                        near * (0.18 * mottling + 0.06 * fibres));
+        const double spread = std::exp(0.5 * middling + 0.3 * broad);
         const Rgb veilLight =
-            (sunThroughVeil(fromSun) * through + duskSky * (0.7 + 0.08 * depthOfSheet)) * shading;
+            (sunThroughVeil(fromSun, spread) * through + duskSky * (0.7 + 0.08 * depthOfSheet)) *
+            shading;
         // Under the far edge of the sheet, low over the horizon, a strip of sky
         // that the sun lights from below it: brightest under the sun.
         const double azimuth = std::atan2(ray.x, ray.z);
