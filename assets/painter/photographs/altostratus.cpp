@@ -111,13 +111,13 @@ struct Farm {
     // Signed distance (negative inside, pixels) from (px, py) to the buildings
     // and the tree.
     double distance(double px, double py) const {
-        const double house = gable(px - x, py, 3.4, 2.3, 2.3);
-        const double chimney = std::max(std::abs(px - x - 1.7) - 0.4, ground - 5.6 - py);
-        const double barn = gable(px - x - 8.0, py, 4.6, 1.8, 1.4);
+        const double house = gable(px - x, py, 3.0, 2.2, 3.0);
+        const double chimney = std::max(std::abs(px - x - 1.5) - 0.4, ground - 6.4 - py);
+        const double barn = gable(px - x - 7.8, py, 4.4, 2.0, 2.0);
         const double lumps = fbm(px * 0.7, py * 0.7, kSeed + 36, 4) - 0.5;
         const double crown =
-            std::hypot((px - x + 6.0) / 1.4, (py - ground + 4.6) / 0.95) - 2.7 + 2.6 * lumps;
-        const double trunk = std::max(std::abs(px - x + 5.8) - 0.35, ground - 2.2 - py);
+            std::hypot((px - x + 7.0) / 1.6, (py - ground + 3.9) / 0.9) - 2.6 + 2.4 * lumps;
+        const double trunk = std::max(std::abs(px - x + 6.8) - 0.4, ground - 2.5 - py);
         return std::min({house, chimney, barn, crown, trunk});
     }
 
