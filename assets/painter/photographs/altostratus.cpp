@@ -89,9 +89,9 @@ double lowCloudDepth(double azimuth, double elevation) {
 // in the units of the sunlight. The disc, dimmed yet far brighter than anything
 // else; the aureole the veil's droplets and crystals scatter just aside of it,
 // still whitish; and ever wider, ever redder rings of light scattered farther
-// aside, the longest-travelled the reddest.
-// Where the sheet is thicker (`spread` above 1) it scatters the light wider and
-// dimmer, so that the glow's edge is as uneven as the sheet.
+// aside, the longest-travelled the reddest. Where the sheet is thicker (`spread`
+// above 1) it scatters the light wider and dimmer, so that the glow's edge is as
+// uneven as the sheet.
 Rgb sunThroughVeil(double fromSun, double spread) {
     const double disc = 40.0 * smoothstep(0.026, 0.01, fromSun);
     const double aureole = 16.0 / spread * std::exp(-fromSun / (0.028 * spread));
@@ -152,19 +152,21 @@ Scene altostratusScene(PhotoSize size) {
     const SkyView view{.size = size, .pitch = 0.27, .tanHalfWidth = std::tan(0.45)};
     const Vec3 sun = view.ray(kSunX * size.w, kSunY * size.h);
     const double sunAzimuth = std::atan2(sun.x, sun.z);
+    // The sheet is read for how much of the light above it comes through along
+    // each line of sight; the light itself, diffused through a layer this thick,
+    // is laid on below as the glow about the sun, so the volume looks for no
+    // shadows of its own.
     const SkyLight light{.sun = sun,
                          .sunlight = {1.0, 0.37, 0.085},
                          .ambientAbove = {0.05, 0.04, 0.05},
-                         .ambientBelow = {0.05, 0.03, 0.025},
-                         .forward = 0.8,
-                         .backShare = 0.1};
+                         .ambientBelow = {0.05, 0.03, 0.025}};
     const CloudVolume sheet{.extinction = veil,
                             .low = {-400.0, kBase, 0.0},
                             .high = {400.0, kTop, 400.0},
                             .farthest = 400.0,
                             .steps = 24,
-                            .lightReach = 3.0,
-                            .lightSteps = 5};
+                            .lightReach = 0.1,
+                            .lightSteps = 1};
     const Rgb hazeColour{0.16, 0.1, 0.08};
     // What the sheet scatters of the dusk sky above it: a dim violet grey.
     const Rgb duskSky{0.045, 0.036, 0.046};
@@ -223,9 +225,9 @@ Scene altostratusScene(PhotoSize size) {
         if (y < horizon - 12.0) {
             return sky;
         }
-        // The land, a gently rolling line just below the horizon; the camera,
-        // exposed for the bright sky, records it nearly black.
-        // A low rise on the right lifts the skyline there.
+        // The land, a gently rolling line just below the horizon with a low rise
+        // on the right; the camera, exposed for the bright sky, records it nearly
+        // black.
         const double ground =
             hillLine(x, horizon + 1.0, 0.8, 26.0, kSeed + 27) - 2.4 * bell(x, 0.87 * size.w, 11.0);
         double land = edgeCoverage(ground - y);
