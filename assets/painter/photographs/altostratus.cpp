@@ -34,6 +34,9 @@ constexpr double kTop = 4.2;
 // it falls where it is thicker.
 constexpr double kUsualDepth = 3.5;
 constexpr double kThinning = 0.28;
+// How far the wind's direction, as the sheet's streaks show it, tilts up from
+// level towards the right, radians.
+constexpr double kWindTilt = 0.12;
 
 // The veil: nearly even, thicker in slow swells, with long undulations across the
 // wind, faint striations along it and patches where it is thicker or thinner.
@@ -81,7 +84,8 @@ double lowCloudDepth(double azimuth, double elevation) {
     // The layer thins out upwards, at a height that wanders.
     const double top = 0.12 + 0.1 * (fbm(azimuth * 2.5, 0.4, kSeed + 32, 3) - 0.5);
     const double upper = smoothstep(top + 0.03, top - 0.04, elevation);
-    const double cover = patches + 0.75 * streaks + 0.3 * lumps - 0.08 - 0.25 * holes;
+    const double frays = fbm(azimuth * 16.0 + 3.0 * warp, w * 18.0, kSeed + 49, 2) - 0.5;
+    const double cover = patches + 0.75 * streaks + 0.3 * lumps + 0.25 * frays - 0.08 - 0.3 * holes;
     return 3.0 * upper * smoothstep(0.0, 0.3, cover) * (0.5 + 1.0 * smoothstep(0.15, 0.45, cover));
 }
 
@@ -92,10 +96,12 @@ double lowCloudDepth(double azimuth, double elevation) {
 // aside, the longest-travelled the reddest. Where the sheet is thicker (`spread`
 // above 1) it scatters the light wider and dimmer, so that the glow's edge is as
 // uneven as the sheet.
-Rgb sunThroughVeil(double fromSun, double spread) {
+// The light scattered close about the sun is drawn out along the wind: it falls
+// off as `drawnOut`, the angle from the sun in a frame stretched along the wind.
+Rgb sunThroughVeil(double fromSun, double drawnOut, double spread) {
     const double disc = 40.0 * smoothstep(0.026, 0.01, fromSun);
-    const double aureole = 16.0 / spread * std::exp(-fromSun / (0.028 * spread));
-    const double halo = 2.5 / spread * std::exp(-fromSun / (0.09 * spread));
+    const double aureole = 16.0 / spread * std::exp(-drawnOut / (0.028 * spread));
+    const double halo = 2.5 / spread * std::exp(-drawnOut / (0.09 * spread));
     const double glow = 1.1 * std::exp(-fromSun / 0.35);
     return Rgb{1.0, 0.93, 0.78} * disc + Rgb{1.0, 0.7, 0.32} * aureole +
            Rgb{1.0, 0.42, 0.1} * halo + Rgb{1.0, 0.3, 0.065} * glow;
@@ -152,6 +158,8 @@ Scene altostratusScene(PhotoSize size) {
     const SkyView view{.size = size, .pitch = 0.27, .tanHalfWidth = std::tan(0.45)};
     const Vec3 sun = view.ray(kSunX * size.w, kSunY * size.h);
     const double sunAzimuth = std::atan2(sun.x, sun.z);
+    // The angle one pixel spans, near the middle of the picture.
+    const double pixelAngle = 2.0 * view.tanHalfWidth / size.w;
     // The sheet is read for how much of the light above it comes through along
     // each line of sight; the light itself, diffused through a layer this thick,
     // is laid on below as the glow about the sun, so the volume looks for no
@@ -196,8 +204,28 @@ Scene altostratusScene(PhotoSize size) {
         const double shading = std::exp(0.9 * broad + 0.35 * middling + 0.1 * undulations +
                                         near * (0.18 * mottling + 0.06 * fibres));
         const double spread = std::exp(0.5 * middling + 0.3 * broad);
+        // Near the sun the glow shows the sheet's structure most: it comes
+        // through brighter where the sheet is thinner and is broken by streaks
+        // of thicker cloud drawn out along the wind, which also draw the glow
+        // out sideways.
+        const double dapple = fbm(under.x * 2.2, under.z * 1.2, kSeed + 44, 3) - 0.5;
+        const double streaksAcross = fbm(under.x * 0.45, under.z * 1.4, kSeed + 45, 3) - 0.5;
+        const double across = (x - kSunX * size.w) * pixelAngle;
+        const double up = (kSunY * size.h - y) * pixelAngle;
+        const double alongWind = across * std::cos(kWindTilt) + up * std::sin(kWindTilt);
+        const double acrossWind = up * std::cos(kWindTilt) - across * std::sin(kWindTilt);
+        const double drawnOut = std::hypot(alongWind / 1.4, acrossWind) *
+                                std::exp(0.35 * (fbm(x * 0.08, y * 0.1, kSeed + 46, 3) - 0.5));
+        const Rgb glow = sunThroughVeil(fromSun, drawnOut, spread) *
+                         std::exp((0.8 * dapple - 0.8 * streaksAcross) * std::exp(-fromSun / 0.15));
+        // Nor is the sheet's colour quite even: in broad patches its light is a
+        // little redder or yellower, and more or less of the dusk sky's violet
+        // grey shows.
+        const double tint = fbm(under.x * 0.14, under.z * 0.22, kSeed + 47, 3) - 0.5;
+        const double violet = fbm(under.x * 0.12, under.z * 0.18, kSeed + 48, 2) - 0.5;
         const Rgb veilLight =
-            (sunThroughVeil(fromSun, spread) * through + duskSky * (0.7 + 0.08 * depthOfSheet)) *
+            (glow * through * Rgb{1.0, std::exp(0.35 * tint), std::exp(0.6 * tint)} +
+             duskSky * ((0.7 + 0.08 * depthOfSheet) * (1.0 + 1.2 * violet))) *
             shading;
         // Under the far edge of the sheet, low over the horizon, a strip of sky
         // that the sun lights from below it: brightest under the sun.
