@@ -102,8 +102,8 @@ Rgb sunThroughVeil(double fromSun, double drawnOut, double spread) {
     const double disc = 40.0 * smoothstep(0.026, 0.01, fromSun);
     const double aureole = 16.0 / spread * std::exp(-drawnOut / (0.028 * spread));
     const double halo = 2.5 / spread * std::exp(-drawnOut / (0.09 * spread));
-    const double glow = 1.1 * std::exp(-fromSun / 0.35);
-    return Rgb{1.0, 0.93, 0.78} * disc + Rgb{1.0, 0.7, 0.32} * aureole +
+    const double glow = 1.3 * std::exp(-fromSun / 0.28);
+    return Rgb{1.0, 0.93, 0.78} * disc + Rgb{1.0, 0.78, 0.3} * aureole +
            Rgb{1.0, 0.42, 0.1} * halo + Rgb{1.0, 0.3, 0.065} * glow;
 }
 
@@ -177,7 +177,7 @@ Scene altostratusScene(PhotoSize size) {
                             .lightSteps = 1};
     const Rgb hazeColour{0.16, 0.1, 0.08};
     // What the sheet scatters of the dusk sky above it: a dim violet grey.
-    const Rgb duskSky{0.045, 0.036, 0.046};
+    const Rgb duskSky{0.075, 0.066, 0.078};
     auto picture = photoGrid(size, [=](double x, double y) {
         const Vec3 ray = view.ray(x, y);
         const double fromSun = angleBetween(ray, sun);
@@ -190,6 +190,7 @@ Scene altostratusScene(PhotoSize size) {
         // patches, crossed by faint undulations; far off they crowd together.
         const Vec3 under = ray * (kBase / std::max(ray.y, 0.03));
         const double broad = fbm(under.x * 0.1, under.z * 0.16, kSeed + 38, 3) - 0.5;
+        const double patches = fbm(under.x * 0.3, under.z * 0.4, kSeed + 50, 3) - 0.5;
         const double middling = fbm(under.x * 0.7, under.z * 0.9, kSeed + 41, 3) - 0.5;
         const double undulations =
             std::sin(under.z * 1.7 * (1.0 + 0.5 * broad) + under.x * 0.35 + 5.0 * broad +
@@ -201,8 +202,9 @@ Scene altostratusScene(PhotoSize size) {
         const double mottling = fbm(under.x * 2.5, under.z * 3.0, kSeed + 42, 3) - 0.5;
         const double fibres =
             fbm(under.x * 1.2 + under.z * 0.3, under.z * 5.0, kSeed + 43, 3) - 0.5;
-        const double shading = std::exp(0.9 * broad + 0.35 * middling + 0.1 * undulations +
-                                        near * (0.18 * mottling + 0.06 * fibres));
+        const double shading =
+            std::exp(0.9 * broad + 0.8 * patches + 0.35 * middling + 0.1 * undulations +
+                     near * (0.18 * mottling + 0.06 * fibres));
         const double spread = std::exp(0.5 * middling + 0.3 * broad);
         // Near the sun the glow shows the sheet's structure most: it comes
         // through brighter where the sheet is thinner and is broken by streaks
