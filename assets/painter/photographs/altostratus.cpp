@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "assets/painter/kit/noise.h"
 #include "assets/painter/kit/sky_volume.h"
@@ -152,6 +153,82 @@ struct Farm {
     }
 };
 
+// A leafless tree seen against the sky: a trunk that forks again and again into
+// ever thinner boughs and twigs, the finest thinner than a pixel, so that the
+// sky shows through its crown.
+class BareTree {
+  public:
+    BareTree(double x, double ground, double height, std::uint32_t seed) {
+        grow(x, ground, 0.5 * kPi + 0.12, height * 0.4, 0.45, 0, seed);
+        for (const Bough& b : boughs_) {
+            left_ = std::min({left_, b.x0, b.x1});
+            right_ = std::max({right_, b.x0, b.x1});
+            top_ = std::min({top_, b.y0, b.y1});
+        }
+    }
+
+    // How much of the 2x pixel around (x, y) the tree covers.
+    double coverage(double x, double y) const {
+        if (x < left_ - 1.0 || x > right_ + 1.0 || y < top_ - 1.0) {
+            return 0.0;
+        }
+        double sum = 0.0;
+        for (const double dx : {-0.167, 0.0, 0.167}) {
+            for (const double dy : {-0.167, 0.0, 0.167}) {
+                sum += edgeCoverage(distance(x + dx, y + dy), 0.12);
+            }
+        }
+        return sum / 9.0;
+    }
+
+  private:
+    static constexpr double kPi = 3.14159265358979;
+    static constexpr int kForks = 5;
+
+    struct Bough {
+        double x0, y0, x1, y1, halfWidth;
+    };
+
+    // Each bough ends in two or three thinner, shorter ones, spread unevenly and
+    // turning a little upwards, towards the light.
+    void grow(double x, double y, double angle, double length, double halfWidth, int fork,
+              std::uint32_t seed) {
+        const double x1 = x + length * std::cos(angle);
+        const double y1 = y - length * std::sin(angle);
+        boughs_.push_back({x, y, x1, y1, halfWidth});
+        if (fork == kForks) {
+            return;
+        }
+        const int count = noise::hash01(fork, static_cast<int>(boughs_.size()), seed) < 0.4 ? 3 : 2;
+        for (int k = 0; k < count; ++k) {
+            const double r = noise::hash01(k, static_cast<int>(boughs_.size()), seed + 1);
+            const double spreadAngle =
+                (k - 0.5 * (count - 1)) * 0.75 + 0.9 * (r - 0.5) + 0.2 * (0.5 * kPi - angle);
+            const double shorter =
+                0.62 +
+                0.22 * noise::hash01(k + 7 * fork, static_cast<int>(boughs_.size()), seed + 2);
+            grow(x1, y1, angle + spreadAngle, length * shorter, halfWidth * 0.62, fork + 1, seed);
+        }
+    }
+
+    double distance(double x, double y) const {
+        double d = 1e9;
+        for (const Bough& b : boughs_) {
+            const double ex = b.x1 - b.x0;
+            const double ey = b.y1 - b.y0;
+            const double t =
+                std::clamp(((x - b.x0) * ex + (y - b.y0) * ey) / (ex * ex + ey * ey), 0.0, 1.0);
+            d = std::min(d, std::hypot(x - b.x0 - t * ex, y - b.y0 - t * ey) - b.halfWidth);
+        }
+        return d;
+    }
+
+    std::vector<Bough> boughs_;
+    double left_ = 1e9;
+    double right_ = -1e9;
+    double top_ = 1e9;
+};
+
 }  // namespace
 
 Scene altostratusScene(PhotoSize size) {
@@ -250,9 +327,11 @@ Scene altostratusScene(PhotoSize size) {
     });
     const double horizon = view.rowAt(0.0);
     const Farm farm{.x = 0.6 * size.w, .ground = horizon + 1.2};
-    return [size, picture, horizon, farm](double x, double y) {
+    const auto bareTree =
+        std::make_shared<const BareTree>(0.79 * size.w, horizon - 0.3, 10.0, kSeed + 51);
+    return [size, picture, horizon, farm, bareTree](double x, double y) {
         const Rgb sky = (*picture)(x, y);
-        if (y < horizon - 12.0) {
+        if (y < horizon - 14.0) {
             return sky;
         }
         // The land, a gently rolling line just below the horizon with a low rise
@@ -278,7 +357,7 @@ Scene altostratusScene(PhotoSize size) {
             land = std::max(land, treelineCoverage(x, y, ground + 0.5, poplars) *
                                       smoothstep(6.0, 4.0, std::abs(x - 0.13 * size.w)));
         }
-        land = std::max(land, farm.coverage(x, y));
+        land = std::max({land, farm.coverage(x, y), bareTree->coverage(x, y)});
         return mix(sky, hexRgb(0x080605), land);
     };
 }
