@@ -103,7 +103,7 @@ Rgb sunThroughVeil(double fromSun, double drawnOut, double spread) {
     const double disc = 40.0 * smoothstep(0.026, 0.01, fromSun);
     const double aureole = 16.0 / spread * std::exp(-drawnOut / (0.028 * spread));
     const double halo = 2.5 / spread * std::exp(-drawnOut / (0.09 * spread));
-    const double glow = 1.3 * std::exp(-fromSun / 0.28);
+    const double glow = 1.4 * std::exp(-fromSun / 0.24);
     return Rgb{1.0, 0.93, 0.78} * disc + Rgb{1.0, 0.78, 0.3} * aureole +
            Rgb{1.0, 0.42, 0.1} * halo + Rgb{1.0, 0.3, 0.065} * glow;
 }
@@ -254,7 +254,7 @@ Scene altostratusScene(PhotoSize size) {
                             .lightSteps = 1};
     const Rgb hazeColour{0.16, 0.1, 0.08};
     // What the sheet scatters of the dusk sky above it: a dim violet grey.
-    const Rgb duskSky{0.075, 0.066, 0.078};
+    const Rgb duskSky{0.07, 0.07, 0.095};
     auto picture = photoGrid(size, [=](double x, double y) {
         const Vec3 ray = view.ray(x, y);
         const double fromSun = angleBetween(ray, sun);
@@ -263,47 +263,41 @@ Scene altostratusScene(PhotoSize size) {
         // sun's light comes through brighter, where thicker it is dimmer.
         const double depthOfSheet = -std::log(std::max(seen.transmittance, 1e-6));
         const double through = std::exp(-kThinning * (depthOfSheet - kUsualDepth));
-        // Seen from below, the sheet's underside is lighter and darker in broad soft
-        // patches, crossed by faint undulations; far off they crowd together.
+        // Seen from below, the sheet is lighter and darker in soft patches of
+        // every size where it is thinner or thicker: broad ones that span the
+        // frame and blotches a few degrees across, unevenly shaped.
         const Vec3 under = ray * (kBase / std::max(ray.y, 0.03));
         const double broad = fbm(under.x * 0.1, under.z * 0.16, kSeed + 38, 3) - 0.5;
-        const double patches = fbm(under.x * 0.3, under.z * 0.4, kSeed + 50, 3) - 0.5;
-        const double middling = fbm(under.x * 0.7, under.z * 0.9, kSeed + 41, 3) - 0.5;
-        const double undulations =
-            std::sin(under.z * 1.7 * (1.0 + 0.5 * broad) + under.x * 0.35 + 5.0 * broad +
-                     4.0 * middling) *
-            smoothstep(-0.1, 0.15, fbm(under.x * 0.2, under.z * 0.2, kSeed + 39, 2) - 0.5);
-        // Overhead, where the sheet is nearest, its finer texture shows: mottling
-        // and faint fibres along the wind. Farther off they grow too fine to see.
+        const double warpX = fbm(x * 0.03, y * 0.04, kSeed + 52, 2) - 0.5;
+        const double warpY = fbm(x * 0.03, y * 0.04, kSeed + 53, 2) - 0.5;
+        const double blotches =
+            fbm(x * 0.045 + 1.5 * warpX, y * 0.07 + 1.5 * warpY, kSeed + 50, 3) - 0.5;
+        const double small = fbm(x * 0.13 + warpY, y * 0.17 + warpX, kSeed + 41, 3) - 0.5;
+        // Overhead, where the sheet is nearest, its finer texture shows as a
+        // mottling; farther off it grows too fine to see.
         const double near = smoothstep(20.0, 6.0, length(under));
         const double mottling = fbm(under.x * 2.5, under.z * 3.0, kSeed + 42, 3) - 0.5;
-        const double fibres =
-            fbm(under.x * 1.2 + under.z * 0.3, under.z * 5.0, kSeed + 43, 3) - 0.5;
         const double shading =
-            std::exp(0.9 * broad + 0.8 * patches + 0.35 * middling + 0.1 * undulations +
-                     near * (0.18 * mottling + 0.06 * fibres));
-        const double spread = std::exp(0.5 * middling + 0.3 * broad);
+            std::exp(0.9 * broad + 0.6 * blotches + 0.25 * small + near * 0.18 * mottling);
         // Near the sun the glow shows the sheet's structure most: it comes
-        // through brighter where the sheet is thinner and is broken by streaks
-        // of thicker cloud drawn out along the wind, which also draw the glow
-        // out sideways.
-        const double dapple = fbm(under.x * 2.2, under.z * 1.2, kSeed + 44, 3) - 0.5;
-        const double streaksAcross = fbm(under.x * 0.45, under.z * 1.4, kSeed + 45, 3) - 0.5;
+        // through brighter where the sheet is thinner, is spread wider where it
+        // is thicker, and is drawn out a little along the wind.
+        const double spread = std::exp(0.7 * blotches + 0.3 * broad);
         const double across = (x - kSunX * size.w) * pixelAngle;
         const double up = (kSunY * size.h - y) * pixelAngle;
         const double alongWind = across * std::cos(kWindTilt) + up * std::sin(kWindTilt);
         const double acrossWind = up * std::cos(kWindTilt) - across * std::sin(kWindTilt);
-        const double drawnOut = std::hypot(alongWind / 1.4, acrossWind) *
-                                std::exp(0.35 * (fbm(x * 0.08, y * 0.1, kSeed + 46, 3) - 0.5));
+        const double drawnOut = std::hypot(alongWind / 1.3, acrossWind) *
+                                std::exp(0.5 * (fbm(x * 0.08, y * 0.1, kSeed + 46, 3) - 0.5));
         const Rgb glow = sunThroughVeil(fromSun, drawnOut, spread) *
-                         std::exp((0.8 * dapple - 0.8 * streaksAcross) * std::exp(-fromSun / 0.15));
-        // Nor is the sheet's colour quite even: in broad patches its light is a
-        // little redder or yellower, and more or less of the dusk sky's violet
-        // grey shows.
-        const double tint = fbm(under.x * 0.14, under.z * 0.22, kSeed + 47, 3) - 0.5;
-        const double violet = fbm(under.x * 0.12, under.z * 0.18, kSeed + 48, 2) - 0.5;
+                         std::exp((1.2 * small + 0.6 * blotches) * std::exp(-fromSun / 0.15));
+        // Nor is the sheet's colour even: in broad patches its light is a little
+        // redder or yellower, and more or less of the dusk sky's violet grey
+        // shows, most of all far from the sun.
+        const double tint = fbm(x * 0.025, y * 0.035, kSeed + 47, 3) - 0.5;
+        const double violet = fbm(x * 0.02, y * 0.03, kSeed + 48, 2) - 0.5;
         const Rgb veilLight =
-            (glow * through * Rgb{1.0, std::exp(0.35 * tint), std::exp(0.6 * tint)} +
+            (glow * through * Rgb{1.0, std::exp(0.45 * tint), std::exp(0.8 * tint)} +
              duskSky * ((0.7 + 0.08 * depthOfSheet) * (1.0 + 1.2 * violet))) *
             shading;
         // Under the far edge of the sheet, low over the horizon, a strip of sky
@@ -319,10 +313,14 @@ Scene altostratusScene(PhotoSize size) {
         // veil: towards the sun their thin edges glow with the light they
         // scatter onwards, and their thick cores stay dull and dark.
         const double depth = 2.0 * lowCloudDepth(azimuth, elevation);
-        const double onwards = 0.1 + 70.0 * std::exp(-fromSun / 0.15);
-        const Rgb wispLight =
-            Rgb{1.0, 0.26, 0.035} * (onwards * (1.0 - std::exp(-depth)) * std::exp(-1.1 * depth)) +
-            hazeColour * (0.4 * (1.0 - std::exp(-depth)));
+        // Their light varies within them too, with the texture of each wisp; the
+        // thinnest edges scatter the whitest light, the thicker parts a deeper gold.
+        const double texture = fbm(azimuth * 22.0, elevation * 90.0, kSeed + 54, 3) - 0.5;
+        const double onwards = (0.1 + 50.0 * std::exp(-fromSun / 0.15)) * std::exp(1.2 * texture);
+        const double thin = std::exp(-0.6 * depth);
+        const Rgb wispLight = Rgb{1.0, 0.2 + 0.12 * thin, 0.02 + 0.03 * thin} *
+                                  (onwards * (1.0 - std::exp(-depth)) * std::exp(-1.1 * depth)) +
+                              hazeColour * (0.4 * (1.0 - std::exp(-depth)));
         return develop((veilLight + lowSky) * std::exp(-depth) + wispLight, 0.6);
     });
     const double horizon = view.rowAt(0.0);
