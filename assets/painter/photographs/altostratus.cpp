@@ -356,7 +356,12 @@ Scene altostratusScene(PhotoSize size) {
                                       smoothstep(6.0, 4.0, std::abs(x - 0.13 * size.w)));
         }
         land = std::max({land, farm.coverage(x, y), bareTree->coverage(x, y)});
-        return mix(sky, hexRgb(0x080605), land);
+        // Nearly black, but not one flat black: the far fields just under the
+        // skyline are lifted a little by the haze, in strips and patches, and
+        // the near ground is darkest.
+        const double haze =
+            smoothstep(horizon + 4.0, horizon, y) * (0.5 + fbm(x * 0.12, y * 0.6, kSeed + 55, 3));
+        return mix(sky, mix(hexRgb(0x070504), hexRgb(0x21150F), 0.6 * haze), land);
     };
 }
 
