@@ -1,13 +1,13 @@
 // Altostratus at sunset: an orange-brown sheet of cloud through which the low sun
 // shows as a watery disc, burnt out to white by the camera with the sheet about it,
 // in a halo that fades through yellow and orange over much of the frame. Away from
-// the sun the sheet is thicker and its light duller, a brown going grey and violet
-// towards the top right, with broad soft patches and faint undulations across it.
+// the sun the sheet is thicker and its light duller, a brown going greyer towards
+// the top right, in thicker and thinner patches that break up the glow.
 // Below it, a broken layer of low cloud over the horizon: torn wisps near the sun's
 // side, at the lower left, glow bright yellow at their thin edges with the light
 // they scatter onwards, while those away from it show as dull, darker shreds.
-// Along the bottom, the land is a black silhouette: woods, a few tall trees and
-// the roofs of a farm.
+// Along the bottom, the land is a black silhouette: woods, a few tall trees, a
+// leafless one on a low rise and the roofs of a farm.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -253,8 +253,8 @@ Scene altostratusScene(PhotoSize size) {
                             .lightReach = 0.1,
                             .lightSteps = 1};
     const Rgb hazeColour{0.16, 0.1, 0.08};
-    // What the sheet scatters of the dusk sky above it: a dim violet grey.
-    const Rgb duskSky{0.07, 0.07, 0.095};
+    // What the sheet scatters of the dusk sky above it: a dim brownish grey.
+    const Rgb duskSky{0.075, 0.062, 0.062};
     auto picture = photoGrid(size, [=](double x, double y) {
         const Vec3 ray = view.ray(x, y);
         const double fromSun = angleBetween(ray, sun);
@@ -288,17 +288,19 @@ Scene altostratusScene(PhotoSize size) {
         const double alongWind = across * std::cos(kWindTilt) + up * std::sin(kWindTilt);
         const double acrossWind = up * std::cos(kWindTilt) - across * std::sin(kWindTilt);
         const double drawnOut = std::hypot(alongWind / 1.3, acrossWind) *
-                                std::exp(0.5 * (fbm(x * 0.08, y * 0.1, kSeed + 46, 3) - 0.5));
-        const Rgb glow = sunThroughVeil(fromSun, drawnOut, spread) *
-                         std::exp((1.2 * small + 0.6 * blotches) * std::exp(-fromSun / 0.15));
+                                std::exp(0.8 * (fbm(x * 0.08, y * 0.1, kSeed + 46, 3) - 0.5));
+        const double flecks = fbm(x * 0.35 + 2.0 * warpX, y * 0.4, kSeed + 56, 2) - 0.5;
+        const Rgb glow =
+            sunThroughVeil(fromSun, drawnOut, spread) *
+            std::exp((1.2 * small + 0.6 * blotches + 0.5 * flecks) * std::exp(-fromSun / 0.2));
         // Nor is the sheet's colour even: in broad patches its light is a little
-        // redder or yellower, and more or less of the dusk sky's violet grey
+        // redder or yellower, and more or less of the dusk sky's grey
         // shows, most of all far from the sun.
         const double tint = fbm(x * 0.025, y * 0.035, kSeed + 47, 3) - 0.5;
-        const double violet = fbm(x * 0.02, y * 0.03, kSeed + 48, 2) - 0.5;
+        const double greyer = fbm(x * 0.02, y * 0.03, kSeed + 48, 2) - 0.5;
         const Rgb veilLight =
             (glow * through * Rgb{1.0, std::exp(0.45 * tint), std::exp(0.8 * tint)} +
-             duskSky * ((0.7 + 0.08 * depthOfSheet) * (1.0 + 1.2 * violet))) *
+             duskSky * ((0.7 + 0.08 * depthOfSheet) * (1.0 + 0.6 * greyer))) *
             shading;
         // Under the far edge of the sheet, low over the horizon, a strip of sky
         // that the sun lights from below it: brightest under the sun.
