@@ -1,14 +1,18 @@
-// Altostratus at sunset: an even orange-brown veil through which the sun shows as a
-// washed-out disc, as through ground glass, in a glow that spreads far around it;
-// the veil is thicker and duller away from the sun, towards the top right, with
-// long, faint undulations and thicker patches across it. Below it, a broken layer
-// of low cloud over the horizon: torn wisps near the sun's side, at the lower left,
-// glow bright yellow with the light they scatter onwards, while those away from it
-// show as dull, darker shreds. Along the bottom, a dark line of wooded hills.
+// Altostratus at sunset: an orange-brown sheet of cloud through which the low sun
+// shows as a watery disc, burnt out to white by the camera with the sheet about it,
+// in a halo that fades through yellow and orange over much of the frame. Away from
+// the sun the sheet is thicker and its light duller, a brown going greyer towards
+// the top right, in thicker and thinner patches that break up the glow.
+// Below it, a broken layer of low cloud over the horizon: torn wisps near the sun's
+// side, at the lower left, glow bright yellow at their thin edges with the light
+// they scatter onwards, while those away from it show as dull, darker shreds.
+// Along the bottom, the land is a black silhouette: woods, a few tall trees, a
+// leafless one on a low rise and the roofs of a farm.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "assets/painter/kit/noise.h"
 #include "assets/painter/kit/sky_volume.h"
@@ -27,7 +31,13 @@ constexpr double kSunX = 0.30;  // fraction of the width
 constexpr double kSunY = 0.40;  // fraction of the height
 constexpr double kBase = 2.8;   // the veil's base and top, km
 constexpr double kTop = 4.2;
-constexpr double kSunSize = 0.0093;  // the sun's angular radius, radians
+// The sheet's usual optical depth near the sun, and how strongly the light through
+// it falls where it is thicker.
+constexpr double kUsualDepth = 3.5;
+constexpr double kThinning = 0.28;
+// How far the wind's direction, as the sheet's streaks show it, tilts up from
+// level towards the right, radians.
+constexpr double kWindTilt = 0.12;
 
 // The veil: nearly even, thicker in slow swells, with long undulations across the
 // wind, faint striations along it and patches where it is thicker or thinner.
@@ -67,94 +77,293 @@ double lowCloudDepth(double azimuth, double elevation) {
     const double warp = fbm(azimuth * 2.5, w * 1.2, kSeed + 19, 3) - 0.5;
     const double streaks =
         fbm(azimuth * 3.2 + 1.5 * warp, w * 6.5 + 2.0 * warp, kSeed + 20, 5) - 0.5;
-    const double lumps = fbm(azimuth * 9.0, w * 9.0, kSeed + 30, 3) - 0.5;
+    const double lumps = fbm(azimuth * 7.0 + warp, w * 10.0, kSeed + 30, 3) - 0.5;
+    // Here and there the wind has torn holes through them.
+    const double holes = smoothstep(0.55, 0.7, fbm(azimuth * 5.0, w * 3.0, kSeed + 40, 3));
     const double patches = fbm(azimuth * 1.8, w * 0.9, kSeed + 24, 3) - 0.5 +
-                           0.25 * smoothstep(0.2, -0.45, azimuth) - 0.1;
+                           0.2 * smoothstep(0.2, -0.45, azimuth) - 0.04;
     // The layer thins out upwards, at a height that wanders.
-    const double top = 0.12 + 0.06 * (fbm(azimuth * 1.5, 0.4, kSeed + 32, 2) - 0.5);
+    const double top = 0.12 + 0.1 * (fbm(azimuth * 2.5, 0.4, kSeed + 32, 3) - 0.5);
     const double upper = smoothstep(top + 0.03, top - 0.04, elevation);
-    const double cover = patches + 0.75 * streaks + 0.15 * lumps - 0.08;
+    const double frays = fbm(azimuth * 16.0 + 3.0 * warp, w * 18.0, kSeed + 49, 2) - 0.5;
+    const double cover = patches + 0.75 * streaks + 0.3 * lumps + 0.25 * frays - 0.08 - 0.3 * holes;
     return 3.0 * upper * smoothstep(0.0, 0.3, cover) * (0.5 + 1.0 * smoothstep(0.15, 0.45, cover));
 }
+
+// The sun's light as it comes through the veil, `fromSun` radians from the sun,
+// in the units of the sunlight. The disc, dimmed yet far brighter than anything
+// else; the aureole the veil's droplets and crystals scatter just aside of it,
+// still whitish; and ever wider, ever redder rings of light scattered farther
+// aside, the longest-travelled the reddest. Where the sheet is thicker (`spread`
+// above 1) it scatters the light wider and dimmer, so that the glow's edge is as
+// uneven as the sheet.
+// The light scattered close about the sun is drawn out along the wind: it falls
+// off as `drawnOut`, the angle from the sun in a frame stretched along the wind.
+Rgb sunThroughVeil(double fromSun, double drawnOut, double spread) {
+    const double disc = 40.0 * smoothstep(0.026, 0.01, fromSun);
+    const double aureole = 16.0 / spread * std::exp(-drawnOut / (0.028 * spread));
+    const double halo = 2.5 / spread * std::exp(-drawnOut / (0.09 * spread));
+    const double glow = 1.4 * std::exp(-fromSun / 0.24);
+    return Rgb{1.0, 0.93, 0.78} * disc + Rgb{1.0, 0.78, 0.3} * aureole +
+           Rgb{1.0, 0.42, 0.1} * halo + Rgb{1.0, 0.3, 0.065} * glow;
+}
+
+// A farm on the skyline: a house with a gabled roof and a chimney, a longer,
+// lower barn beside it and a broad old tree over the yard, all seen as one
+// silhouette against the sky.
+struct Farm {
+    double x;       // the middle of the house, pixels
+    double ground;  // the yard's height in the picture
+
+    // Signed distance (negative inside, pixels) from (px, py) to the buildings
+    // and the tree.
+    double distance(double px, double py) const {
+        const double house = gable(px - x, py, 3.0, 2.2, 3.0);
+        const double chimney = std::max(std::abs(px - x - 1.5) - 0.4, ground - 6.4 - py);
+        const double barn = gable(px - x - 7.8, py, 4.4, 2.0, 2.0);
+        const double lumps = fbm(px * 0.7, py * 0.7, kSeed + 36, 4) - 0.5;
+        const double crown =
+            std::hypot((px - x + 7.0) / 1.6, (py - ground + 3.9) / 0.9) - 2.6 + 2.4 * lumps;
+        const double trunk = std::max(std::abs(px - x + 6.8) - 0.4, ground - 2.5 - py);
+        return std::min({house, chimney, barn, crown, trunk});
+    }
+
+    // A gabled building `dx` from its middle, `halfWidth` wide on each side, its
+    // walls `walls` high under a roof `roof` high.
+    double gable(double dx, double py, double halfWidth, double walls, double roof) const {
+        const double eaves = ground - walls;
+        const double ridge = eaves - roof * (1.0 - std::abs(dx) / halfWidth);
+        const double slope = roof / halfWidth;
+        return std::max({std::abs(dx) - halfWidth, (ridge - py) / std::sqrt(1.0 + slope * slope),
+                         py - ground - 4.0});
+    }
+
+    // How much of the 2x pixel around (px, py) the farm covers.
+    double coverage(double px, double py) const {
+        if (std::abs(px - x - 1.0) > 13.0 || py < ground - 9.0) {
+            return 0.0;
+        }
+        double sum = 0.0;
+        for (const double dx : {-0.167, 0.0, 0.167}) {
+            for (const double dy : {-0.167, 0.0, 0.167}) {
+                sum += edgeCoverage(distance(px + dx, py + dy), 0.2);
+            }
+        }
+        return sum / 9.0;
+    }
+};
+
+// A leafless tree seen against the sky: a trunk that forks again and again into
+// ever thinner boughs and twigs, the finest thinner than a pixel, so that the
+// sky shows through its crown.
+class BareTree {
+  public:
+    BareTree(double x, double ground, double height, std::uint32_t seed) {
+        grow(x, ground, 0.5 * kPi + 0.12, height * 0.4, 0.45, 0, seed);
+        for (const Bough& b : boughs_) {
+            left_ = std::min({left_, b.x0, b.x1});
+            right_ = std::max({right_, b.x0, b.x1});
+            top_ = std::min({top_, b.y0, b.y1});
+        }
+    }
+
+    // How much of the 2x pixel around (x, y) the tree covers.
+    double coverage(double x, double y) const {
+        if (x < left_ - 1.0 || x > right_ + 1.0 || y < top_ - 1.0) {
+            return 0.0;
+        }
+        double sum = 0.0;
+        for (const double dx : {-0.167, 0.0, 0.167}) {
+            for (const double dy : {-0.167, 0.0, 0.167}) {
+                sum += edgeCoverage(distance(x + dx, y + dy), 0.12);
+            }
+        }
+        return sum / 9.0;
+    }
+
+  private:
+    static constexpr double kPi = 3.14159265358979;
+    static constexpr int kForks = 5;
+
+    struct Bough {
+        double x0, y0, x1, y1, halfWidth;
+    };
+
+    // Each bough ends in two or three thinner, shorter ones, spread unevenly and
+    // turning a little upwards, towards the light.
+    void grow(double x, double y, double angle, double length, double halfWidth, int fork,
+              std::uint32_t seed) {
+        const double x1 = x + length * std::cos(angle);
+        const double y1 = y - length * std::sin(angle);
+        boughs_.push_back({x, y, x1, y1, halfWidth});
+        if (fork == kForks) {
+            return;
+        }
+        const int count = noise::hash01(fork, static_cast<int>(boughs_.size()), seed) < 0.4 ? 3 : 2;
+        for (int k = 0; k < count; ++k) {
+            const double r = noise::hash01(k, static_cast<int>(boughs_.size()), seed + 1);
+            const double spreadAngle =
+                (k - 0.5 * (count - 1)) * 0.75 + 0.9 * (r - 0.5) + 0.2 * (0.5 * kPi - angle);
+            const double shorter =
+                0.62 +
+                0.22 * noise::hash01(k + 7 * fork, static_cast<int>(boughs_.size()), seed + 2);
+            grow(x1, y1, angle + spreadAngle, length * shorter, halfWidth * 0.62, fork + 1, seed);
+        }
+    }
+
+    double distance(double x, double y) const {
+        double d = 1e9;
+        for (const Bough& b : boughs_) {
+            const double ex = b.x1 - b.x0;
+            const double ey = b.y1 - b.y0;
+            const double t =
+                std::clamp(((x - b.x0) * ex + (y - b.y0) * ey) / (ex * ex + ey * ey), 0.0, 1.0);
+            d = std::min(d, std::hypot(x - b.x0 - t * ex, y - b.y0 - t * ey) - b.halfWidth);
+        }
+        return d;
+    }
+
+    std::vector<Bough> boughs_;
+    double left_ = 1e9;
+    double right_ = -1e9;
+    double top_ = 1e9;
+};
 
 }  // namespace
 
 Scene altostratusScene(PhotoSize size) {
     const SkyView view{.size = size, .pitch = 0.27, .tanHalfWidth = std::tan(0.45)};
     const Vec3 sun = view.ray(kSunX * size.w, kSunY * size.h);
+    const double sunAzimuth = std::atan2(sun.x, sun.z);
+    // The angle one pixel spans, near the middle of the picture.
+    const double pixelAngle = 2.0 * view.tanHalfWidth / size.w;
+    // The sheet is read for how much of the light above it comes through along
+    // each line of sight; the light itself, diffused through a layer this thick,
+    // is laid on below as the glow about the sun, so the volume looks for no
+    // shadows of its own.
     const SkyLight light{.sun = sun,
                          .sunlight = {1.0, 0.37, 0.085},
-                         .ambientAbove = {0.05, 0.025, 0.012},
-                         .ambientBelow = {0.05, 0.025, 0.012},
-                         .forward = 0.8,
-                         .backShare = 0.1};
+                         .ambientAbove = {0.05, 0.04, 0.05},
+                         .ambientBelow = {0.05, 0.03, 0.025}};
     const CloudVolume sheet{.extinction = veil,
                             .low = {-400.0, kBase, 0.0},
                             .high = {400.0, kTop, 400.0},
                             .farthest = 400.0,
                             .steps = 24,
-                            .lightReach = 3.0,
-                            .lightSteps = 5};
-    const Rgb hazeColour{0.22, 0.11, 0.04};
+                            .lightReach = 0.1,
+                            .lightSteps = 1};
+    const Rgb hazeColour{0.16, 0.1, 0.08};
+    // What the sheet scatters of the dusk sky above it: a dim brownish grey.
+    const Rgb duskSky{0.075, 0.062, 0.062};
     auto picture = photoGrid(size, [=](double x, double y) {
         const Vec3 ray = view.ray(x, y);
-        // Above the veil the evening sky and the sun's disc, far brighter than
-        // anything else: even dimmed by the veil it burns out to white.
         const double fromSun = angleBetween(ray, sun);
-        const Rgb behind =
-            Rgb{0.3, 0.17, 0.07} +
-            Rgb{900.0, 700.0, 400.0} * smoothstep(kSunSize * 1.3, kSunSize * 0.8, fromSun);
         const CloudLight seen = gatherCloud(sheet, light, ray, pointJitter(x, y, kSeed + 18));
-        // The veil's droplets and crystals scatter a little of the sun's light
-        // only just aside: a bright aureole, fading over a few degrees.
-        const double aureole = seen.transmittance * (1.0 - seen.transmittance) *
-                               (6.0 * std::exp(-fromSun / 0.02) + 1.2 * std::exp(-fromSun / 0.08));
+        // The sheet's thickness along this line of sight: where it is thinner the
+        // sun's light comes through brighter, where thicker it is dimmer.
+        const double depthOfSheet = -std::log(std::max(seen.transmittance, 1e-6));
+        const double through = std::exp(-kThinning * (depthOfSheet - kUsualDepth));
+        // Seen from below, the sheet is lighter and darker in soft patches of
+        // every size where it is thinner or thicker: broad ones that span the
+        // frame and blotches a few degrees across, unevenly shaped.
+        const Vec3 under = ray * (kBase / std::max(ray.y, 0.03));
+        const double broad = fbm(under.x * 0.1, under.z * 0.16, kSeed + 38, 3) - 0.5;
+        const double warpX = fbm(x * 0.03, y * 0.04, kSeed + 52, 2) - 0.5;
+        const double warpY = fbm(x * 0.03, y * 0.04, kSeed + 53, 2) - 0.5;
+        const double blotches =
+            fbm(x * 0.045 + 1.5 * warpX, y * 0.07 + 1.5 * warpY, kSeed + 50, 3) - 0.5;
+        const double small = fbm(x * 0.13 + warpY, y * 0.17 + warpX, kSeed + 41, 3) - 0.5;
+        // Overhead, where the sheet is nearest, its finer texture shows as a
+        // mottling; farther off it grows too fine to see.
+        const double near = smoothstep(20.0, 6.0, length(under));
+        const double mottling = fbm(under.x * 2.5, under.z * 3.0, kSeed + 42, 3) - 0.5;
+        const double shading =
+            std::exp(0.9 * broad + 0.6 * blotches + 0.25 * small + near * 0.18 * mottling);
+        // Near the sun the glow shows the sheet's structure most: it comes
+        // through brighter where the sheet is thinner, is spread wider where it
+        // is thicker, and is drawn out a little along the wind.
+        const double spread = std::exp(0.7 * blotches + 0.3 * broad);
+        const double across = (x - kSunX * size.w) * pixelAngle;
+        const double up = (kSunY * size.h - y) * pixelAngle;
+        const double alongWind = across * std::cos(kWindTilt) + up * std::sin(kWindTilt);
+        const double acrossWind = up * std::cos(kWindTilt) - across * std::sin(kWindTilt);
+        const double drawnOut = std::hypot(alongWind / 1.3, acrossWind) *
+                                std::exp(0.8 * (fbm(x * 0.08, y * 0.1, kSeed + 46, 3) - 0.5));
+        const double flecks = fbm(x * 0.35 + 2.0 * warpX, y * 0.4, kSeed + 56, 2) - 0.5;
+        const Rgb glow =
+            sunThroughVeil(fromSun, drawnOut, spread) *
+            std::exp((1.2 * small + 0.6 * blotches + 0.5 * flecks) * std::exp(-fromSun / 0.2));
+        // Nor is the sheet's colour even: in broad patches its light is a little
+        // redder or yellower, and more or less of the dusk sky's grey
+        // shows, most of all far from the sun.
+        const double tint = fbm(x * 0.025, y * 0.035, kSeed + 47, 3) - 0.5;
+        const double greyer = fbm(x * 0.02, y * 0.03, kSeed + 48, 2) - 0.5;
         const Rgb veilLight =
-            overBackground(seen, behind, hazeColour, 60.0) + Rgb{1.0, 0.6, 0.25} * aureole;
-        // The low wisps, lit from above and behind by what comes through the
-        // veil: towards the sun their thin parts glow with the light they
-        // scatter onwards, and their thick cores stay dull.
+            (glow * through * Rgb{1.0, std::exp(0.45 * tint), std::exp(0.8 * tint)} +
+             duskSky * ((0.7 + 0.08 * depthOfSheet) * (1.0 + 0.6 * greyer))) *
+            shading;
+        // Under the far edge of the sheet, low over the horizon, a strip of sky
+        // that the sun lights from below it: brightest under the sun.
         const double azimuth = std::atan2(ray.x, ray.z);
-        const double depth = lowCloudDepth(azimuth, elevationOf(ray));
-        const double onwards = 0.4 + 11.0 * std::exp(-fromSun / 0.28);
-        const Rgb wispLight =
-            Rgb{1.0, 0.6, 0.16} * (onwards * (1.0 - std::exp(-depth)) * std::exp(-0.5 * depth)) +
-            hazeColour * (0.6 * (1.0 - std::exp(-depth)));
-        const Rgb seenThrough = veilLight * std::exp(-depth) + wispLight;
-        // The camera's own glare: a soft glow about the bright disc.
-        const double glare = 1.2 * std::exp(-fromSun / (kSunSize * 3.0)) +
-                             0.35 * std::exp(-fromSun / 0.05) + 0.12 * std::exp(-fromSun / 0.25);
-        return develop(seenThrough + Rgb{1.0, 0.68, 0.35} * glare, 0.45);
+        const double elevation = elevationOf(ray);
+        // The far edge of the sheet is ragged: the strip widens and narrows.
+        const double strip = 0.018 + 0.03 * fbm(azimuth * 6.0, 0.5, kSeed + 37, 3);
+        const Rgb lowSky = Rgb{1.0, 0.58, 0.2} *
+                           (0.9 * std::exp(-elevation / strip) *
+                            (0.12 + 0.88 * std::exp(-std::abs(azimuth - sunAzimuth) / 0.25)));
+        // The low wisps, lit from above and behind by what comes through the
+        // veil: towards the sun their thin edges glow with the light they
+        // scatter onwards, and their thick cores stay dull and dark.
+        const double depth = 2.0 * lowCloudDepth(azimuth, elevation);
+        // Their light varies within them too, with the texture of each wisp; the
+        // thinnest edges scatter the whitest light, the thicker parts a deeper gold.
+        const double texture = fbm(azimuth * 22.0, elevation * 90.0, kSeed + 54, 3) - 0.5;
+        const double onwards = (0.1 + 50.0 * std::exp(-fromSun / 0.15)) * std::exp(1.2 * texture);
+        const double thin = std::exp(-0.6 * depth);
+        const Rgb wispLight = Rgb{1.0, 0.2 + 0.12 * thin, 0.02 + 0.03 * thin} *
+                                  (onwards * (1.0 - std::exp(-depth)) * std::exp(-1.1 * depth)) +
+                              hazeColour * (0.4 * (1.0 - std::exp(-depth)));
+        return develop((veilLight + lowSky) * std::exp(-depth) + wispLight, 0.6);
     });
     const double horizon = view.rowAt(0.0);
-    return [size, picture, horizon](double x, double y) {
-        Rgb c = (*picture)(x, y);
-        // Away from the sun the light is duller: a greyer brown at the top right.
-        const double dull = smoothstep(0.35, 1.3, x / size.w + (1.0 - y / size.h) * 0.6);
-        const double grey = (c.r + c.g + c.b) / 3.0;
-        c = mix(c, Rgb{grey * 1.1, grey * 0.95, grey * 0.85}, 0.3 * dull);
-        // Along the bottom, wooded hills, dark against the glow: a far line dimmed
-        // by the haze, and a nearer one whose trees stand out against it.
-        // The far hills stand on the horizon, hiding it.
-        const double farHills =
-            std::min(horizon - 0.5, hillLine(x, horizon - 2.5, 1.5, 9.0, kSeed + 26) +
-                                        hillLine(x, 0.0, 2.0, 30.0, kSeed + 33) -
-                                        3.0 * bell(x, size.w * 0.7, 7.0) -
-                                        2.0 * bell(x, size.w * 0.12, 5.0));
-        const Rgb hazeLand =
-            mix(hexRgb(0x1E1109), c, 0.28 - 0.18 * smoothstep(farHills, farHills + 4.0, y));
-        c = mix(c, hazeLand, edgeCoverage(farHills - y));
-        const double ground = hillLine(x, size.h - 2.0, 1.0, 18.0, kSeed + 27);
-        const Treeline woods{
-            .crown = 1.6, .height = 1.8, .relief = 0.9, .spires = 0.15, .seed = kSeed + 28};
-        const Treeline tall{
-            .crown = 2.4, .height = 3.6, .relief = 0.6, .spires = 0.3, .seed = kSeed + 29};
-        const double tallGroups = smoothstep(0.5, 0.66, fbm(x * 0.06, 1.7, kSeed + 31, 3));
-        const double trees =
-            y < size.h - 12.0
-                ? 0.0
-                : woodsCoverage(x, y, ground, woods, ground + 5.0 * (1.0 - tallGroups), tall);
-        return mix(c, hexRgb(0x160D07), std::max(edgeCoverage(ground - y), trees));
+    const Farm farm{.x = 0.6 * size.w, .ground = horizon + 1.2};
+    const auto bareTree =
+        std::make_shared<const BareTree>(0.79 * size.w, horizon - 0.3, 10.0, kSeed + 51);
+    return [size, picture, horizon, farm, bareTree](double x, double y) {
+        const Rgb sky = (*picture)(x, y);
+        if (y < horizon - 14.0) {
+            return sky;
+        }
+        // The land, a gently rolling line just below the horizon with a low rise
+        // on the right; the camera, exposed for the bright sky, records it nearly
+        // black.
+        const double ground =
+            hillLine(x, horizon + 1.0, 0.8, 26.0, kSeed + 27) - 2.4 * bell(x, 0.87 * size.w, 11.0);
+        double land = edgeCoverage(ground - y);
+        // Hedges and low woods along the fields, broken by gaps; copses of tall
+        // trees here and there, and a row of poplars on the left.
+        const double gaps = smoothstep(0.42, 0.55, fbm(x * 0.08, 4.1, kSeed + 34, 3));
+        const double copses = std::max(smoothstep(0.52, 0.68, fbm(x * 0.05, 1.7, kSeed + 31, 3)),
+                                       bell(x, 0.9 * size.w, 5.0));
+        const Treeline hedges{
+            .crown = 1.3, .height = 1.6, .relief = 1.0, .spires = 0.05, .seed = kSeed + 28};
+        const Treeline copse{
+            .crown = 3.2, .height = 5.0, .relief = 0.7, .spires = 0.1, .seed = kSeed + 29};
+        land = std::max(land, woodsCoverage(x, y, ground + 2.5 * gaps, hedges,
+                                            ground + 7.0 * (1.0 - copses), copse));
+        if (std::abs(x - 0.13 * size.w) < 6.0) {
+            const Treeline poplars{
+                .crown = 1.4, .height = 7.0, .relief = 0.3, .spires = 0.9, .seed = kSeed + 35};
+            land = std::max(land, treelineCoverage(x, y, ground + 0.5, poplars) *
+                                      smoothstep(6.0, 4.0, std::abs(x - 0.13 * size.w)));
+        }
+        land = std::max({land, farm.coverage(x, y), bareTree->coverage(x, y)});
+        // Nearly black, but not one flat black: the far fields just under the
+        // skyline are lifted a little by the haze, in strips and patches, and
+        // the near ground is darkest.
+        const double haze =
+            smoothstep(horizon + 4.0, horizon, y) * (0.5 + fbm(x * 0.12, y * 0.6, kSeed + 55, 3));
+        return mix(sky, mix(hexRgb(0x070504), hexRgb(0x21150F), 0.6 * haze), land);
     };
 }
 
