@@ -192,7 +192,17 @@ Rgb skyAt(Vec3 ray) {
     // Haze whitens the lowest sky; a quarter turn from the sun the blue is deepest.
     c = mix(c, Rgb{0.6, 0.68, 0.82}, 0.5 * std::exp(-elevation / 0.12));
     const double across = 1.0 - std::abs(dot(ray, kSun));
-    return c * (1.0 - 0.45 * across * across);
+    c = c * (1.0 - 0.45 * across * across);
+    // A scanned slide never shows the sky's blue quite evenly: broad, soft swells
+    // of brightness and of hue, and the blotches of the dye clouds a pixel or
+    // two across, which survive where the picture is shown at its smallest.
+    const double u = ray.x / std::max(ray.z, 0.1);
+    const double v = ray.y / std::max(ray.z, 0.1);
+    const double swell = fbm(u * 2.2, v * 3.0, kSeed + 60, 3) - 0.5;
+    const double hue = fbm(u * 1.6 + 3.1, v * 1.9, kSeed + 61, 3) - 0.5;
+    const double blotches = fbm(u * 38.0, v * 38.0, kSeed + 62, 2) - 0.5;
+    c = Rgb{c.r * (1.0 - 0.5 * hue), c.g * (1.0 + 0.25 * hue), c.b * (1.0 + 0.12 * hue)};
+    return c * (1.0 + 0.35 * swell + 0.22 * blotches);
 }
 
 }  // namespace
