@@ -176,6 +176,14 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
                 trail += w * there.g * smoothstep(reached, 0.6 * reached, share);
                 weights += nearer;
             }
+            // Within a trail the ice hangs in fibres along its path, of uneven
+            // width and strength: crystals of one size fall together and part
+            // from their neighbours.
+            const double along = x * std::cos(path.angle) + z * std::sin(path.angle);
+            const double across = -x * std::sin(path.angle) + z * std::cos(path.angle);
+            const double fibres =
+                1.0 - std::abs(2.0 * fbm(along * 0.35, across * 3.5, kSeed + 53, 3) - 1.0);
+            trail *= 0.45 + 1.1 * std::pow(fibres, 3.0);
             trail = 1.0 - std::exp(-3.0 * trail / weights);
             const double ice = 1.0 - (1.0 - head) * (1.0 - std::min(trail, 1.0));
             return Rgb{ice, head, 0.0};
