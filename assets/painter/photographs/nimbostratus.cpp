@@ -64,7 +64,9 @@ double scud(const Vec3& p) {
     const double low =
         smoothstep(kBase - 0.38, kBase - 0.15, p.y) * smoothstep(kBase + 0.1, kBase - 0.1, p.y);
     // Overhead the scud merges into the base; it shows as shreds farther off.
-    return 6.0 * smoothstep(0.55, 0.72, tear) * low * smoothstep(2.5, 5.0, p.z);
+    // Within the shreds the wet cloud is clotted, thick in knots and thin between.
+    const double clots = noise::fbm3(p.x * 2.5, p.y * 4.0, p.z * 2.5, kSeed + 32, 2);
+    return 9.0 * smoothstep(0.5, 0.7, tear) * (0.4 + 1.2 * clots) * low * smoothstep(2.5, 5.0, p.z);
 }
 
 // A march through a level slab of cloud between heights `low` and `high`,
@@ -132,8 +134,8 @@ Scene nimbostratusScene(PhotoSize size) {
     // grey light coming through the layer, and darker beneath.
     const SkyLight shade{.sun = sun,
                          .sunlight = {0.0, 0.0, 0.0},
-                         .ambientAbove = {0.085, 0.083, 0.09},
-                         .ambientBelow = {0.03, 0.0295, 0.032}};
+                         .ambientAbove = {0.07, 0.069, 0.075},
+                         .ambientBelow = {0.022, 0.0215, 0.024}};
     // Rows where things at a distance (km) stand on the ground and where the cloud
     // base lies above them.
     const auto groundRow = [view](double km) { return view.rowAt(std::atan2(-0.002, km)); };
@@ -141,7 +143,7 @@ Scene nimbostratusScene(PhotoSize size) {
     const Treeline woods{
         .crown = 2.2, .height = 3.0, .relief = 0.8, .spires = 0.12, .seed = kSeed + 9};
     const Treeline tall{
-        .crown = 3.0, .height = 5.2, .relief = 0.7, .spires = 0.3, .seed = kSeed + 36};
+        .crown = 4.2, .height = 5.0, .relief = 1.0, .spires = 0.2, .seed = kSeed + 36};
     auto picture = photoGrid(size, [=](double x, double y) {
         const Vec3 ray = view.ray(x, y);
         // The sky, and below the horizon the murk the land is seen against.
@@ -206,17 +208,27 @@ Scene nimbostratusScene(PhotoSize size) {
         c = overBackground(torn, c, haze, kVisibility);
         // The near hill, its crest wooded: trees of many heights in groups and
         // gaps, tall crowns standing out here and there, a clearing or two.
-        const double nearTop = hillLine(x, size.h * 0.87, 3.0, 35.0, kSeed + 12) +
+        const double nearTop = hillLine(x, size.h * 0.87, 4.5, 35.0, kSeed + 12) +
                                0.06 * (x - size.w * 0.5) - 2.0 * bell(x, size.w * 0.18, 14.0);
-        const double clearing = smoothstep(0.62, 0.72, fbm(x * 0.05, 8.3, kSeed + 34, 2));
-        const double tallGroups = smoothstep(0.48, 0.64, fbm(x * 0.07, 2.7, kSeed + 35, 3));
-        const double trees = woodsCoverage(x, y, nearTop + 3.0 * clearing, woods,
-                                           nearTop + 7.0 * (1.0 - tallGroups), tall);
+        // Woods of uneven age: their canopy stands higher in some stretches than
+        // in others, cut by clearings, with groups and single tall trees above it.
+        const double stands = 4.0 * (fbm(x * 0.04, 5.9, kSeed + 44, 2) - 0.5);
+        const double clearing = smoothstep(0.6, 0.7, fbm(x * 0.05, 8.3, kSeed + 34, 2));
+        const double tallGroups = smoothstep(0.5, 0.6, fbm(x * 0.08, 2.7, kSeed + 35, 3));
+        const double trees = woodsCoverage(x, y, nearTop + stands + 5.0 * clearing, woods,
+                                           nearTop + stands + 7.0 * (1.0 - tallGroups), tall);
         const double ground = edgeCoverage(nearTop - y);
         const double slope = fbm(x * 0.15, y * 0.3, kSeed + 43, 4) - 0.5;
         land(earth * (0.7 + 0.8 * slope), std::max(trees, ground), 0.9);
-        // The light under rain clouds: a cold grey, faintly violet.
-        return develop(c, 0.8) * Rgb{0.99, 0.975, 1.03};
+        // The light under rain clouds: a cold grey, faintly violet, but not
+        // evenly so: warmer and brighter towards the sun, bluer where the rain
+        // is heaviest, and browner in the murk over the land.
+        const double warmth = fbm(x * 0.025, y * 0.03, kSeed + 45, 2) - 0.5 +
+                              0.5 * bell(x, kSunX * size.w, 30.0) * bell(y, kSunY * size.h, 22.0);
+        const double murk = smoothstep(size.h * 0.45, size.h * 0.8, y);
+        const Rgb tint{1.0 + 0.09 * warmth + 0.03 * murk, 1.0 + 0.03 * warmth + 0.01 * murk,
+                       1.0 - 0.08 * warmth - 0.04 * murk};
+        return develop(c * tint, 0.8) * Rgb{0.99, 0.975, 1.03};
     });
     return [picture](double x, double y) { return (*picture)(x, y); };
 }
