@@ -34,10 +34,14 @@ constexpr double kVisibility = 16.0;  // km, in the rain under the layer
 struct Layer {
     Vec3 sun;
     double operator()(const Vec3& p) const {
-        const double fine = smoothstep(22.0, 6.0, p.z);
-        const double sag = noise::fbm3(p.x * 0.35, p.y * 0.5, p.z * 0.35, kSeed + 1, 4) - 0.5;
+        const double fine = smoothstep(30.0, 6.0, p.z);
+        // The wind shears the folds of the base, so that they do not lie in even
+        // rows across the view.
+        const double shear = 3.0 * (fbm(p.x * 0.12, p.z * 0.2, kSeed + 33, 2) - 0.5);
+        const double sag =
+            noise::fbm3((p.x + shear) * 0.35, p.y * 0.5, (p.z - shear) * 0.35, kSeed + 1, 4) - 0.5;
         const double tatters = noise::fbm3(p.x * 1.6, p.y * 2.0, p.z * 1.6, kSeed + 30, 3) - 0.5;
-        const double base = kBase + 0.5 * sag + 0.12 * fine * tatters;
+        const double base = kBase + 0.5 * sag + 0.2 * fine * tatters;
         const double body = smoothstep(0.0, 1.0, (p.y - base) / 0.28);
         if (body <= 0.0) {
             return 0.0;
@@ -63,10 +67,13 @@ double scud(const Vec3& p) {
     const double tear = noise::fbm3(p.x * 0.5 + drift, p.y * 2.2, p.z * 0.9 + drift, kSeed + 3, 4);
     const double low =
         smoothstep(kBase - 0.38, kBase - 0.15, p.y) * smoothstep(kBase + 0.1, kBase - 0.1, p.y);
-    // Overhead the scud merges into the base; it shows as shreds farther off.
     // Within the shreds the wet cloud is clotted, thick in knots and thin between.
     const double clots = noise::fbm3(p.x * 2.5, p.y * 4.0, p.z * 2.5, kSeed + 32, 2);
-    return 9.0 * smoothstep(0.5, 0.7, tear) * (0.4 + 1.2 * clots) * low * smoothstep(2.5, 5.0, p.z);
+    // Overhead the scud merges into the base; it shows as shreds farther off,
+    // and far off, where the line of sight would pass through many of them,
+    // they are lost in the rain.
+    const double shown = smoothstep(2.5, 5.0, p.z) * smoothstep(18.0, 9.0, p.z);
+    return 9.0 * smoothstep(0.5, 0.7, tear) * (0.4 + 1.2 * clots) * low * shown;
 }
 
 // A march through a level slab of cloud between heights `low` and `high`,
@@ -141,16 +148,22 @@ Scene nimbostratusScene(PhotoSize size) {
     const auto groundRow = [view](double km) { return view.rowAt(std::atan2(-0.002, km)); };
     const auto baseRow = [view](double km) { return view.rowAt(std::atan2(kBase, km)); };
     const Treeline woods{
-        .crown = 2.2, .height = 3.0, .relief = 0.8, .spires = 0.12, .seed = kSeed + 9};
+        .crown = 3.6, .height = 3.0, .relief = 1.0, .spires = 0.03, .seed = kSeed + 9};
     const Treeline tall{
-        .crown = 4.2, .height = 5.0, .relief = 1.0, .spires = 0.2, .seed = kSeed + 36};
+        .crown = 5.0, .height = 4.4, .relief = 1.0, .spires = 0.05, .seed = kSeed + 36};
     auto picture = photoGrid(size, [=](double x, double y) {
         const Vec3 ray = view.ray(x, y);
         // The sky, and below the horizon the murk the land is seen against.
         const Vec3 skyRay = normalised({ray.x, std::max(ray.y, 0.012), ray.z});
         const CloudLight cloud = gatherCloud(slabMarch(layer, skyRay, kBase - 0.4, kTop, 80.0, 140),
                                              light, skyRay, pointJitter(x, y, kSeed + 22));
-        const Rgb sky = overBackground(cloud, haze, haze, kVisibility);
+        // The base is darker where the deck above it is thicker and lighter where
+        // it thins: patches that shrink with distance as the base recedes.
+        const double onBaseX = kBase * skyRay.x / skyRay.y;
+        const double onBaseZ = kBase * skyRay.z / skyRay.y;
+        const double deckPatches = (fbm(onBaseX * 1.2, onBaseZ * 1.4, kSeed + 46, 4) - 0.5) *
+                                   smoothstep(25.0, 8.0, onBaseZ);
+        const Rgb sky = overBackground(cloud, haze, haze, kVisibility) * (1.0 + 0.9 * deckPatches);
         // The land, far to near: each ridge seen through the rain-filled air
         // between it and the viewer, so that the far ones are pale and flat and
         // the near ones dark. The distance of the nearest land hides the scud
@@ -188,7 +201,7 @@ Scene nimbostratusScene(PhotoSize size) {
              12.0);
         // Rain over the far country, in front of the far hills.
         const double farRain = rainVeil(x, y, baseRow(9.0), groundRow(9.0), 14.0, kSeed + 40);
-        c = mix(c, haze * 1.15, 0.75 * farRain);
+        c = mix(c, haze * 1.3, 0.75 * farRain);
         // A wooded ridge a few kilometres off: darker, its slopes patched with
         // forest and fields, mist rising from its foot.
         const double mid = hillLine(x, groundRow(4.5) + 2.5, 4.0, 20.0, kSeed + 11) -
