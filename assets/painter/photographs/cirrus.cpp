@@ -187,7 +187,7 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
             const double across = -x * std::sin(course) + z * std::cos(course);
             const double fibres =
                 1.0 - std::abs(2.0 * fbm(along * 0.15, across * 2.6, kSeed + 53, 3) - 1.0);
-            trail *= 0.25 + 1.5 * std::pow(fibres, 4.0);
+            trail *= 0.2 + 1.6 * std::pow(fibres, 4.0);
             trail = 1.0 - std::exp(-3.0 * trail / weights);
             const double ice = 1.0 - (1.0 - head) * (1.0 - std::min(trail, 1.0));
             return Rgb{ice, head, 0.0};
