@@ -150,7 +150,7 @@ Scene nimbostratusScene(PhotoSize size) {
     const Treeline woods{
         .crown = 3.6, .height = 3.0, .relief = 1.0, .spires = 0.03, .seed = kSeed + 9};
     const Treeline tall{
-        .crown = 5.0, .height = 4.4, .relief = 1.0, .spires = 0.05, .seed = kSeed + 36};
+        .crown = 4.0, .height = 4.4, .relief = 1.0, .spires = 0.05, .seed = kSeed + 36};
     auto picture = photoGrid(size, [=](double x, double y) {
         const Vec3 ray = view.ray(x, y);
         // The sky, and below the horizon the murk the land is seen against.
@@ -162,7 +162,7 @@ Scene nimbostratusScene(PhotoSize size) {
         const double onBaseX = kBase * skyRay.x / skyRay.y;
         const double onBaseZ = kBase * skyRay.z / skyRay.y;
         const double deckPatches = (fbm(onBaseX * 1.2, onBaseZ * 1.4, kSeed + 46, 4) - 0.5) *
-                                   smoothstep(25.0, 8.0, onBaseZ);
+                                   smoothstep(45.0, 10.0, onBaseZ);
         const Rgb sky = overBackground(cloud, haze, haze, kVisibility) * (1.0 + 0.9 * deckPatches);
         // The land, far to near: each ridge seen through the rain-filled air
         // between it and the viewer, so that the far ones are pale and flat and
@@ -227,7 +227,7 @@ Scene nimbostratusScene(PhotoSize size) {
         // in others, cut by clearings, with groups and single tall trees above it.
         const double stands = 4.0 * (fbm(x * 0.04, 5.9, kSeed + 44, 2) - 0.5);
         const double clearing = smoothstep(0.6, 0.7, fbm(x * 0.05, 8.3, kSeed + 34, 2));
-        const double tallGroups = smoothstep(0.5, 0.6, fbm(x * 0.08, 2.7, kSeed + 35, 3));
+        const double tallGroups = smoothstep(0.45, 0.68, fbm(x * 0.08, 2.7, kSeed + 35, 3));
         const double trees = woodsCoverage(x, y, nearTop + stands + 5.0 * clearing, woods,
                                            nearTop + stands + 7.0 * (1.0 - tallGroups), tall);
         const double ground = edgeCoverage(nearTop - y);
@@ -241,7 +241,7 @@ Scene nimbostratusScene(PhotoSize size) {
         const double murk = smoothstep(size.h * 0.45, size.h * 0.8, y);
         const Rgb tint{1.0 + 0.09 * warmth + 0.03 * murk, 1.0 + 0.03 * warmth + 0.01 * murk,
                        1.0 - 0.08 * warmth - 0.04 * murk};
-        return develop(c * tint, 0.8) * Rgb{0.99, 0.975, 1.03};
+        return develop(c * tint, 0.8) * Rgb{0.995, 0.982, 1.02};
     });
     return [picture](double x, double y) { return (*picture)(x, y); };
 }
