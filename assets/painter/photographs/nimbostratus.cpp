@@ -26,6 +26,7 @@ constexpr double kSunY = 0.28;
 constexpr double kBase = 0.55;  // the layer's mean base and its top, km
 constexpr double kTop = 2.4;
 constexpr double kVisibility = 16.0;  // km, in the rain under the layer
+constexpr double kScudReach = 18.0;   // km: farther off the scud is lost in the rain
 
 // The layer: thick and dark, its base hanging in lumps and sagging folds, with
 // darker and lighter places where the cloud above is thicker or thinner; thinner
@@ -35,11 +36,7 @@ struct Layer {
     Vec3 sun;
     double operator()(const Vec3& p) const {
         const double fine = smoothstep(30.0, 6.0, p.z);
-        // The wind shears the folds of the base, so that they do not lie in even
-        // rows across the view.
-        const double shear = 3.0 * (fbm(p.x * 0.12, p.z * 0.2, kSeed + 33, 2) - 0.5);
-        const double sag =
-            noise::fbm3((p.x + shear) * 0.35, p.y * 0.5, (p.z - shear) * 0.35, kSeed + 1, 4) - 0.5;
+        const double sag = noise::fbm3(p.x * 0.35, p.y * 0.5, p.z * 0.35, kSeed + 1, 4) - 0.5;
         const double tatters = noise::fbm3(p.x * 1.6, p.y * 2.0, p.z * 1.6, kSeed + 30, 3) - 0.5;
         const double base = kBase + 0.5 * sag + 0.2 * fine * tatters;
         const double body = smoothstep(0.0, 1.0, (p.y - base) / 0.28);
@@ -72,7 +69,7 @@ double scud(const Vec3& p) {
     // Overhead the scud merges into the base; it shows as shreds farther off,
     // and far off, where the line of sight would pass through many of them,
     // they are lost in the rain.
-    const double shown = smoothstep(2.5, 5.0, p.z) * smoothstep(18.0, 9.0, p.z);
+    const double shown = smoothstep(2.5, 5.0, p.z) * smoothstep(kScudReach, 9.0, p.z);
     return 9.0 * smoothstep(0.5, 0.7, tear) * (0.4 + 1.2 * clots) * low * shown;
 }
 
@@ -216,7 +213,8 @@ Scene nimbostratusScene(PhotoSize size) {
         c = mix(c, haze * 1.1, 0.55 * nearRain);
         // Torn scud drifts below the base, in front of what lies beyond it.
         const CloudLight torn =
-            gatherCloud(slabMarch(shreds, skyRay, kBase - 0.38, kBase + 0.1, landDistance, 72),
+            gatherCloud(slabMarch(shreds, skyRay, kBase - 0.38, kBase + 0.1,
+                                  std::min(landDistance, kScudReach / std::max(skyRay.z, 0.1)), 72),
                         shade, skyRay, pointJitter(x, y, kSeed + 25));
         c = overBackground(torn, c, haze, kVisibility);
         // The near hill, its crest wooded: trees of many heights in groups and
