@@ -214,7 +214,7 @@ Rgb skyAt(Vec3 ray) {
     const double hue = fbm(u * 1.6 + 3.1, v * 1.9, kSeed + 61, 3) - 0.5;
     const double blotches = fbm(u * 24.0, v * 24.0, kSeed + 62, 3) - 0.5;
     c = Rgb{c.r * (1.0 - 0.5 * hue), c.g * (1.0 + 0.25 * hue), c.b * (1.0 + 0.12 * hue)};
-    return c * (1.0 + 0.35 * swell + 0.32 * blotches);
+    return c * (1.0 + 0.5 * swell + 0.32 * blotches);
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ Scene nimbostratusScene(PhotoSize size) {
     const auto groundRow = [view](double km) { return view.rowAt(std::atan2(-0.002, km)); };
     const auto baseRow = [view](double km) { return view.rowAt(std::atan2(kBase, km)); };
     const Treeline woods{
-        .crown = 3.6, .height = 3.0, .relief = 1.0, .spires = 0.03, .seed = kSeed + 9};
+        .crown = 3.6, .height = 3.8, .relief = 1.0, .spires = 0.03, .seed = kSeed + 9};
     const Treeline tall{
         .crown = 4.0, .height = 4.4, .relief = 1.0, .spires = 0.05, .seed = kSeed + 36};
     auto picture = photoGrid(size, [=](double x, double y) {
@@ -160,7 +160,7 @@ Scene nimbostratusScene(PhotoSize size) {
         const double onBaseZ = kBase * skyRay.z / skyRay.y;
         const double deckPatches = (fbm(onBaseX * 1.2, onBaseZ * 1.4, kSeed + 46, 4) - 0.5) *
                                    smoothstep(45.0, 10.0, onBaseZ);
-        const Rgb sky = overBackground(cloud, haze, haze, kVisibility) * (1.0 + 0.9 * deckPatches);
+        const Rgb sky = overBackground(cloud, haze, haze, kVisibility) * (1.0 + 1.2 * deckPatches);
         // The land, far to near: each ridge seen through the rain-filled air
         // between it and the viewer, so that the far ones are pale and flat and
         // the near ones dark. The distance of the nearest land hides the scud
@@ -219,11 +219,11 @@ Scene nimbostratusScene(PhotoSize size) {
         c = overBackground(torn, c, haze, kVisibility);
         // The near hill, its crest wooded: trees of many heights in groups and
         // gaps, tall crowns standing out here and there, a clearing or two.
-        const double nearTop = hillLine(x, size.h * 0.87, 4.5, 35.0, kSeed + 12) +
+        const double nearTop = hillLine(x, size.h * 0.87, 5.5, 35.0, kSeed + 12) +
                                0.06 * (x - size.w * 0.5) - 2.0 * bell(x, size.w * 0.18, 14.0);
         // Woods of uneven age: their canopy stands higher in some stretches than
         // in others, cut by clearings, with groups and single tall trees above it.
-        const double stands = 4.0 * (fbm(x * 0.04, 5.9, kSeed + 44, 2) - 0.5);
+        const double stands = 6.0 * (fbm(x * 0.04, 5.9, kSeed + 44, 2) - 0.5);
         const double clearing = smoothstep(0.6, 0.7, fbm(x * 0.05, 8.3, kSeed + 34, 2));
         const double tallGroups = smoothstep(0.45, 0.68, fbm(x * 0.08, 2.7, kSeed + 35, 3));
         const double trees = woodsCoverage(x, y, nearTop + stands + 5.0 * clearing, woods,
