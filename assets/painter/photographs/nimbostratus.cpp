@@ -210,7 +210,7 @@ Scene nimbostratusScene(PhotoSize size) {
         // Nearer rain, in front of the ridge, falling from the base above it.
         const double nearRain =
             rainVeil(x, y, baseRow(3.5), groundRow(3.5) + 8.0, 24.0, kSeed + 42);
-        c = mix(c, haze * 1.1, 0.55 * nearRain);
+        c = mix(c, haze * 1.35, 0.7 * nearRain);
         // Torn scud drifts below the base, in front of what lies beyond it.
         const CloudLight torn =
             gatherCloud(slabMarch(shreds, skyRay, kBase - 0.38, kBase + 0.1,
