@@ -115,6 +115,7 @@ Rgb generatingCells(double x, double z) {
 struct FallPath {
     double angle;
     double bend;
+    double fan;  // the part of `angle` owed to the small eddies, radians
 };
 
 FallPath fallPathOver(double x, double z) {
@@ -128,7 +129,7 @@ FallPath fallPathOver(double x, double z) {
     // Falling into slower air the trails hook, more often downwards in the
     // picture (away from the viewer) than upwards.
     const double bend = 1.8 * (fbm(x * 0.04, z * 0.04, kSeed + 46, 2) - 0.5) - 0.15;
-    return {windAngle(x, z) - 0.54 + turn + fan, bend};
+    return {windAngle(x, z) - 0.54 + turn + fan, bend, fan};
 }
 
 // How much ice the layer holds over each point (the first of its measures), with
@@ -176,6 +177,17 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
                 trail += w * there.g * smoothstep(reached, 0.6 * reached, share);
                 weights += nearer;
             }
+            // Within a trail the ice hangs in fibres along its path, of uneven
+            // width and strength: crystals of one size fall together and part
+            // from their neighbours.
+            // They lie along the trails' broad course, not their small eddies,
+            // which would twist them into whorls.
+            const double course = path.angle - path.fan;
+            const double along = x * std::cos(course) + z * std::sin(course);
+            const double across = -x * std::sin(course) + z * std::cos(course);
+            const double fibres =
+                1.0 - std::abs(2.0 * fbm(along * 0.15, across * 2.6, kSeed + 53, 3) - 1.0);
+            trail *= 0.2 + 1.6 * std::pow(fibres, 4.0);
             trail = 1.0 - std::exp(-3.0 * trail / weights);
             const double ice = 1.0 - (1.0 - head) * (1.0 - std::min(trail, 1.0));
             return Rgb{ice, head, 0.0};
@@ -192,7 +204,17 @@ Rgb skyAt(Vec3 ray) {
     // Haze whitens the lowest sky; a quarter turn from the sun the blue is deepest.
     c = mix(c, Rgb{0.6, 0.68, 0.82}, 0.5 * std::exp(-elevation / 0.12));
     const double across = 1.0 - std::abs(dot(ray, kSun));
-    return c * (1.0 - 0.45 * across * across);
+    c = c * (1.0 - 0.45 * across * across);
+    // A scanned slide never shows the sky's blue quite evenly: broad, soft swells
+    // of brightness and of hue, and the blotches of the dye clouds a pixel or
+    // two across, which survive where the picture is shown at its smallest.
+    const double u = ray.x / std::max(ray.z, 0.1);
+    const double v = ray.y / std::max(ray.z, 0.1);
+    const double swell = fbm(u * 2.2, v * 3.0, kSeed + 60, 3) - 0.5;
+    const double hue = fbm(u * 1.6 + 3.1, v * 1.9, kSeed + 61, 3) - 0.5;
+    const double blotches = fbm(u * 24.0, v * 24.0, kSeed + 62, 3) - 0.5;
+    c = Rgb{c.r * (1.0 - 0.5 * hue), c.g * (1.0 + 0.25 * hue), c.b * (1.0 + 0.12 * hue)};
+    return c * (1.0 + 0.5 * swell + 0.32 * blotches);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ constexpr double kSunY = 0.28;
 constexpr double kBase = 0.55;  // the layer's mean base and its top, km
 constexpr double kTop = 2.4;
 constexpr double kVisibility = 16.0;  // km, in the rain under the layer
+constexpr double kScudReach = 18.0;   // km: farther off the scud is lost in the rain
 
 // The layer: thick and dark, its base hanging in lumps and sagging folds, with
 // darker and lighter places where the cloud above is thicker or thinner; thinner
@@ -34,10 +35,10 @@ constexpr double kVisibility = 16.0;  // km, in the rain under the layer
 struct Layer {
     Vec3 sun;
     double operator()(const Vec3& p) const {
-        const double fine = smoothstep(22.0, 6.0, p.z);
+        const double fine = smoothstep(30.0, 6.0, p.z);
         const double sag = noise::fbm3(p.x * 0.35, p.y * 0.5, p.z * 0.35, kSeed + 1, 4) - 0.5;
         const double tatters = noise::fbm3(p.x * 1.6, p.y * 2.0, p.z * 1.6, kSeed + 30, 3) - 0.5;
-        const double base = kBase + 0.5 * sag + 0.12 * fine * tatters;
+        const double base = kBase + 0.5 * sag + 0.2 * fine * tatters;
         const double body = smoothstep(0.0, 1.0, (p.y - base) / 0.28);
         if (body <= 0.0) {
             return 0.0;
@@ -63,8 +64,13 @@ double scud(const Vec3& p) {
     const double tear = noise::fbm3(p.x * 0.5 + drift, p.y * 2.2, p.z * 0.9 + drift, kSeed + 3, 4);
     const double low =
         smoothstep(kBase - 0.38, kBase - 0.15, p.y) * smoothstep(kBase + 0.1, kBase - 0.1, p.y);
-    // Overhead the scud merges into the base; it shows as shreds farther off.
-    return 6.0 * smoothstep(0.55, 0.72, tear) * low * smoothstep(2.5, 5.0, p.z);
+    // Within the shreds the wet cloud is clotted, thick in knots and thin between.
+    const double clots = noise::fbm3(p.x * 2.5, p.y * 4.0, p.z * 2.5, kSeed + 32, 2);
+    // Overhead the scud merges into the base; it shows as shreds farther off,
+    // and far off, where the line of sight would pass through many of them,
+    // they are lost in the rain.
+    const double shown = smoothstep(2.5, 5.0, p.z) * smoothstep(kScudReach, 9.0, p.z);
+    return 9.0 * smoothstep(0.5, 0.7, tear) * (0.4 + 1.2 * clots) * low * shown;
 }
 
 // A march through a level slab of cloud between heights `low` and `high`,
@@ -132,23 +138,29 @@ Scene nimbostratusScene(PhotoSize size) {
     // grey light coming through the layer, and darker beneath.
     const SkyLight shade{.sun = sun,
                          .sunlight = {0.0, 0.0, 0.0},
-                         .ambientAbove = {0.085, 0.083, 0.09},
-                         .ambientBelow = {0.03, 0.0295, 0.032}};
+                         .ambientAbove = {0.07, 0.069, 0.075},
+                         .ambientBelow = {0.022, 0.0215, 0.024}};
     // Rows where things at a distance (km) stand on the ground and where the cloud
     // base lies above them.
     const auto groundRow = [view](double km) { return view.rowAt(std::atan2(-0.002, km)); };
     const auto baseRow = [view](double km) { return view.rowAt(std::atan2(kBase, km)); };
     const Treeline woods{
-        .crown = 2.2, .height = 3.0, .relief = 0.8, .spires = 0.12, .seed = kSeed + 9};
+        .crown = 3.6, .height = 3.8, .relief = 1.0, .spires = 0.03, .seed = kSeed + 9};
     const Treeline tall{
-        .crown = 3.0, .height = 5.2, .relief = 0.7, .spires = 0.3, .seed = kSeed + 36};
+        .crown = 4.0, .height = 4.4, .relief = 1.0, .spires = 0.05, .seed = kSeed + 36};
     auto picture = photoGrid(size, [=](double x, double y) {
         const Vec3 ray = view.ray(x, y);
         // The sky, and below the horizon the murk the land is seen against.
         const Vec3 skyRay = normalised({ray.x, std::max(ray.y, 0.012), ray.z});
         const CloudLight cloud = gatherCloud(slabMarch(layer, skyRay, kBase - 0.4, kTop, 80.0, 140),
                                              light, skyRay, pointJitter(x, y, kSeed + 22));
-        const Rgb sky = overBackground(cloud, haze, haze, kVisibility);
+        // The base is darker where the deck above it is thicker and lighter where
+        // it thins: patches that shrink with distance as the base recedes.
+        const double onBaseX = kBase * skyRay.x / skyRay.y;
+        const double onBaseZ = kBase * skyRay.z / skyRay.y;
+        const double deckPatches = (fbm(onBaseX * 1.2, onBaseZ * 1.4, kSeed + 46, 4) - 0.5) *
+                                   smoothstep(45.0, 10.0, onBaseZ);
+        const Rgb sky = overBackground(cloud, haze, haze, kVisibility) * (1.0 + 1.2 * deckPatches);
         // The land, far to near: each ridge seen through the rain-filled air
         // between it and the viewer, so that the far ones are pale and flat and
         // the near ones dark. The distance of the nearest land hides the scud
@@ -186,7 +198,7 @@ Scene nimbostratusScene(PhotoSize size) {
              12.0);
         // Rain over the far country, in front of the far hills.
         const double farRain = rainVeil(x, y, baseRow(9.0), groundRow(9.0), 14.0, kSeed + 40);
-        c = mix(c, haze * 1.15, 0.75 * farRain);
+        c = mix(c, haze * 1.3, 0.75 * farRain);
         // A wooded ridge a few kilometres off: darker, its slopes patched with
         // forest and fields, mist rising from its foot.
         const double mid = hillLine(x, groundRow(4.5) + 2.5, 4.0, 20.0, kSeed + 11) -
@@ -198,25 +210,36 @@ Scene nimbostratusScene(PhotoSize size) {
         // Nearer rain, in front of the ridge, falling from the base above it.
         const double nearRain =
             rainVeil(x, y, baseRow(3.5), groundRow(3.5) + 8.0, 24.0, kSeed + 42);
-        c = mix(c, haze * 1.1, 0.55 * nearRain);
+        c = mix(c, haze * 1.35, 0.7 * nearRain);
         // Torn scud drifts below the base, in front of what lies beyond it.
         const CloudLight torn =
-            gatherCloud(slabMarch(shreds, skyRay, kBase - 0.38, kBase + 0.1, landDistance, 72),
+            gatherCloud(slabMarch(shreds, skyRay, kBase - 0.38, kBase + 0.1,
+                                  std::min(landDistance, kScudReach / std::max(skyRay.z, 0.1)), 72),
                         shade, skyRay, pointJitter(x, y, kSeed + 25));
         c = overBackground(torn, c, haze, kVisibility);
         // The near hill, its crest wooded: trees of many heights in groups and
         // gaps, tall crowns standing out here and there, a clearing or two.
-        const double nearTop = hillLine(x, size.h * 0.87, 3.0, 35.0, kSeed + 12) +
+        const double nearTop = hillLine(x, size.h * 0.87, 5.5, 35.0, kSeed + 12) +
                                0.06 * (x - size.w * 0.5) - 2.0 * bell(x, size.w * 0.18, 14.0);
-        const double clearing = smoothstep(0.62, 0.72, fbm(x * 0.05, 8.3, kSeed + 34, 2));
-        const double tallGroups = smoothstep(0.48, 0.64, fbm(x * 0.07, 2.7, kSeed + 35, 3));
-        const double trees = woodsCoverage(x, y, nearTop + 3.0 * clearing, woods,
-                                           nearTop + 7.0 * (1.0 - tallGroups), tall);
+        // Woods of uneven age: their canopy stands higher in some stretches than
+        // in others, cut by clearings, with groups and single tall trees above it.
+        const double stands = 6.0 * (fbm(x * 0.04, 5.9, kSeed + 44, 2) - 0.5);
+        const double clearing = smoothstep(0.6, 0.7, fbm(x * 0.05, 8.3, kSeed + 34, 2));
+        const double tallGroups = smoothstep(0.45, 0.68, fbm(x * 0.08, 2.7, kSeed + 35, 3));
+        const double trees = woodsCoverage(x, y, nearTop + stands + 5.0 * clearing, woods,
+                                           nearTop + stands + 7.0 * (1.0 - tallGroups), tall);
         const double ground = edgeCoverage(nearTop - y);
         const double slope = fbm(x * 0.15, y * 0.3, kSeed + 43, 4) - 0.5;
         land(earth * (0.7 + 0.8 * slope), std::max(trees, ground), 0.9);
-        // The light under rain clouds: a cold grey, faintly violet.
-        return develop(c, 0.8) * Rgb{0.99, 0.975, 1.03};
+        // The light under rain clouds: a cold grey, faintly violet, but not
+        // evenly so: warmer and brighter towards the sun, bluer where the rain
+        // is heaviest, and browner in the murk over the land.
+        const double warmth = fbm(x * 0.025, y * 0.03, kSeed + 45, 2) - 0.5 +
+                              0.5 * bell(x, kSunX * size.w, 30.0) * bell(y, kSunY * size.h, 22.0);
+        const double murk = smoothstep(size.h * 0.45, size.h * 0.8, y);
+        const Rgb tint{1.0 + 0.09 * warmth + 0.03 * murk, 1.0 + 0.03 * warmth + 0.01 * murk,
+                       1.0 - 0.08 * warmth - 0.04 * murk};
+        return develop(c * tint, 0.8) * Rgb{0.995, 0.982, 1.02};
     });
     return [picture](double x, double y) { return (*picture)(x, y); };
 }
