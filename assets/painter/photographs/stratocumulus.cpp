@@ -111,7 +111,12 @@ Rgb printed(Rgb c, double x, double y) {
     constexpr double kBlackPoint = 0.07;
     constexpr double kGain = 1.16;
     const auto hard = [](double v) { return clamp01((v - kBlackPoint) * kGain); };
-    const double lum = (c.r + c.g + c.b) / 3.0;
+    double lum = (c.r + c.g + c.b) / 3.0;
+    // The thin cloud before the sun is streaked and uneven, so where it clips, the
+    // edge of the white is ragged.
+    const double streaks = noise::fbm(x * 0.9, y * 1.8, kSeed + 23, 3) - 0.5;
+    c = c + Rgb{1.0, 1.0, 1.0} * (0.35 * smoothstep(0.7, 1.0, lum) * streaks);
+    lum = (c.r + c.g + c.b) / 3.0;
     const double warm = 0.035 * lum * (0.6 + noise::fbm(x * 0.015, y * 0.02, kSeed + 22, 2));
     return {hard(c.r * (1.0 + warm)), hard(c.g), hard(c.b * (1.0 - warm))};
 }
