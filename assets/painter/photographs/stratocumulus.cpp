@@ -37,8 +37,8 @@ double cellsAt(double x, double z) {
         cx + warp * 1.2, cz + warp * 0.6 + 0.3 * (fbm(cx * 1.3, cz * 0.4, kSeed + 2, 2) - 0.5),
         kSeed + 3, 0.9);
     const double cells = 1.0 - mergedCells(c, 0.3) * 1.2;
-    const double ragged = fbm(cx * 3.0, cz * 3.0, kSeed + 5, 5) - 0.5;
-    return smoothstep(0.0, 0.28, masses - 0.5 + 0.5 * cells + 0.35 * ragged);
+    const double ragged = fbm(cx * 3.0, cz * 3.0, kSeed + 5, 4) - 0.5;
+    return smoothstep(0.0, 0.28, masses - 0.5 + 0.5 * cells + 0.25 * ragged);
 }
 
 double extinction(const Vec3& p) {
@@ -131,7 +131,7 @@ Rgb skyAt(Vec3 ray) {
 
 Scene stratocumulusScene(PhotoSize size) {
     const SkyView view{.size = size, .pitch = 0.26, .tanHalfWidth = std::tan(0.5)};
-    const SkyLight light{.sun = normalised({-0.3, 0.9, 0.42}),
+    const SkyLight light{.sun = normalised({-0.25, 0.8, 0.55}),
                          .sunlight = {1.4, 1.24, 1.02},
                          .ambientAbove = {0.2, 0.25, 0.34},
                          .ambientBelow = {0.075, 0.07, 0.065},
