@@ -61,7 +61,7 @@ double extinction(const Vec3& p) {
     // Lumps and wisps inside: the underside is knobbly, the edges frayed.
     const double detail = noise::fbm3(p.x * 6.0, p.y * 6.0, p.z * 6.0, kSeed + 6, 4);
     const double billows = noise::turbulence3(p.x * 14.0, p.y * 14.0, p.z * 14.0, kSeed + 14, 3);
-    const double d = shape * cells * 1.5 - 0.35 + (detail - 0.5) * 1.4 + (billows - 0.3) * 1.0;
+    const double d = shape * cells * 1.5 - 0.35 + (detail - 0.5) * 1.4 + (billows - 0.3) * 0.6;
     return 20.0 * clamp01(d * 2.2);
 }
 
@@ -104,23 +104,6 @@ double nearTreesCoverage(double x, double y, double groundY) {
     return sum / 9.0;
 }
 
-// The print, harder than the film: the bright thin cloud round the hidden sun
-// clips to paper white and the cell bases sink. A faint warm cast drifts across
-// it, stronger in the light tones, as the scan of an ageing print shows.
-Rgb printed(Rgb c, double x, double y) {
-    constexpr double kBlackPoint = 0.07;
-    constexpr double kGain = 1.16;
-    const auto hard = [](double v) { return clamp01((v - kBlackPoint) * kGain); };
-    double lum = (c.r + c.g + c.b) / 3.0;
-    // The thin cloud before the sun is streaked and uneven, so where it clips, the
-    // edge of the white is ragged.
-    const double streaks = noise::fbm(x * 0.9, y * 1.8, kSeed + 23, 3) - 0.5;
-    c = c + Rgb{1.0, 1.0, 1.0} * (0.35 * smoothstep(0.7, 1.0, lum) * streaks);
-    lum = (c.r + c.g + c.b) / 3.0;
-    const double warm = 0.035 * lum * (0.6 + noise::fbm(x * 0.015, y * 0.02, kSeed + 22, 2));
-    return {hard(c.r * (1.0 + warm)), hard(c.g), hard(c.b * (1.0 - warm))};
-}
-
 Rgb skyAt(Vec3 ray) {
     const double elevation = elevationOf(ray);
     // Overhead, a thin higher veil pales the blue.
@@ -134,8 +117,7 @@ Scene stratocumulusScene(PhotoSize size) {
     const SkyLight light{.sun = normalised({-0.25, 0.8, 0.55}),
                          .sunlight = {1.4, 1.24, 1.02},
                          .ambientAbove = {0.2, 0.25, 0.34},
-                         .ambientBelow = {0.075, 0.07, 0.065},
-                         .forward = 0.75};
+                         .ambientBelow = {0.075, 0.07, 0.065}};
     const CloudVolume cloud{.extinction = extinction,
                             .low = {-80.0, kBase, 0.0},
                             .high = {80.0, kBase + kDepth + 0.2, 80.0},
@@ -148,13 +130,13 @@ Scene stratocumulusScene(PhotoSize size) {
             const Vec3 ray = view.ray(x, y);
             const Rgb behind = skyAt(ray);
             const CloudLight seen = gatherCloud(cloud, light, ray, pointJitter(x, y, kSeed + 13));
-            return develop(overBackground(seen, behind, skyAt({0.0, 0.02, 1.0}), 20.0), 1.0);
+            return develop(overBackground(seen, behind, skyAt({0.0, 0.02, 1.0}), 13.0), 1.0);
         },
         2);
     const Treeline far{
         .crown = 3.5, .height = 4.0, .relief = 0.5, .spires = 0.1, .seed = kSeed + 7};
     return [size, far, picture](double x, double y) {
-        Rgb c = printed((*picture)(x, y), x, y);
+        Rgb c = (*picture)(x, y);
         // The far row stands pale in the haze, the near row black.
         const double farGround = size.h - 4.0 + 1.5 * (fbm(x * 0.04, 0.4, kSeed + 10, 2) - 0.5);
         c = mix(c, hexRgb(0x8A9096), treelineCoverage(x, y, farGround, far));
