@@ -3,6 +3,7 @@
 // that shrink towards the horizon; the pale grey-white of a higher veil shows in
 // the gaps. Black tree tops rise from the bottom, a greyer row behind them in the
 // haze.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -37,7 +38,7 @@ double cellsAt(double x, double z) {
         kSeed + 3, 0.9);
     const double cells = 1.0 - mergedCells(c, 0.3) * 1.2;
     const double ragged = fbm(cx * 3.0, cz * 3.0, kSeed + 5, 4) - 0.5;
-    return smoothstep(0.0, 0.45, masses - 0.5 + 0.5 * cells + 0.25 * ragged);
+    return smoothstep(0.0, 0.28, masses - 0.5 + 0.5 * cells + 0.25 * ragged);
 }
 
 double extinction(const Vec3& p) {
@@ -61,7 +62,46 @@ double extinction(const Vec3& p) {
     const double detail = noise::fbm3(p.x * 6.0, p.y * 6.0, p.z * 6.0, kSeed + 6, 4);
     const double billows = noise::turbulence3(p.x * 14.0, p.y * 14.0, p.z * 14.0, kSeed + 14, 3);
     const double d = shape * cells * 1.5 - 0.35 + (detail - 0.5) * 1.4 + (billows - 0.3) * 0.6;
-    return 14.0 * clamp01(d * 1.4);
+    return 20.0 * clamp01(d * 2.2);
+}
+
+// The near trees: a row of broad crowns over bushes, with a few taller, thinner
+// trees standing out of it, their ground below the frame so that only the tallest
+// show.
+const Treeline kNearRow{
+    .crown = 6.0, .height = 11.0, .relief = 1.0, .spires = 0.25, .seed = kSeed + 8};
+const Treeline kTallTrees{
+    .crown = 4.0, .height = 17.0, .relief = 1.0, .spires = 0.45, .seed = kSeed + 19};
+constexpr double kTallTreesSunk = 7.0;  // pixels below the near row's ground
+
+// Signed distance to the near trees, with their outline broken into clumps of
+// leaves a pixel or two across and the sky showing through between them, which a
+// camera keeps even at this size.
+double nearTreesDistance(double x, double y, double groundY) {
+    const double d = std::min(treelineDistance(x, y, groundY, kNearRow),
+                              treelineDistance(x, y, groundY + kTallTreesSunk, kTallTrees));
+    if (d > 4.0 || d < -4.0) {
+        return d;
+    }
+    const double fringe = smoothstep(-4.0, 0.0, d);
+    const double clumps = noise::fbm(x * 0.55, y * 0.7, kSeed + 20, 2) - 0.5;
+    const double sprigs = noise::fbm(x * 1.1, y * 1.6, kSeed + 21, 2) - 0.5;
+    return d + fringe * (3.2 * clumps + 1.6 * sprigs);
+}
+
+// How much of the 2x pixel around (x, y) the near trees cover, from nine points
+// spread over it.
+double nearTreesCoverage(double x, double y, double groundY) {
+    if (y < groundY - kTallTrees.height * 2.5) {
+        return 0.0;
+    }
+    double sum = 0.0;
+    for (const double dx : {-0.167, 0.0, 0.167}) {
+        for (const double dy : {-0.167, 0.0, 0.167}) {
+            sum += edgeCoverage(nearTreesDistance(x + dx, y + dy, groundY), 0.25);
+        }
+    }
+    return sum / 9.0;
 }
 
 Rgb skyAt(Vec3 ray) {
@@ -95,9 +135,7 @@ Scene stratocumulusScene(PhotoSize size) {
         2);
     const Treeline far{
         .crown = 3.5, .height = 4.0, .relief = 0.5, .spires = 0.1, .seed = kSeed + 7};
-    const Treeline near{
-        .crown = 7.0, .height = 12.0, .relief = 0.8, .spires = 0.3, .seed = kSeed + 8};
-    return [size, far, near, picture](double x, double y) {
+    return [size, far, picture](double x, double y) {
         Rgb c = (*picture)(x, y);
         // The far row stands pale in the haze, the near row black.
         const double farGround = size.h - 4.0 + 1.5 * (fbm(x * 0.04, 0.4, kSeed + 10, 2) - 0.5);
@@ -105,7 +143,7 @@ Scene stratocumulusScene(PhotoSize size) {
         // Not quite black: a little of the sky's light on the leaves.
         const Rgb leaves =
             mix(hexRgb(0x060708), hexRgb(0x1C1F21), fbm(x * 0.5, y * 0.5, kSeed + 17, 3));
-        c = mix(c, leaves, treelineCoverage(x, y, size.h - 1.5, near));
+        c = mix(c, leaves, nearTreesCoverage(x, y, size.h - 1.5));
         return c;
     };
 }
