@@ -220,7 +220,7 @@ Rgb skyAt(Vec3 ray) {
 }  // namespace
 
 Scene cirrusScene(PhotoSize size) {
-    const SkyView view{.size = size, .pitch = 0.55, .tanHalfWidth = std::tan(0.5)};
+    const SkyView view{.size = size, .pitch = 0.68, .tanHalfWidth = std::tan(0.5)};
     const LayerProjection projection{view};
     const auto ice = iceMap(projection);
     const SkyLight light{.sun = kSun,
