@@ -42,7 +42,7 @@ constexpr double kCrisp = 0.75;
 constexpr double kCrispness = 0.35;
 // How high the far hills along the bottom edge reach at most, as a share of the
 // picture's height.
-constexpr double kHillsTop = 0.04;
+constexpr double kHillsTop = 0.075;
 // How much more of the sky's light and of the light diffusing through the cloud
 // a swelling gets than a flat face, and a crease less: enough to model the
 // knobs, little enough that they do not look stuffed like pillows.
@@ -346,7 +346,7 @@ double distantHeaps(const Vec3& p) {
     return 25.0 * smoothstep(0.0, 0.12, dome + 0.9 * lumps - 0.3 * (billows - 0.3));
 }
 
-const Vec3 kSun = normalised({-0.75, 0.62, -0.12});
+const Vec3 kSun = normalised({-0.85, 0.55, 0.22});
 
 // Deep blue overhead, paler and hazier towards the horizon, deepest a quarter
 // turn from the sun; faint, broad drifts of haze make the blue a little milkier
@@ -405,7 +405,7 @@ Scene cumulusScene(PhotoSize size) {
     // its smaller hollows; the base sees only the dim ground.
     const SkyLight light{.sun = kSun,
                          .sunlight = {7.5, 7.2, 6.7},
-                         .ambientAbove = {0.25, 0.4, 0.8},
+                         .ambientAbove = {0.17, 0.28, 0.58},
                          .ambientBelow = {0.06, 0.076, 0.105},
                          .forward = 0.6,
                          .backShare = 0.2,
