@@ -440,6 +440,10 @@ Scene cumulusScene(PhotoSize size) {
                 return underneath *
                        std::clamp(1.0 + kBulgeLight * (bulge(0.1) + 0.5 * bulge(0.045)), 0.8, 1.8);
             }};
+    // The farther heaps are seen through many km of haze, which dulls their sunlit
+    // faces to a milky blue-grey not far from the sky's own colour.
+    SkyLight farLight = light;
+    farLight.sunlight = light.sunlight * 0.4;
     const CloudVolume far{.extinction = distantHeaps,
                           .low = {-10.0, kBase, 9.0},
                           .high = {10.0, kBase + 1.6, 25.0},
@@ -452,8 +456,8 @@ Scene cumulusScene(PhotoSize size) {
             const Vec3 ray = view.ray(x, y);
             const Rgb haze = skyAt({0.0, 0.03, 1.0});
             const CloudLight distant =
-                gatherCloud(far, light, ray, pointJitter(x, y, kSeed + 76), kEye);
-            Rgb behind = overBackground(distant, skyAt(ray), haze, 9.0);
+                gatherCloud(far, farLight, ray, pointJitter(x, y, kSeed + 76), kEye);
+            Rgb behind = overBackground(distant, skyAt(ray), haze, 6.0);
             // Far off along the bottom edge, the top of a low range of hills, half
             // lost in the haze: a darker, uneven line under the heaps.
             const double hills =
