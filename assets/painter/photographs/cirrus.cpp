@@ -26,6 +26,8 @@ constexpr std::uint32_t kSeed = 300;
 constexpr double kBase = 8.0;  // the layer's base and top, km
 constexpr double kTop = 8.12;
 constexpr double kMiddle = 0.5 * (kBase + kTop);
+// How much of the trails' soft fading at their sides is drawn in to a crisp edge.
+constexpr double kCrispFibres = 0.6;
 
 // Where points of the layer appear in the photograph: the picture point of ground
 // position (x, z) at the layer's middle height, and back.
@@ -185,10 +187,18 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
             const double course = path.angle - path.fan;
             const double along = x * std::cos(course) + z * std::sin(course);
             const double across = -x * std::sin(course) + z * std::cos(course);
-            const double fibres =
-                1.0 - std::abs(2.0 * fbm(along * 0.15, across * 2.6, kSeed + 53, 3) - 1.0);
+            // Their width changes from patch to patch: here broad sheaves, there
+            // fine hairs.
+            const double fine = smoothstep(0.35, 0.65, fbm(x * 0.25, z * 0.25, kSeed + 54, 2));
+            const double broad =
+                1.0 - std::abs(2.0 * fbm(along * 0.15, across * 2.0, kSeed + 53, 3) - 1.0);
+            const double narrow =
+                1.0 - std::abs(2.0 * fbm(along * 0.2, across * 4.5, kSeed + 56, 3) - 1.0);
+            const double fibres = broad + fine * (narrow - broad);
             trail *= 0.2 + 1.6 * std::pow(fibres, 4.0);
             trail = 1.0 - std::exp(-3.0 * trail / weights);
+            // Ice crystals do not blur: a fibre's side is crisp, not a soft ramp.
+            trail += kCrispFibres * (smoothstep(0.08, 0.6, trail) - trail);
             const double ice = 1.0 - (1.0 - head) * (1.0 - std::min(trail, 1.0));
             return Rgb{ice, head, 0.0};
         });
