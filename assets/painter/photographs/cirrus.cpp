@@ -215,6 +215,8 @@ Rgb skyAt(Vec3 ray) {
     c = mix(c, Rgb{0.6, 0.68, 0.82}, 0.5 * std::exp(-elevation / 0.12));
     const double across = 1.0 - std::abs(dot(ray, kSun));
     c = c * (1.0 - 0.45 * across * across);
+    // Towards the sun, off the left edge, the blue pales and brightens.
+    c = c + Rgb{0.07, 0.08, 0.09} * std::exp(-angleBetween(ray, kSun) / 0.45);
     // A scanned slide never shows the sky's blue quite evenly: broad, soft swells
     // of brightness and of hue, and the blotches of the dye clouds a pixel or
     // two across, which survive where the picture is shown at its smallest.

@@ -256,7 +256,7 @@ double extinction(const SampledVolume& surface, const Vec3& p) {
     // there, and most so on the rising towers.
     if (std::abs(d) < 0.07) {
         const double rough =
-            0.7 + 0.8 * noise::fbm3(p.x * 1.1 + 7.0, p.y * 1.1, p.z * 1.1, kSeed + 83, 2);
+            0.2 + 1.4 * noise::fbm3(p.x * 1.1 + 7.0, p.y * 1.1, p.z * 1.1, kSeed + 83, 2);
         const double knobs =
             0.35 - noise::turbulence3(p.x * 11.0, p.y * 11.0, p.z * 11.0, kSeed + 82, 2, 0.5);
         const double grains =
@@ -267,7 +267,7 @@ double extinction(const SampledVolume& surface, const Vec3& p) {
     // its outline torn, its edges thin.
     const double torn = smoothstep(0.55, 0.3, length(p - kDrift));
     if (torn > 0.0) {
-        d += torn * (0.5 * (noise::fbm3(p.x * 4.5, p.y * 7.0, p.z * 4.5, kSeed + 86, 3) - 0.45) +
+        d += torn * (0.8 * (noise::fbm3(p.x * 4.5, p.y * 7.0, p.z * 4.5, kSeed + 86, 3) - 0.45) +
                      0.05 * (noise::fbm3(p.x * 16.0, p.y * 16.0, p.z * 16.0, kSeed + 87, 2) - 0.5));
     }
     const double inside = smoothstep(-0.004 - 0.04 * torn, 0.018, -d) * (1.0 - 0.85 * torn);
