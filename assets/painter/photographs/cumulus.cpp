@@ -10,8 +10,7 @@
 // brilliant, clipped white and crisp against the blue, the right side of each
 // tower and the undercut lower body lie in the heap's own shadow, a light
 // blue-grey lit mostly by the sky, and its base is a flat, darker grey. Farther
-// heaps, lower and paler, stand behind it over a hazy line of far hills, and a
-// small torn shred drifts beside it.
+// heaps, lower and paler, stand behind it over a hazy line of far hills.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -34,8 +33,6 @@ constexpr std::uint32_t kSeed = 600;
 
 constexpr double kBase = 1.2;     // the condensation level, km
 constexpr double kDensity = 110;  // extinction inside the heap, per km
-// The middle of the small cloud that drifts beside the heap, km.
-constexpr Vec3 kDrift{2.8, 3.75, 6.8};
 // The lens's sharpness: how far off lie the surroundings an outline is set
 // against, in picture units, and how strongly.
 constexpr double kCrisp = 0.75;
@@ -147,12 +144,6 @@ std::vector<Cluster> buildHeap() {
         {{2.25, 1.6, 6.0}, 0.5},
         {{2.95, 1.75, 6.2}, 0.56},
         {{3.5, 1.55, 6.1}, 0.45},
-        // A small flat cloud drifting on its own beside the heap, torn from it:
-        // a row of unequal puffs.
-        {kDrift + Vec3{-0.25, -0.03, 0.0}, 0.08},
-        {kDrift + Vec3{-0.08, 0.0, 0.0}, 0.13},
-        {kDrift + Vec3{0.1, 0.04, 0.05}, 0.11},
-        {kDrift + Vec3{0.26, -0.02, 0.0}, 0.07},
     };
     int key = 1;
     for (const Lobe& t : towers) {
@@ -263,14 +254,7 @@ double extinction(const SampledVolume& surface, const Vec3& p) {
             0.35 - noise::turbulence3(p.x * 24.0, p.y * 24.0, p.z * 24.0, kSeed + 81, 2, 0.5);
         d += rough * ((0.03 + 0.012 * rise) * knobs + (0.008 + 0.01 * rise) * grains);
     }
-    // The small drifting cloud is a shred, eaten away by the dry air around it:
-    // its outline torn, its edges thin.
-    const double torn = smoothstep(0.55, 0.3, length(p - kDrift));
-    if (torn > 0.0) {
-        d += torn * (0.8 * (noise::fbm3(p.x * 4.5, p.y * 7.0, p.z * 4.5, kSeed + 86, 3) - 0.45) +
-                     0.05 * (noise::fbm3(p.x * 16.0, p.y * 16.0, p.z * 16.0, kSeed + 87, 2) - 0.5));
-    }
-    const double inside = smoothstep(-0.004 - 0.04 * torn, 0.018, -d) * (1.0 - 0.85 * torn);
+    const double inside = smoothstep(-0.004, 0.018, -d);
     // Low on the body, where the cloud mixes with the dry air around it, a thin,
     // ragged margin; higher up the rising cloud keeps a crisp edge.
     double margin = smoothstep(0.1, 0.0, d) * (1.0 - inside) * smoothstep(0.35, 0.05, rise);
