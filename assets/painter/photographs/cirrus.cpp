@@ -27,7 +27,7 @@ constexpr double kBase = 8.0;  // the layer's base and top, km
 constexpr double kTop = 8.12;
 constexpr double kMiddle = 0.5 * (kBase + kTop);
 // How much of the trails' soft fading at their sides is drawn in to a crisp edge.
-constexpr double kCrispFibres = 0.6;
+constexpr double kCrispFibres = 1.0;
 
 // Where points of the layer appear in the photograph: the picture point of ground
 // position (x, z) at the layer's middle height, and back.
@@ -226,7 +226,7 @@ Rgb skyAt(Vec3 ray) {
     const double hue = fbm(u * 1.6 + 3.1, v * 1.9, kSeed + 61, 3) - 0.5;
     const double blotches = fbm(u * 24.0, v * 24.0, kSeed + 62, 3) - 0.5;
     c = Rgb{c.r * (1.0 - 0.5 * hue), c.g * (1.0 + 0.25 * hue), c.b * (1.0 + 0.12 * hue)};
-    return c * (1.0 + 0.5 * swell + 0.32 * blotches);
+    return c * (1.0 + 0.55 * swell + 0.5 * blotches);
 }
 
 }  // namespace
