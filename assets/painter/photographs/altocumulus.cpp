@@ -76,17 +76,17 @@ Cover cloudletHeap(double a, double b, double along, double across, double cover
                 continue;
             }
             const double cu = i + 0.5 + 0.7 * (hash01(i, j, seed + 2) - 0.5);
-            const double cv = j + 0.5 + 1.0 * (hash01(i, j, seed + 3) - 0.5);
+            const double cv = j + 0.5 + 1.4 * (hash01(i, j, seed + 3) - 0.5);
             // Some cloudlets are broad and flat, others small and round, others
             // drawn out along their roll; where the cover is densest they swell
             // and run together.
-            const double size = (0.55 + 0.6 * hash01(i, j, seed + 4)) * (0.5 + 0.5 * grown) *
-                                (1.0 + 0.9 * std::max(0.0, cover - 0.85));
+            const double size = (0.35 + 1.1 * std::pow(hash01(i, j, seed + 4), 1.6)) *
+                                (0.5 + 0.5 * grown) * (1.0 + 0.9 * std::max(0.0, cover - 0.85));
             const double stretch = 0.8 + 0.9 * hash01(i, j, seed + 10);
             const double ru = 0.56 * size;
             const double rv = 0.56 * size * (0.7 + 0.5 * hash01(i, j, seed + 5));
             const double depth = 0.2 + hash01(i, j, seed + 6);
-            const double own = 0.3 + 1.1 * hash01(i, j, seed + 11);
+            const double own = 0.12 + 1.5 * std::pow(hash01(i, j, seed + 11), 1.4);
             const int puffs = 2 + static_cast<int>(4.0 * hash01(i, j, seed + 12));
             for (int k = 0; k < puffs; ++k) {
                 const double pu = cu + ru * 1.4 * stretch * (hash01(i * 8 + k, j, seed + 7) - 0.5);
@@ -176,7 +176,7 @@ Cover layerAt(double x, double z) {
     // neighbours into lumpy sheets with holes.
     const Cover masses = cloudletHeap(a + 1.1, b - 0.4, 3.6, 2.6, cover - 0.35, kSeed + 30);
     const double massed = large.amount + 0.8 * small.amount + 0.7 * masses.amount;
-    const double heap = std::max(0.0, massed * knots + 1.0 * ragged * smoothstep(0.0, 0.3, massed));
+    const double heap = std::max(0.0, massed * knots + 1.4 * ragged * smoothstep(0.0, 0.3, massed));
     const double light = massed > 0.0
                              ? (large.amount * large.light + 0.8 * small.amount * small.light +
                                 0.7 * masses.amount * masses.light) /
@@ -213,7 +213,12 @@ Rgb skyAt(double elevation, double azimuth) {
     const Rgb high{0.06, 0.065, 0.085};
     const Rgb middle{0.16, 0.13, 0.1};
     const Rgb low{0.75, 0.5, 0.17};
-    Rgb c = mix(high, middle, std::exp(-elevation / (0.22 + 0.08 * towardsSun)));
+    // High up a thin veil of ice cloud, lit faintly, makes the sky blotchy
+    // rather than a clean gradient.
+    const double veil = fbm(azimuth * 3.0 + 1.3, elevation * 6.0, kSeed + 46, 4);
+    Rgb c =
+        mix(high, middle, std::exp(-elevation / (0.22 + 0.08 * towardsSun + 0.14 * (veil - 0.5))));
+    c = c * (0.8 + 0.45 * veil);
     // The haze over the horizon is not even: it glows more brightly here and
     // there, in swathes drawn out along it.
     const double swathes = 1.0 + 0.8 * (fbm(azimuth * 4.0, elevation * 45.0, kSeed + 42, 3) - 0.5);
@@ -261,7 +266,11 @@ Scene altocumulusScene(PhotoSize size) {
             if (ray.y <= 0.01) {
                 return develop(behind, 1.0);
             }
-            const double reach = kLayerHeight / ray.y;
+            // The layer is not level: it sags and rises over tens of km, so
+            // that the cloudlets do not shrink towards the horizon in even bands.
+            const double undulation =
+                1.0 + 0.35 * (fbm(azimuth * 3.0, std::log(ray.y) * 1.6, kSeed + 44, 2) - 0.5);
+            const double reach = kLayerHeight * undulation / ray.y;
             const double x0 = ray.x * reach;
             const double z0 = ray.z * reach;
             const Cover here = layerAt(x0, z0);
@@ -291,8 +300,12 @@ Scene altocumulusScene(PhotoSize size) {
             // Low over the horizon the eye sees the cloudlets edge-on, dark
             // against the glow but for their lit margins.
             const double edgeOn = smoothstep(0.2, 0.05, elevation);
+            // Whole fields of cloudlets catch the light unevenly: some glow, some
+            // lie already in the shade of cloud far off towards the sun.
+            const double fields = fbm(x0 * 0.12 + 7.7, z0 * 0.1, kSeed + 45, 3);
             const double sun = facing * here.light * (0.45 + 0.55 * reached) *
-                               (1.0 - 0.6 * shadows) * (1.0 - 0.75 * edgeOn);
+                               (1.0 - 0.6 * shadows) * (1.0 - 0.75 * edgeOn) *
+                               (0.35 + 1.3 * smoothstep(0.3, 0.7, fields));
             // Thin margins let the light through towards the eye and glow.
             const double glow = 0.55 + 0.8 * (1.0 - cloud);
             const Rgb shade{0.05, 0.045, 0.075};
@@ -347,9 +360,13 @@ Scene altocumulusScene(PhotoSize size) {
         c = mix(c, woodsColour, std::max(edgeCoverage(ridge + 1.0 - y), trees));
         // The nearest trees, large and black, rising here and there above the
         // foot of the picture.
-        const double nearGround = size.h + 1.0 - 3.0 * bell(x, size.w * 0.7, 14.0);
+        // They stand in clumps: a tall one at the left, a stand right of the
+        // middle, and between them low scrub that leaves the ridge in view.
+        const double nearGround = size.h + 3.0 - 9.0 * bell(x, size.w * 0.72, 12.0) -
+                                  6.0 * bell(x, size.w * 0.08, 7.0) -
+                                  4.0 * bell(x, size.w * 0.4, 5.0);
         const Treeline nearest{
-            .crown = 4.5, .height = 5.0, .relief = 0.9, .spires = 0.25, .seed = kSeed + 38};
+            .crown = 5.0, .height = 5.0, .relief = 1.0, .spires = 0.35, .seed = kSeed + 38};
         const double front = treelineCoverage(x, y, nearGround, nearest);
         return mix(c, hexRgb(0x080605), front);
     };
