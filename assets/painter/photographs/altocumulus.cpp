@@ -368,7 +368,14 @@ Scene altocumulusScene(PhotoSize size) {
         const Treeline nearest{
             .crown = 5.0, .height = 5.0, .relief = 1.0, .spires = 0.35, .seed = kSeed + 38};
         const double front = treelineCoverage(x, y, nearGround, nearest);
-        return mix(c, hexRgb(0x080605), front);
+        // Two tall trees near the camera stand up into the sky: a slender one at
+        // the left and a broader one at the right.
+        const double tallGround =
+            size.h + 2.0 - 22.0 * bell(x, size.w * 0.07, 2.6) - 19.0 * bell(x, size.w * 0.88, 4.5);
+        const Treeline tallNear{
+            .crown = 3.0, .height = 3.5, .relief = 1.0, .spires = 0.4, .seed = kSeed + 47};
+        const double tallTrees = treelineCoverage(x, y, tallGround, tallNear);
+        return mix(c, hexRgb(0x080605), std::max(front, tallTrees));
     };
 }
 
