@@ -135,10 +135,9 @@ Cover layerAt(double x, double z) {
     // Over the whole sky, the layer is broken: broad clear lanes across it,
     // here dense fields of cloudlets, there a sparse scatter. Seen from below
     // these spread over a like share of the view near and far.
-    const double broken =
-        smoothstep(0.32, 0.62, fbm(x / z * 2.6, std::log(z) * 2.4, kSeed + 17, 3));
+    const double broken = smoothstep(0.36, 0.6, fbm(x / z * 3.2, std::log(z) * 3.0, kSeed + 17, 3));
     const double cover = (0.35 + 0.95 * smoothstep(0.3, 0.72, patches)) * (0.6 + 0.4 * groups) *
-                         (1.0 - far * (0.5 - 0.7 * streaks)) * sideways * (0.3 + 0.95 * broken) *
+                         (1.0 - far * (0.5 - 0.7 * streaks)) * sideways * (0.12 + 1.25 * broken) *
                          lanes * ending;
     // Farther still, a pixel holds many cloudlets: what shows is how densely
     // they crowd, in thin streaks along the horizon.
@@ -223,6 +222,11 @@ Rgb skyAt(double elevation, double azimuth) {
     // there, in swathes drawn out along it.
     const double swathes = 1.0 + 0.8 * (fbm(azimuth * 4.0, elevation * 45.0, kSeed + 42, 3) - 0.5);
     c = mix(c, low * swathes, std::exp(-elevation / (0.045 + 0.03 * towardsSun)));
+    // Lower down, faint streaks of haze and thin cloud catch the glow and break
+    // the fade from yellow to grey into uneven bands.
+    const double hazeStreaks = fbm(azimuth * 1.6 + 3.1, elevation * 28.0, kSeed + 48, 3);
+    c = c * (1.0 + 0.5 * (hazeStreaks - 0.5) * smoothstep(0.02, 0.08, elevation) *
+                       smoothstep(0.45, 0.15, elevation));
     // Where the sun has set, the glow is brighter than the film can hold.
     c = c + Rgb{0.9, 0.5, 0.1} * (1.5 * swathes * towardsSun * std::exp(-elevation / 0.06));
     // Over where the sun has set the sky is brighter well up from the horizon.
