@@ -12,7 +12,7 @@
 // shade it. The sky is blue-grey high up and hazy yellow-grey lower down, and
 // glows yellow just above the land, brightest where the sun has set. The land
 // is nearly black, as a camera exposed for the sky records it: a far range
-// greyed by the haze, a dark wooded ridge and the crowns of the nearest trees.
+// greyed by the haze, a dark ridge, wooded in places, and a tree near the camera.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -58,7 +58,7 @@ struct Cover {
 // its own height, so that some catch more of the sun than others. Returns how
 // much cloud they heap up at (a, b), in the rolls' own frame, and how brightly
 // they are lit there.
-Cover cloudletHeap(double a, double b, double along, double across, double cover,
+Cover cloudletHeap(double a, double b, double along, double across, double cover, double swell,
                    std::uint32_t seed) {
     const double v = b / across;
     const int row = static_cast<int>(std::floor(v));
@@ -80,7 +80,7 @@ Cover cloudletHeap(double a, double b, double along, double across, double cover
             // Some cloudlets are broad and flat, others small and round, others
             // drawn out along their roll; where the cover is densest they swell
             // and run together.
-            const double size = (0.35 + 1.1 * std::pow(hash01(i, j, seed + 4), 1.6)) *
+            const double size = swell * (0.35 + 1.1 * std::pow(hash01(i, j, seed + 4), 1.6)) *
                                 (0.5 + 0.5 * grown) * (1.0 + 0.9 * std::max(0.0, cover - 0.85));
             const double stretch = 0.8 + 0.9 * hash01(i, j, seed + 10);
             const double ru = 0.56 * size;
@@ -88,11 +88,13 @@ Cover cloudletHeap(double a, double b, double along, double across, double cover
             const double depth = 0.2 + hash01(i, j, seed + 6);
             const double own = 0.12 + 1.5 * std::pow(hash01(i, j, seed + 11), 1.4);
             const int puffs = 2 + static_cast<int>(4.0 * hash01(i, j, seed + 12));
+            // Each cloudlet leans its own way off its roll.
+            const double lean = 1.2 * (hash01(i, j, seed + 13) - 0.5);
             for (int k = 0; k < puffs; ++k) {
                 const double pu = cu + ru * 1.4 * stretch * (hash01(i * 8 + k, j, seed + 7) - 0.5);
                 const double pv = cv + rv * 1.0 * (hash01(i * 8 + k, j, seed + 8) - 0.5);
                 const double pr = 0.5 + 0.5 * hash01(i * 8 + k, j, seed + 9);
-                const double du = (u - pu) / (ru * pr);
+                const double du = (u - pu - lean * (v - pv)) / (ru * pr);
                 const double dv = (v - pv) / (rv * pr);
                 const double d2 = du * du + dv * dv;
                 if (d2 < 1.0) {
@@ -149,7 +151,7 @@ Cover layerAt(double x, double z) {
     }
     // The wind shear across the layer has set its cloudlets in rolls, whose
     // direction turns slowly across the sky.
-    const double turn = 0.55 + 0.6 * (fbm(x * 0.02, z * 0.025, kSeed + 4, 2) - 0.5);
+    const double turn = 0.55 + 1.4 * (fbm(x * 0.03, z * 0.03, kSeed + 4, 2) - 0.5);
     // The rolls themselves bend, and each cloudlet is pushed out of round.
     const double wx = x + 0.6 * (fbm(x * 0.25, z * 0.25, kSeed + 5, 2) - 0.5) +
                       0.35 * (fbm(x * 1.4, z * 1.4, kSeed + 12, 2) - 0.5);
@@ -160,20 +162,24 @@ Cover layerAt(double x, double z) {
     // Large cloudlets, and smaller ones between them where the cover is dense.
     // Which size prevails changes from patch to patch.
     const double sizes = fbm(x * 0.05, z * 0.06, kSeed + 8, 3) - 0.5;
-    const Cover large = cloudletHeap(a, b, 1.7, 1.2, cover + 0.8 * sizes, kSeed + 10);
+    // Over the sky the cloudlets of one field are all larger or all smaller
+    // than those of the next.
+    const double swell = 0.6 + 0.9 * fbm(x * 0.09 + 2.2, z * 0.07, kSeed + 49, 2);
+    const Cover large = cloudletHeap(a, b, 1.7, 1.2, cover + 0.8 * sizes, swell, kSeed + 10);
     // The small ones lie in rolls of their own, across the large ones' rolls,
     // so that together they fall into no neat rows.
     const double crossing = turn + 0.9;
     const double a2 = wx * std::cos(crossing) + wz * std::sin(crossing);
     const double b2 = -wx * std::sin(crossing) + wz * std::cos(crossing);
-    const Cover small = cloudletHeap(a2, b2, 0.8, 0.65, cover - 0.15 - 0.8 * sizes, kSeed + 20);
+    const Cover small =
+        cloudletHeap(a2, b2, 0.8, 0.65, cover - 0.15 - 0.8 * sizes, swell, kSeed + 20);
     // The margin of every cloudlet frays into smaller lumps and wisps.
     const double ragged = fbm(x * 2.4, z * 2.4, kSeed + 7, 3) - 0.5;
     // Inside, each cloudlet is thicker and thinner in turn: knots and thin places.
     const double knots = 0.5 + fbm(x * 4.0, z * 4.0, kSeed + 9, 2);
     // Where the cover is densest, broad masses fill the gaps and join their
     // neighbours into lumpy sheets with holes.
-    const Cover masses = cloudletHeap(a + 1.1, b - 0.4, 3.6, 2.6, cover - 0.35, kSeed + 30);
+    const Cover masses = cloudletHeap(a + 1.1, b - 0.4, 3.6, 2.6, cover - 0.35, swell, kSeed + 30);
     const double massed = large.amount + 0.8 * small.amount + 0.7 * masses.amount;
     const double heap = std::max(0.0, massed * knots + 1.4 * ragged * smoothstep(0.0, 0.3, massed));
     const double light = massed > 0.0
@@ -217,7 +223,7 @@ Rgb skyAt(double elevation, double azimuth) {
     const double veil = fbm(azimuth * 3.0 + 1.3, elevation * 6.0, kSeed + 46, 4);
     Rgb c =
         mix(high, middle, std::exp(-elevation / (0.22 + 0.08 * towardsSun + 0.14 * (veil - 0.5))));
-    c = c * (0.8 + 0.45 * veil);
+    c = c * (0.7 + 0.65 * veil);
     // The haze over the horizon is not even: it glows more brightly here and
     // there, in swathes drawn out along it.
     const double swathes = 1.0 + 0.8 * (fbm(azimuth * 4.0, elevation * 45.0, kSeed + 42, 3) - 0.5);
@@ -225,7 +231,7 @@ Rgb skyAt(double elevation, double azimuth) {
     // Lower down, faint streaks of haze and thin cloud catch the glow and break
     // the fade from yellow to grey into uneven bands.
     const double hazeStreaks = fbm(azimuth * 1.6 + 3.1, elevation * 28.0, kSeed + 48, 3);
-    c = c * (1.0 + 0.5 * (hazeStreaks - 0.5) * smoothstep(0.02, 0.08, elevation) *
+    c = c * (1.0 + 0.8 * (hazeStreaks - 0.5) * smoothstep(0.02, 0.08, elevation) *
                        smoothstep(0.45, 0.15, elevation));
     // Where the sun has set, the glow is brighter than the film can hold.
     c = c + Rgb{0.9, 0.5, 0.1} * (1.5 * swathes * towardsSun * std::exp(-elevation / 0.06));
@@ -327,9 +333,9 @@ Scene altocumulusScene(PhotoSize size) {
     const double horizon = view.rowAt(0.0);
     // The land, nearly black against the glow as a camera exposed for the sky
     // records it, in layers that the haze between them tells apart: far off a
-    // low range, greyed by the haze; then a wooded ridge, higher on the left,
-    // lower where the sun has set, only just lighter than black; and in front,
-    // the crowns of the nearest trees, black.
+    // low range, greyed by the haze; then a dark ridge, higher on the left,
+    // with a saddle where the sun has set, only just lighter than black; and in
+    // front, a single tree near the camera, black.
     return [size, sky, horizon](double x, double y) {
         Rgb c = (*sky)(x, y);
         if (y < horizon - 14.0) {
@@ -341,45 +347,32 @@ Scene altocumulusScene(PhotoSize size) {
                              1.3 * bell(x, size.w * 0.8, 9.0) -
                              0.9 * (fbm(x * 0.9, 3.1, kSeed + 33, 3) - 0.5);
         c = mix(c, mix(hexRgb(0x2A1C1A), c, 0.25), edgeCoverage(range - y));
+        // The ridge: a real landform, a rounded summit on the left falling
+        // through a broad saddle, where the sun has set, to a lower hump on the
+        // right; its slopes are uneven with spurs and hollows.
         const double ridge =
-            hillLine(x, horizon + 4.0, 3.0, 26.0, kSeed + 32) - 7.0 * bell(x, size.w * 0.1, 26.0) -
-            2.5 * bell(x, size.w * 0.95, 10.0) - 1.2 * (fbm(x * 0.35, 5.7, kSeed + 37, 2) - 0.5) +
-            // Here and there a notch, where a valley cuts through the ridge.
-            3.5 * smoothstep(0.52, 0.68, fbm(x * 0.09, 6.1, kSeed + 39, 2));
-        const double clearing = smoothstep(0.55, 0.7, fbm(x * 0.05, 8.3, kSeed + 34, 2));
-        const double tallGroups = smoothstep(0.5, 0.64, fbm(x * 0.07, 2.7, kSeed + 35, 3));
-        // Crowns a few pixels across, so that the skyline is uneven even in
-        // the small picture, with tall single trees standing out of it.
+            hillLine(x, horizon + 7.0, 2.2, 30.0, kSeed + 32) -
+            11.0 * bell(x, size.w * 0.18, 24.0) - 4.0 * bell(x, size.w * 0.36, 9.0) -
+            6.5 * bell(x, size.w * 0.86, 17.0) - 0.8 * (fbm(x * 0.35, 5.7, kSeed + 37, 2) - 0.5);
+        // Its crest is wooded only in places, with broad rounded crowns of
+        // broadleaved trees; elsewhere it is bare or low scrub.
+        const double wooded = smoothstep(0.45, 0.6, fbm(x * 0.05, 8.3, kSeed + 34, 2));
         const Treeline woods{
-            .crown = 2.6, .height = 3.2, .relief = 0.9, .spires = 0.25, .seed = kSeed + 15};
-        const Treeline tall{
-            .crown = 3.2, .height = 5.5, .relief = 0.8, .spires = 0.4, .seed = kSeed + 36};
-        const double trees = woodsCoverage(x, y, ridge + 1.0 + 2.5 * clearing, woods,
-                                           ridge + 1.0 + 6.0 * (1.0 - tallGroups), tall);
-        // The ridge's woods: crowns a shade lighter or darker than their
-        // neighbours where the glow catches their tops.
+            .crown = 3.6, .height = 2.2, .relief = 0.7, .spires = 0.0, .seed = kSeed + 15};
+        const double trees = treelineCoverage(x, y, ridge + 0.6 + 2.6 * (1.0 - wooded), woods);
+        // Nearly black, a shade lighter up the slope where the haze between
+        // the eye and the ridge catches the glow, darker towards its foot.
         const double crowns = fbm(x * 0.8, y * 1.0, kSeed + 8, 3);
-        const double lit = smoothstep(ridge + 8.0, ridge - 2.0, y);
-        const Rgb woodsColour = hexRgb(0x17110F) * (0.7 + 0.6 * crowns) * (0.8 + 0.4 * lit);
-        c = mix(c, woodsColour, std::max(edgeCoverage(ridge + 1.0 - y), trees));
-        // The nearest trees, large and black, rising here and there above the
-        // foot of the picture.
-        // They stand in clumps: a tall one at the left, a stand right of the
-        // middle, and between them low scrub that leaves the ridge in view.
-        const double nearGround = size.h + 3.0 - 9.0 * bell(x, size.w * 0.72, 12.0) -
-                                  6.0 * bell(x, size.w * 0.08, 7.0) -
-                                  4.0 * bell(x, size.w * 0.4, 5.0);
-        const Treeline nearest{
-            .crown = 5.0, .height = 5.0, .relief = 1.0, .spires = 0.35, .seed = kSeed + 38};
-        const double front = treelineCoverage(x, y, nearGround, nearest);
-        // Two tall trees near the camera stand up into the sky: a slender one at
-        // the left and a broader one at the right.
-        const double tallGround =
-            size.h + 2.0 - 22.0 * bell(x, size.w * 0.07, 2.6) - 19.0 * bell(x, size.w * 0.88, 4.5);
-        const Treeline tallNear{
-            .crown = 3.0, .height = 3.5, .relief = 1.0, .spires = 0.4, .seed = kSeed + 47};
-        const double tallTrees = treelineCoverage(x, y, tallGround, tallNear);
-        return mix(c, hexRgb(0x080605), std::max(front, tallTrees));
+        const double up = smoothstep(ridge + 12.0, ridge, y);
+        const Rgb ridgeColour = hexRgb(0x120D0C) * (0.8 + 0.4 * crowns) * (0.7 + 0.7 * up);
+        c = mix(c, ridgeColour, std::max(edgeCoverage(ridge + 0.6 - y), trees));
+        // A single broad tree near the camera stands up into the sky on the
+        // right, out of the foot of the picture.
+        const double treeGround = size.h + 3.0 - 15.0 * bell(x, size.w * 0.92, 5.0);
+        const Treeline nearTree{
+            .crown = 4.0, .height = 4.0, .relief = 0.8, .spires = 0.0, .seed = kSeed + 47};
+        const double tree = treelineCoverage(x, y, treeGround, nearTree);
+        return mix(c, hexRgb(0x080605), tree);
     };
 }
 
