@@ -12,7 +12,7 @@
 // shade it. The sky is blue-grey high up and hazy yellow-grey lower down, and
 // glows yellow just above the land, brightest where the sun has set. The land
 // is nearly black, as a camera exposed for the sky records it: a far range
-// greyed by the haze, a dark wooded ridge and the crowns of the nearest trees.
+// greyed by the haze, a dark ridge, wooded in places, and a tree near the camera.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -58,7 +58,7 @@ struct Cover {
 // its own height, so that some catch more of the sun than others. Returns how
 // much cloud they heap up at (a, b), in the rolls' own frame, and how brightly
 // they are lit there.
-Cover cloudletHeap(double a, double b, double along, double across, double cover,
+Cover cloudletHeap(double a, double b, double along, double across, double cover, double swell,
                    std::uint32_t seed) {
     const double v = b / across;
     const int row = static_cast<int>(std::floor(v));
@@ -76,23 +76,25 @@ Cover cloudletHeap(double a, double b, double along, double across, double cover
                 continue;
             }
             const double cu = i + 0.5 + 0.7 * (hash01(i, j, seed + 2) - 0.5);
-            const double cv = j + 0.5 + 1.0 * (hash01(i, j, seed + 3) - 0.5);
+            const double cv = j + 0.5 + 1.4 * (hash01(i, j, seed + 3) - 0.5);
             // Some cloudlets are broad and flat, others small and round, others
             // drawn out along their roll; where the cover is densest they swell
             // and run together.
-            const double size = (0.55 + 0.6 * hash01(i, j, seed + 4)) * (0.5 + 0.5 * grown) *
-                                (1.0 + 0.9 * std::max(0.0, cover - 0.85));
+            const double size = swell * (0.35 + 1.1 * std::pow(hash01(i, j, seed + 4), 1.6)) *
+                                (0.5 + 0.5 * grown) * (1.0 + 0.9 * std::max(0.0, cover - 0.85));
             const double stretch = 0.8 + 0.9 * hash01(i, j, seed + 10);
             const double ru = 0.56 * size;
             const double rv = 0.56 * size * (0.7 + 0.5 * hash01(i, j, seed + 5));
             const double depth = 0.2 + hash01(i, j, seed + 6);
-            const double own = 0.3 + 1.1 * hash01(i, j, seed + 11);
+            const double own = 0.12 + 1.5 * std::pow(hash01(i, j, seed + 11), 1.4);
             const int puffs = 2 + static_cast<int>(4.0 * hash01(i, j, seed + 12));
+            // Each cloudlet leans its own way off its roll.
+            const double lean = 1.2 * (hash01(i, j, seed + 13) - 0.5);
             for (int k = 0; k < puffs; ++k) {
                 const double pu = cu + ru * 1.4 * stretch * (hash01(i * 8 + k, j, seed + 7) - 0.5);
                 const double pv = cv + rv * 1.0 * (hash01(i * 8 + k, j, seed + 8) - 0.5);
                 const double pr = 0.5 + 0.5 * hash01(i * 8 + k, j, seed + 9);
-                const double du = (u - pu) / (ru * pr);
+                const double du = (u - pu - lean * (v - pv)) / (ru * pr);
                 const double dv = (v - pv) / (rv * pr);
                 const double d2 = du * du + dv * dv;
                 if (d2 < 1.0) {
@@ -135,10 +137,9 @@ Cover layerAt(double x, double z) {
     // Over the whole sky, the layer is broken: broad clear lanes across it,
     // here dense fields of cloudlets, there a sparse scatter. Seen from below
     // these spread over a like share of the view near and far.
-    const double broken =
-        smoothstep(0.32, 0.62, fbm(x / z * 2.6, std::log(z) * 2.4, kSeed + 17, 3));
+    const double broken = smoothstep(0.36, 0.6, fbm(x / z * 3.2, std::log(z) * 3.0, kSeed + 17, 3));
     const double cover = (0.35 + 0.95 * smoothstep(0.3, 0.72, patches)) * (0.6 + 0.4 * groups) *
-                         (1.0 - far * (0.5 - 0.7 * streaks)) * sideways * (0.3 + 0.95 * broken) *
+                         (1.0 - far * (0.5 - 0.7 * streaks)) * sideways * (0.12 + 1.25 * broken) *
                          lanes * ending;
     // Farther still, a pixel holds many cloudlets: what shows is how densely
     // they crowd, in thin streaks along the horizon.
@@ -150,7 +151,7 @@ Cover layerAt(double x, double z) {
     }
     // The wind shear across the layer has set its cloudlets in rolls, whose
     // direction turns slowly across the sky.
-    const double turn = 0.55 + 0.6 * (fbm(x * 0.02, z * 0.025, kSeed + 4, 2) - 0.5);
+    const double turn = 0.55 + 1.4 * (fbm(x * 0.03, z * 0.03, kSeed + 4, 2) - 0.5);
     // The rolls themselves bend, and each cloudlet is pushed out of round.
     const double wx = x + 0.6 * (fbm(x * 0.25, z * 0.25, kSeed + 5, 2) - 0.5) +
                       0.35 * (fbm(x * 1.4, z * 1.4, kSeed + 12, 2) - 0.5);
@@ -161,22 +162,26 @@ Cover layerAt(double x, double z) {
     // Large cloudlets, and smaller ones between them where the cover is dense.
     // Which size prevails changes from patch to patch.
     const double sizes = fbm(x * 0.05, z * 0.06, kSeed + 8, 3) - 0.5;
-    const Cover large = cloudletHeap(a, b, 1.7, 1.2, cover + 0.8 * sizes, kSeed + 10);
+    // Over the sky the cloudlets of one field are all larger or all smaller
+    // than those of the next.
+    const double swell = 0.6 + 0.9 * fbm(x * 0.09 + 2.2, z * 0.07, kSeed + 49, 2);
+    const Cover large = cloudletHeap(a, b, 1.7, 1.2, cover + 0.8 * sizes, swell, kSeed + 10);
     // The small ones lie in rolls of their own, across the large ones' rolls,
     // so that together they fall into no neat rows.
     const double crossing = turn + 0.9;
     const double a2 = wx * std::cos(crossing) + wz * std::sin(crossing);
     const double b2 = -wx * std::sin(crossing) + wz * std::cos(crossing);
-    const Cover small = cloudletHeap(a2, b2, 0.8, 0.65, cover - 0.15 - 0.8 * sizes, kSeed + 20);
+    const Cover small =
+        cloudletHeap(a2, b2, 0.8, 0.65, cover - 0.15 - 0.8 * sizes, swell, kSeed + 20);
     // The margin of every cloudlet frays into smaller lumps and wisps.
     const double ragged = fbm(x * 2.4, z * 2.4, kSeed + 7, 3) - 0.5;
     // Inside, each cloudlet is thicker and thinner in turn: knots and thin places.
     const double knots = 0.5 + fbm(x * 4.0, z * 4.0, kSeed + 9, 2);
     // Where the cover is densest, broad masses fill the gaps and join their
     // neighbours into lumpy sheets with holes.
-    const Cover masses = cloudletHeap(a + 1.1, b - 0.4, 3.6, 2.6, cover - 0.35, kSeed + 30);
+    const Cover masses = cloudletHeap(a + 1.1, b - 0.4, 3.6, 2.6, cover - 0.35, swell, kSeed + 30);
     const double massed = large.amount + 0.8 * small.amount + 0.7 * masses.amount;
-    const double heap = std::max(0.0, massed * knots + 1.0 * ragged * smoothstep(0.0, 0.3, massed));
+    const double heap = std::max(0.0, massed * knots + 1.4 * ragged * smoothstep(0.0, 0.3, massed));
     const double light = massed > 0.0
                              ? (large.amount * large.light + 0.8 * small.amount * small.light +
                                 0.7 * masses.amount * masses.light) /
@@ -213,11 +218,21 @@ Rgb skyAt(double elevation, double azimuth) {
     const Rgb high{0.06, 0.065, 0.085};
     const Rgb middle{0.16, 0.13, 0.1};
     const Rgb low{0.75, 0.5, 0.17};
-    Rgb c = mix(high, middle, std::exp(-elevation / (0.22 + 0.08 * towardsSun)));
+    // High up a thin veil of ice cloud, lit faintly, makes the sky blotchy
+    // rather than a clean gradient.
+    const double veil = fbm(azimuth * 3.0 + 1.3, elevation * 6.0, kSeed + 46, 4);
+    Rgb c =
+        mix(high, middle, std::exp(-elevation / (0.22 + 0.08 * towardsSun + 0.14 * (veil - 0.5))));
+    c = c * (0.7 + 0.65 * veil);
     // The haze over the horizon is not even: it glows more brightly here and
     // there, in swathes drawn out along it.
     const double swathes = 1.0 + 0.8 * (fbm(azimuth * 4.0, elevation * 45.0, kSeed + 42, 3) - 0.5);
     c = mix(c, low * swathes, std::exp(-elevation / (0.045 + 0.03 * towardsSun)));
+    // Lower down, faint streaks of haze and thin cloud catch the glow and break
+    // the fade from yellow to grey into uneven bands.
+    const double hazeStreaks = fbm(azimuth * 1.6 + 3.1, elevation * 28.0, kSeed + 48, 3);
+    c = c * (1.0 + 0.8 * (hazeStreaks - 0.5) * smoothstep(0.02, 0.08, elevation) *
+                       smoothstep(0.45, 0.15, elevation));
     // Where the sun has set, the glow is brighter than the film can hold.
     c = c + Rgb{0.9, 0.5, 0.1} * (1.5 * swathes * towardsSun * std::exp(-elevation / 0.06));
     // Over where the sun has set the sky is brighter well up from the horizon.
@@ -261,7 +276,11 @@ Scene altocumulusScene(PhotoSize size) {
             if (ray.y <= 0.01) {
                 return develop(behind, 1.0);
             }
-            const double reach = kLayerHeight / ray.y;
+            // The layer is not level: it sags and rises over tens of km, so
+            // that the cloudlets do not shrink towards the horizon in even bands.
+            const double undulation =
+                1.0 + 0.35 * (fbm(azimuth * 3.0, std::log(ray.y) * 1.6, kSeed + 44, 2) - 0.5);
+            const double reach = kLayerHeight * undulation / ray.y;
             const double x0 = ray.x * reach;
             const double z0 = ray.z * reach;
             const Cover here = layerAt(x0, z0);
@@ -291,8 +310,12 @@ Scene altocumulusScene(PhotoSize size) {
             // Low over the horizon the eye sees the cloudlets edge-on, dark
             // against the glow but for their lit margins.
             const double edgeOn = smoothstep(0.2, 0.05, elevation);
+            // Whole fields of cloudlets catch the light unevenly: some glow, some
+            // lie already in the shade of cloud far off towards the sun.
+            const double fields = fbm(x0 * 0.12 + 7.7, z0 * 0.1, kSeed + 45, 3);
             const double sun = facing * here.light * (0.45 + 0.55 * reached) *
-                               (1.0 - 0.6 * shadows) * (1.0 - 0.75 * edgeOn);
+                               (1.0 - 0.6 * shadows) * (1.0 - 0.75 * edgeOn) *
+                               (0.35 + 1.3 * smoothstep(0.3, 0.7, fields));
             // Thin margins let the light through towards the eye and glow.
             const double glow = 0.55 + 0.8 * (1.0 - cloud);
             const Rgb shade{0.05, 0.045, 0.075};
@@ -310,9 +333,9 @@ Scene altocumulusScene(PhotoSize size) {
     const double horizon = view.rowAt(0.0);
     // The land, nearly black against the glow as a camera exposed for the sky
     // records it, in layers that the haze between them tells apart: far off a
-    // low range, greyed by the haze; then a wooded ridge, higher on the left,
-    // lower where the sun has set, only just lighter than black; and in front,
-    // the crowns of the nearest trees, black.
+    // low range, greyed by the haze; then a dark ridge, higher on the left,
+    // with a saddle where the sun has set, only just lighter than black; and in
+    // front, a single tree near the camera, black.
     return [size, sky, horizon](double x, double y) {
         Rgb c = (*sky)(x, y);
         if (y < horizon - 14.0) {
@@ -324,34 +347,32 @@ Scene altocumulusScene(PhotoSize size) {
                              1.3 * bell(x, size.w * 0.8, 9.0) -
                              0.9 * (fbm(x * 0.9, 3.1, kSeed + 33, 3) - 0.5);
         c = mix(c, mix(hexRgb(0x2A1C1A), c, 0.25), edgeCoverage(range - y));
+        // The ridge: a real landform, a rounded summit on the left falling
+        // through a broad saddle, where the sun has set, to a lower hump on the
+        // right; its slopes are uneven with spurs and hollows.
         const double ridge =
-            hillLine(x, horizon + 4.0, 3.0, 26.0, kSeed + 32) - 7.0 * bell(x, size.w * 0.1, 26.0) -
-            2.5 * bell(x, size.w * 0.95, 10.0) - 1.2 * (fbm(x * 0.35, 5.7, kSeed + 37, 2) - 0.5) +
-            // Here and there a notch, where a valley cuts through the ridge.
-            3.5 * smoothstep(0.52, 0.68, fbm(x * 0.09, 6.1, kSeed + 39, 2));
-        const double clearing = smoothstep(0.55, 0.7, fbm(x * 0.05, 8.3, kSeed + 34, 2));
-        const double tallGroups = smoothstep(0.5, 0.64, fbm(x * 0.07, 2.7, kSeed + 35, 3));
-        // Crowns a few pixels across, so that the skyline is uneven even in
-        // the small picture, with tall single trees standing out of it.
+            hillLine(x, horizon + 7.0, 2.2, 30.0, kSeed + 32) -
+            11.0 * bell(x, size.w * 0.18, 24.0) - 4.0 * bell(x, size.w * 0.36, 9.0) -
+            6.5 * bell(x, size.w * 0.86, 17.0) - 0.8 * (fbm(x * 0.35, 5.7, kSeed + 37, 2) - 0.5);
+        // Its crest is wooded only in places, with broad rounded crowns of
+        // broadleaved trees; elsewhere it is bare or low scrub.
+        const double wooded = smoothstep(0.45, 0.6, fbm(x * 0.05, 8.3, kSeed + 34, 2));
         const Treeline woods{
-            .crown = 2.6, .height = 3.2, .relief = 0.9, .spires = 0.25, .seed = kSeed + 15};
-        const Treeline tall{
-            .crown = 3.2, .height = 5.5, .relief = 0.8, .spires = 0.4, .seed = kSeed + 36};
-        const double trees = woodsCoverage(x, y, ridge + 1.0 + 2.5 * clearing, woods,
-                                           ridge + 1.0 + 6.0 * (1.0 - tallGroups), tall);
-        // The ridge's woods: crowns a shade lighter or darker than their
-        // neighbours where the glow catches their tops.
+            .crown = 3.6, .height = 2.2, .relief = 0.7, .spires = 0.0, .seed = kSeed + 15};
+        const double trees = treelineCoverage(x, y, ridge + 0.6 + 2.6 * (1.0 - wooded), woods);
+        // Nearly black, a shade lighter up the slope where the haze between
+        // the eye and the ridge catches the glow, darker towards its foot.
         const double crowns = fbm(x * 0.8, y * 1.0, kSeed + 8, 3);
-        const double lit = smoothstep(ridge + 8.0, ridge - 2.0, y);
-        const Rgb woodsColour = hexRgb(0x17110F) * (0.7 + 0.6 * crowns) * (0.8 + 0.4 * lit);
-        c = mix(c, woodsColour, std::max(edgeCoverage(ridge + 1.0 - y), trees));
-        // The nearest trees, large and black, rising here and there above the
-        // foot of the picture.
-        const double nearGround = size.h + 1.0 - 3.0 * bell(x, size.w * 0.7, 14.0);
-        const Treeline nearest{
-            .crown = 4.5, .height = 5.0, .relief = 0.9, .spires = 0.25, .seed = kSeed + 38};
-        const double front = treelineCoverage(x, y, nearGround, nearest);
-        return mix(c, hexRgb(0x080605), front);
+        const double up = smoothstep(ridge + 12.0, ridge, y);
+        const Rgb ridgeColour = hexRgb(0x120D0C) * (0.8 + 0.4 * crowns) * (0.7 + 0.7 * up);
+        c = mix(c, ridgeColour, std::max(edgeCoverage(ridge + 0.6 - y), trees));
+        // A single broad tree near the camera stands up into the sky on the
+        // right, out of the foot of the picture.
+        const double treeGround = size.h + 3.0 - 15.0 * bell(x, size.w * 0.92, 5.0);
+        const Treeline nearTree{
+            .crown = 4.0, .height = 4.0, .relief = 0.8, .spires = 0.0, .seed = kSeed + 47};
+        const double tree = treelineCoverage(x, y, treeGround, nearTree);
+        return mix(c, hexRgb(0x080605), tree);
     };
 }
 
