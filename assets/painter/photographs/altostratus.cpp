@@ -100,12 +100,14 @@ double lowCloudDepth(double azimuth, double elevation) {
 // above 1) it scatters the light wider and dimmer, so that the glow's edge is as
 // uneven as the sheet.
 // The light scattered close about the sun is drawn out along the wind: it falls
-// off as `drawnOut`, the angle from the sun in a frame stretched along the wind.
-Rgb sunThroughVeil(double fromSun, double drawnOut, double spread) {
+// off as `drawnOut`, the angle from the sun in a frame stretched along the wind;
+// the light scattered widest as `reach`, the angle from the sun as the sheet's
+// uneven thickness lengthens or shortens it.
+Rgb sunThroughVeil(double fromSun, double drawnOut, double reach, double spread) {
     const double disc = 40.0 * smoothstep(0.026, 0.01, fromSun);
     const double aureole = 16.0 / spread * std::exp(-drawnOut / (0.028 * spread));
     const double halo = 2.5 / spread * std::exp(-drawnOut / (0.09 * spread));
-    const double glow = 1.4 * std::exp(-fromSun / 0.24);
+    const double glow = 1.4 * std::exp(-reach / 0.24);
     return Rgb{1.0, 0.93, 0.78} * disc + Rgb{1.0, 0.78, 0.3} * aureole +
            Rgb{1.0, 0.42, 0.1} * halo + Rgb{1.0, 0.3, 0.065} * glow;
 }
@@ -311,21 +313,32 @@ Scene altostratusScene(PhotoSize size) {
         const double broad = fbm(under.x * 0.1, under.z * 0.16, kSeed + 38, 3) - 0.5;
         const double warpX = fbm(x * 0.03, y * 0.04, kSeed + 52, 2) - 0.5;
         const double warpY = fbm(x * 0.03, y * 0.04, kSeed + 53, 2) - 0.5;
+        // The sheet's texture lies on it, not on the picture: towards the horizon
+        // it lies farther off and its features crowd together, flattened, more
+        // so up and down than across.
+        const double azimuth = std::atan2(ray.x, ray.z);
+        const double elevation = elevationOf(ray);
+        const double u = azimuth / (elevation + 0.15);
+        const double v = std::log(elevation + 0.05);
         const double blotches =
-            fbm(x * 0.045 + 1.5 * warpX, y * 0.07 + 1.5 * warpY, kSeed + 50, 3) - 0.5;
-        const double small = fbm(x * 0.13 + warpY, y * 0.17 + warpX, kSeed + 41, 3) - 0.5;
+            fbm(u * 4.0 + 1.5 * warpX, v * 5.5 + 1.5 * warpY, kSeed + 50, 3) - 0.5;
+        const double small = fbm(u * 12.0 + warpY, v * 13.0 + warpX, kSeed + 41, 3) - 0.5;
+        // How plainly the texture shows differs across the sheet.
+        const double contrast = 0.5 + smoothstep(0.3, 0.7, fbm(x * 0.02, y * 0.03, kSeed + 67, 2));
         // Overhead, where the sheet is nearest, its finer texture shows as a
         // mottling; farther off it grows too fine to see.
         const double near = smoothstep(20.0, 6.0, length(under));
         const double mottling = fbm(under.x * 2.5, under.z * 3.0, kSeed + 42, 3) - 0.5;
         // Fibres of thicker cloud drawn out along the wind, a few pixels across,
         // plain in some parts of the sheet and washed out in others.
-        const double fibres =
-            fbm(x * 0.07 + 0.8 * warpX, (y - kWindTilt * x) * 0.32 + 1.5 * warpY, kSeed + 62, 3) -
-            0.5;
+        const double fibres = fbm(u * 6.0 + 0.8 * warpX,
+                                  (v + 0.6 * kWindTilt * u) * 25.0 + 1.5 * warpY, kSeed + 62, 3) -
+                              0.5;
         const double fibrous = smoothstep(0.35, 0.65, fbm(x * 0.03, y * 0.05, kSeed + 63, 2));
-        const double shading = std::exp(0.9 * broad + 0.6 * blotches + 0.4 * small +
-                                        (0.25 + 0.45 * fibrous) * fibres + near * 0.18 * mottling);
+        const double shading =
+            std::exp(0.9 * broad +
+                     contrast * (0.6 * blotches + 0.4 * small + (0.15 + 0.35 * fibrous) * fibres) +
+                     near * 0.18 * mottling);
         // Near the sun the glow shows the sheet's structure most: it comes
         // through brighter where the sheet is thinner, is spread wider where it
         // is thicker, and is drawn out a little along the wind.
@@ -349,9 +362,17 @@ Scene altostratusScene(PhotoSize size) {
         const double streakCoord = acrossWind / pixelAngle + 3.0 * warpY;
         const double bars = smoothstep(
             0.5, 0.72, fbm(alongWind / pixelAngle * 0.03, streakCoord * 0.16, kSeed + 61, 3));
-        const Rgb glow = sunThroughVeil(fromSun, drawnOut, spread) *
+        // Farther out, too, the glow reaches unevenly, and a thicker mass of
+        // the sheet hides part of it.
+        const double reach =
+            fromSun *
+            std::exp(1.2 * (fbm(x * 0.015, y * 0.022, kSeed + 65, 2) - 0.5) - 0.6 * lobes);
+        const double mass =
+            smoothstep(0.48, 0.68, fbm(x * 0.035 + warpX, y * 0.05 + warpY, kSeed + 66, 3));
+        const Rgb glow = sunThroughVeil(fromSun, drawnOut, reach, spread) *
                          std::exp((1.2 * small + 0.6 * blotches + 0.5 * flecks - 1.3 * bars) *
-                                  std::exp(-fromSun / 0.25));
+                                      std::exp(-fromSun / 0.25) -
+                                  0.8 * mass * std::exp(-fromSun / 0.5));
         // Nor is the sheet's colour even: in broad patches its light is a little
         // redder or yellower, and more or less of the dusk sky's grey
         // shows, most of all far from the sun.
@@ -363,8 +384,6 @@ Scene altostratusScene(PhotoSize size) {
             shading;
         // Under the far edge of the sheet, low over the horizon, a strip of sky
         // that the sun lights from below it: brightest under the sun.
-        const double azimuth = std::atan2(ray.x, ray.z);
-        const double elevation = elevationOf(ray);
         // The far edge of the sheet is ragged: the strip widens and narrows.
         const double strip = 0.018 + 0.03 * fbm(azimuth * 6.0, 0.5, kSeed + 37, 3);
         const Rgb lowSky = Rgb{1.0, 0.58, 0.2} *
