@@ -86,7 +86,9 @@ double lowCloudDepth(double azimuth, double elevation) {
     const double top = 0.12 + 0.1 * (fbm(azimuth * 2.5, 0.4, kSeed + 32, 3) - 0.5);
     const double upper = smoothstep(top + 0.03, top - 0.04, elevation);
     const double frays = fbm(azimuth * 16.0 + 3.0 * warp, w * 18.0, kSeed + 49, 2) - 0.5;
-    const double cover = patches + 0.75 * streaks + 0.3 * lumps + 0.25 * frays - 0.08 - 0.3 * holes;
+    const double tatters = fbm(azimuth * 36.0 + 4.0 * warp, w * 32.0, kSeed + 64, 2) - 0.5;
+    const double cover =
+        patches + 0.75 * streaks + 0.3 * lumps + 0.4 * frays + 0.2 * tatters - 0.08 - 0.3 * holes;
     return 3.0 * upper * smoothstep(0.0, 0.3, cover) * (0.5 + 1.0 * smoothstep(0.15, 0.45, cover));
 }
 
@@ -98,14 +100,55 @@ double lowCloudDepth(double azimuth, double elevation) {
 // above 1) it scatters the light wider and dimmer, so that the glow's edge is as
 // uneven as the sheet.
 // The light scattered close about the sun is drawn out along the wind: it falls
-// off as `drawnOut`, the angle from the sun in a frame stretched along the wind.
-Rgb sunThroughVeil(double fromSun, double drawnOut, double spread) {
+// off as `drawnOut`, the angle from the sun in a frame stretched along the wind;
+// the light scattered widest as `reach`, the angle from the sun as the sheet's
+// uneven thickness lengthens or shortens it.
+Rgb sunThroughVeil(double fromSun, double drawnOut, double reach, double spread) {
     const double disc = 40.0 * smoothstep(0.026, 0.01, fromSun);
     const double aureole = 16.0 / spread * std::exp(-drawnOut / (0.028 * spread));
     const double halo = 2.5 / spread * std::exp(-drawnOut / (0.09 * spread));
-    const double glow = 1.4 * std::exp(-fromSun / 0.24);
+    const double glow = 1.4 * std::exp(-reach / 0.24);
     return Rgb{1.0, 0.93, 0.78} * disc + Rgb{1.0, 0.78, 0.3} * aureole +
            Rgb{1.0, 0.42, 0.1} * halo + Rgb{1.0, 0.3, 0.065} * glow;
+}
+
+// The camera's sensor saturates abruptly: past a point each colour channel
+// records no more, so the brightest parts of the glow burn out into flat white,
+// then yellow and orange, with an edge as uneven as the light there.
+Rgb clipped(Rgb developed) {
+    constexpr double kKnee = 0.8;
+    constexpr double kSteepness = 1.7;
+    const auto channel = [](double v) {
+        return v < kKnee ? v : std::min(1.0, kKnee + (v - kKnee) * kSteepness);
+    };
+    return {channel(developed.r), channel(developed.g), channel(developed.b)};
+}
+
+// Reflections of the sun between the lens's glasses: faint, soft-edged
+// polygons of light on the line from the sun through the middle of the frame,
+// on its far side, tinted by the lens's coatings.
+Rgb lensGhosts(double x, double y, PhotoSize size) {
+    struct Ghost {
+        double along;   // how far along the line, past the middle, as the sun is before it
+        double radius;  // pixels
+        Rgb light;
+    };
+    constexpr double kBlades = 6.0;
+    const Ghost ghosts[] = {{0.85, 4.2, Rgb{0.028, 0.036, 0.017}},
+                            {0.35, 1.8, Rgb{0.04, 0.026, 0.017}}};
+    Rgb sum;
+    for (const Ghost& g : ghosts) {
+        const double gx = 0.5 * size.w + g.along * (0.5 - kSunX) * size.w;
+        const double gy = 0.5 * size.h + g.along * (0.5 - kSunY) * size.h;
+        const double dx = x - gx;
+        const double dy = y - gy;
+        const double polygon = g.radius * (1.0 + 0.06 * std::cos(kBlades * std::atan2(dy, dx)));
+        const double r = std::hypot(dx, dy);
+        // Brighter towards the rim, as such ghosts often are.
+        sum = sum + g.light * (smoothstep(polygon + 1.4, polygon - 1.2, r) *
+                               (0.7 + 0.3 * smoothstep(0.0, polygon, r)));
+    }
+    return sum;
 }
 
 // A farm on the skyline: a house with a gabled roof and a chimney, a longer,
@@ -270,15 +313,32 @@ Scene altostratusScene(PhotoSize size) {
         const double broad = fbm(under.x * 0.1, under.z * 0.16, kSeed + 38, 3) - 0.5;
         const double warpX = fbm(x * 0.03, y * 0.04, kSeed + 52, 2) - 0.5;
         const double warpY = fbm(x * 0.03, y * 0.04, kSeed + 53, 2) - 0.5;
+        // The sheet's texture lies on it, not on the picture: towards the horizon
+        // it lies farther off and its features crowd together, flattened, more
+        // so up and down than across.
+        const double azimuth = std::atan2(ray.x, ray.z);
+        const double elevation = elevationOf(ray);
+        const double u = azimuth / (elevation + 0.15);
+        const double v = std::log(elevation + 0.05);
         const double blotches =
-            fbm(x * 0.045 + 1.5 * warpX, y * 0.07 + 1.5 * warpY, kSeed + 50, 3) - 0.5;
-        const double small = fbm(x * 0.13 + warpY, y * 0.17 + warpX, kSeed + 41, 3) - 0.5;
+            fbm(u * 4.0 + 1.5 * warpX, v * 5.5 + 1.5 * warpY, kSeed + 50, 3) - 0.5;
+        const double small = fbm(u * 12.0 + warpY, v * 13.0 + warpX, kSeed + 41, 3) - 0.5;
+        // How plainly the texture shows differs across the sheet.
+        const double contrast = 0.5 + smoothstep(0.3, 0.7, fbm(x * 0.02, y * 0.03, kSeed + 67, 2));
         // Overhead, where the sheet is nearest, its finer texture shows as a
         // mottling; farther off it grows too fine to see.
         const double near = smoothstep(20.0, 6.0, length(under));
         const double mottling = fbm(under.x * 2.5, under.z * 3.0, kSeed + 42, 3) - 0.5;
+        // Fibres of thicker cloud drawn out along the wind, a few pixels across,
+        // plain in some parts of the sheet and washed out in others.
+        const double fibres = fbm(u * 6.0 + 0.8 * warpX,
+                                  (v + 0.6 * kWindTilt * u) * 25.0 + 1.5 * warpY, kSeed + 62, 3) -
+                              0.5;
+        const double fibrous = smoothstep(0.35, 0.65, fbm(x * 0.03, y * 0.05, kSeed + 63, 2));
         const double shading =
-            std::exp(0.9 * broad + 0.6 * blotches + 0.25 * small + near * 0.18 * mottling);
+            std::exp(0.9 * broad +
+                     contrast * (0.6 * blotches + 0.4 * small + (0.15 + 0.35 * fibrous) * fibres) +
+                     near * 0.18 * mottling);
         // Near the sun the glow shows the sheet's structure most: it comes
         // through brighter where the sheet is thinner, is spread wider where it
         // is thicker, and is drawn out a little along the wind.
@@ -287,12 +347,32 @@ Scene altostratusScene(PhotoSize size) {
         const double up = (kSunY * size.h - y) * pixelAngle;
         const double alongWind = across * std::cos(kWindTilt) + up * std::sin(kWindTilt);
         const double acrossWind = up * std::cos(kWindTilt) - across * std::sin(kWindTilt);
-        const double drawnOut = std::hypot(alongWind / 1.3, acrossWind) *
-                                std::exp(0.8 * (fbm(x * 0.08, y * 0.1, kSeed + 46, 3) - 0.5));
+        // Nor is the glow round: the sheet's thickness differs from one side of
+        // the sun to the other, so that its light reaches farther out in some
+        // directions than in others.
+        const double bearing = std::atan2(acrossWind, alongWind);
+        const double lobes =
+            fbm(std::cos(bearing) * 0.7 + 5.0, std::sin(bearing) * 0.7, kSeed + 60, 3) - 0.5;
+        const double drawnOut =
+            std::hypot(alongWind / 1.7, acrossWind) *
+            std::exp(0.8 * (fbm(x * 0.08, y * 0.1, kSeed + 46, 3) - 0.5) - 1.6 * lobes);
         const double flecks = fbm(x * 0.35 + 2.0 * warpX, y * 0.4, kSeed + 56, 2) - 0.5;
-        const Rgb glow =
-            sunThroughVeil(fromSun, drawnOut, spread) *
-            std::exp((1.2 * small + 0.6 * blotches + 0.5 * flecks) * std::exp(-fromSun / 0.2));
+        // Thicker streaks of the sheet drift across the sun along the wind,
+        // darkening bars of its glow unevenly.
+        const double streakCoord = acrossWind / pixelAngle + 3.0 * warpY;
+        const double bars = smoothstep(
+            0.5, 0.72, fbm(alongWind / pixelAngle * 0.03, streakCoord * 0.16, kSeed + 61, 3));
+        // Farther out, too, the glow reaches unevenly, and a thicker mass of
+        // the sheet hides part of it.
+        const double reach =
+            fromSun *
+            std::exp(1.2 * (fbm(x * 0.015, y * 0.022, kSeed + 65, 2) - 0.5) - 0.6 * lobes);
+        const double mass =
+            smoothstep(0.48, 0.68, fbm(x * 0.035 + warpX, y * 0.05 + warpY, kSeed + 66, 3));
+        const Rgb glow = sunThroughVeil(fromSun, drawnOut, reach, spread) *
+                         std::exp((1.2 * small + 0.6 * blotches + 0.5 * flecks - 1.3 * bars) *
+                                      std::exp(-fromSun / 0.25) -
+                                  0.8 * mass * std::exp(-fromSun / 0.5));
         // Nor is the sheet's colour even: in broad patches its light is a little
         // redder or yellower, and more or less of the dusk sky's grey
         // shows, most of all far from the sun.
@@ -304,8 +384,6 @@ Scene altostratusScene(PhotoSize size) {
             shading;
         // Under the far edge of the sheet, low over the horizon, a strip of sky
         // that the sun lights from below it: brightest under the sun.
-        const double azimuth = std::atan2(ray.x, ray.z);
-        const double elevation = elevationOf(ray);
         // The far edge of the sheet is ragged: the strip widens and narrows.
         const double strip = 0.018 + 0.03 * fbm(azimuth * 6.0, 0.5, kSeed + 37, 3);
         const Rgb lowSky = Rgb{1.0, 0.58, 0.2} *
@@ -323,7 +401,8 @@ Scene altostratusScene(PhotoSize size) {
         const Rgb wispLight = Rgb{1.0, 0.2 + 0.12 * thin, 0.02 + 0.03 * thin} *
                                   (onwards * (1.0 - std::exp(-depth)) * std::exp(-1.1 * depth)) +
                               hazeColour * (0.4 * (1.0 - std::exp(-depth)));
-        return develop((veilLight + lowSky) * std::exp(-depth) + wispLight, 0.6);
+        const Rgb flare = lensGhosts(x, y, size);
+        return clipped(develop((veilLight + lowSky) * std::exp(-depth) + wispLight + flare, 0.6));
     });
     const double horizon = view.rowAt(0.0);
     const Farm farm{.x = 0.6 * size.w, .ground = horizon + 1.2};
