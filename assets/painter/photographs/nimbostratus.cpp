@@ -27,6 +27,9 @@ constexpr double kBase = 0.55;  // the layer's mean base and its top, km
 constexpr double kTop = 2.4;
 constexpr double kVisibility = 16.0;  // km, in the rain under the layer
 constexpr double kScudReach = 18.0;   // km: farther off the scud is lost in the rain
+// How far the knoll on the right of the near hill rises above its crest, in
+// picture units, so that the woods do not stand along a level line.
+constexpr double kKnoll = 7.0;
 
 // The layer: thick and dark, its base hanging in lumps and sagging folds, with
 // darker and lighter places where the cloud above is thicker or thinner; thinner
@@ -220,10 +223,11 @@ Scene nimbostratusScene(PhotoSize size) {
         // The near hill, its crest wooded: trees of many heights in groups and
         // gaps, tall crowns standing out here and there, a clearing or two.
         const double nearTop = hillLine(x, size.h * 0.87, 5.5, 35.0, kSeed + 12) +
-                               0.06 * (x - size.w * 0.5) - 2.0 * bell(x, size.w * 0.18, 14.0);
+                               0.06 * (x - size.w * 0.5) - 2.0 * bell(x, size.w * 0.18, 14.0) -
+                               kKnoll * bell(x, size.w * 0.8, 24.0);
         // Woods of uneven age: their canopy stands higher in some stretches than
         // in others, cut by clearings, with groups and single tall trees above it.
-        const double stands = 6.0 * (fbm(x * 0.04, 5.9, kSeed + 44, 2) - 0.5);
+        const double stands = 10.0 * (fbm(x * 0.06, 5.9, kSeed + 44, 2) - 0.5);
         const double clearing = smoothstep(0.6, 0.7, fbm(x * 0.05, 8.3, kSeed + 34, 2));
         const double tallGroups = smoothstep(0.45, 0.68, fbm(x * 0.08, 2.7, kSeed + 35, 3));
         const double trees = woodsCoverage(x, y, nearTop + stands + 5.0 * clearing, woods,
