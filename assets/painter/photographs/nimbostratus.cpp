@@ -39,9 +39,9 @@ struct Layer {
     Vec3 sun;
     double operator()(const Vec3& p) const {
         const double fine = smoothstep(30.0, 6.0, p.z);
-        const double sag = noise::fbm3(p.x * 0.35, p.y * 0.5, p.z * 0.35, kSeed + 1, 4) - 0.5;
+        const double sag = noise::fbm3(p.x * 0.6, p.y * 0.5, p.z * 0.45, kSeed + 1, 4) - 0.5;
         const double tatters = noise::fbm3(p.x * 1.6, p.y * 2.0, p.z * 1.6, kSeed + 30, 3) - 0.5;
-        const double base = kBase + 0.5 * sag + 0.2 * fine * tatters;
+        const double base = kBase + 0.5 * sag + 0.3 * fine * tatters;
         const double body = smoothstep(0.0, 1.0, (p.y - base) / 0.28);
         if (body <= 0.0) {
             return 0.0;
@@ -101,10 +101,10 @@ double rainVeil(double x, double y, double top, double foot, double spacing, std
         return 0.0;
     }
     const double fallen = y - top;
-    const double wind = 0.15 + 0.4 * fbm(x * 0.015, 4.7, seed + 4, 2);
+    const double wind = -0.25 + 0.8 * fbm(x * 0.02, 4.7, seed + 4, 2);
     const double along = x + wind * fallen + 0.01 * fallen * fallen +
                          3.0 * (fbm(y * 0.06, x * 0.02, seed + 3, 2) - 0.5);
-    const double shafts = smoothstep(0.38, 0.72, fbm(along / spacing, 0.5, seed, 3));
+    const double shafts = 0.35 + 0.65 * smoothstep(0.35, 0.75, fbm(along / spacing, 0.5, seed, 3));
     const double streaks = 0.85 + 0.3 * fbm(along * 0.22, y * 0.02, seed + 1, 2);
     const double hang = smoothstep(ragged - 3.0, ragged + 5.0, y);
     const double reach = smoothstep(foot + 2.0, foot - 1.0, y);
@@ -161,9 +161,9 @@ Scene nimbostratusScene(PhotoSize size) {
         // it thins: patches that shrink with distance as the base recedes.
         const double onBaseX = kBase * skyRay.x / skyRay.y;
         const double onBaseZ = kBase * skyRay.z / skyRay.y;
-        const double deckPatches = (fbm(onBaseX * 1.2, onBaseZ * 1.4, kSeed + 46, 4) - 0.5) *
+        const double deckPatches = (fbm(onBaseX * 2.0, onBaseZ * 1.4, kSeed + 46, 4) - 0.5) *
                                    smoothstep(45.0, 10.0, onBaseZ);
-        const Rgb sky = overBackground(cloud, haze, haze, kVisibility) * (1.0 + 1.2 * deckPatches);
+        const Rgb sky = overBackground(cloud, haze, haze, kVisibility) * (1.0 + 1.6 * deckPatches);
         // The land, far to near: each ridge seen through the rain-filled air
         // between it and the viewer, so that the far ones are pale and flat and
         // the near ones dark. The distance of the nearest land hides the scud
