@@ -2,7 +2,7 @@
 // wet scud under it. Grey veils of rain hang from its base to the ground and its
 // base swallows the tops of the far hills; the sun is only a faint brightening
 // left of the centre. Ridge behind ridge fades into the rain towards the horizon,
-// and the near hill with its woods stands dark along the bottom.
+// and the near hills, rolling and wooded in clumps, stand dark along the bottom.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -53,10 +53,10 @@ struct Layer {
         // varies from place to place.
         const double top = kBase + 0.5 + 1.4 * fbm(p.x * 0.35, p.z * 0.35, kSeed + 28, 4);
         const double under = smoothstep(top, top - 0.3, p.y);
-        const double sigma = 3.0 * body * under * std::max(0.05, 0.55 + lumps + 0.8 * mottling);
+        const double sigma = 3.0 * body * under * std::max(0.05, 0.55 + lumps + 1.2 * mottling);
         // Where the sun stands the layer is a little thinner.
         const double toSun = dot(normalised(p), sun);
-        return sigma * (1.0 - 0.6 * smoothstep(0.85, 0.99, toSun));
+        return sigma * (1.0 - 0.75 * smoothstep(0.8, 0.99, toSun));
     }
 };
 
@@ -202,7 +202,12 @@ Scene nimbostratusScene(PhotoSize size) {
         land(mix(earth, haze, farMist),
              edgeCoverage(far - y + 0.6 * (fbm(x * 0.9, y, kSeed + 20, 2) - 0.5)) * swallowFar,
              12.0);
-        // Rain over the far country, in front of the far hills.
+        // Rain over the far country, in front of the far hills, and farther off
+        // hanging from the base where it meets the horizon, so that there is no
+        // clean line between them.
+        const double farthestRain =
+            rainVeil(x, y, baseRow(40.0) - 10.0, groundRow(12.0), 9.0, kSeed + 50);
+        c = mix(c, haze * 1.15, 0.6 * farthestRain);
         const double farRain = rainVeil(x, y, baseRow(9.0), groundRow(9.0), 14.0, kSeed + 40);
         c = mix(c, haze * 1.3, 0.75 * farRain);
         // A wooded ridge a few kilometres off: darker, its slopes patched with
