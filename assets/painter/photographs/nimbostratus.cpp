@@ -162,11 +162,11 @@ Scene nimbostratusScene(PhotoSize size) {
         // off, broad breaks and darker stretches along the horizon.
         const double onBaseX = kBase * skyRay.x / skyRay.y;
         const double onBaseZ = kBase * skyRay.z / skyRay.y;
-        const double deckPatches = (fbm(onBaseX * 2.0, onBaseZ * 1.4, kSeed + 46, 4) - 0.5) *
+        const double deckPatches = (fbm(onBaseX * 1.1, onBaseZ * 1.0, kSeed + 46, 4) - 0.5) *
                                        smoothstep(45.0, 10.0, onBaseZ) +
                                    (fbm(onBaseX * 0.25, onBaseZ * 0.1, kSeed + 47, 3) - 0.5) *
                                        smoothstep(12.0, 30.0, onBaseZ);
-        const Rgb sky = overBackground(cloud, haze, haze, kVisibility) * (1.0 + 1.6 * deckPatches);
+        const Rgb sky = overBackground(cloud, haze, haze, kVisibility) * (1.0 + 2.3 * deckPatches);
         // The land, far to near: each ridge seen through the rain-filled air
         // between it and the viewer, so that the far ones are pale and flat and
         // the near ones dark. The distance of the nearest land hides the scud
@@ -260,7 +260,7 @@ Scene nimbostratusScene(PhotoSize size) {
         const double murk = smoothstep(size.h * 0.45, size.h * 0.8, y);
         const Rgb tint{1.0 + 0.09 * warmth + 0.03 * murk, 1.0 + 0.03 * warmth + 0.01 * murk,
                        1.0 - 0.08 * warmth - 0.04 * murk};
-        return develop(c * tint, 0.8) * Rgb{0.995, 0.982, 1.02};
+        return develop(c * tint, 0.8) * Rgb{1.0, 0.99, 1.0};
     });
     return [picture](double x, double y) { return (*picture)(x, y); };
 }
