@@ -103,7 +103,7 @@ constexpr std::array<PhotoRecipe, 6> kRecipes{{
     {PictureId::PhotoAltostratus, altostratusScene, 103, 0.036, 0.1, 0.4, 0.1},
     {PictureId::PhotoCumulus, cumulusScene, 104, 0.04, 0.16, 0.12, 0.05},
     {PictureId::PhotoStratocumulus, stratocumulusScene, 105, 0.025, 0.08, 0.5, 0.25},
-    {PictureId::PhotoNimbostratus, nimbostratusScene, 106, 0.02, 0.1, 0.4, 0.08},
+    {PictureId::PhotoNimbostratus, nimbostratusScene, 106, 0.034, 0.1, 0.55, 0.08},
 }};
 
 // The scene of each photograph, computed once for both scales at the middle of

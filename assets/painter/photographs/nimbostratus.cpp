@@ -2,7 +2,7 @@
 // wet scud under it. Grey veils of rain hang from its base to the ground and its
 // base swallows the tops of the far hills; the sun is only a faint brightening
 // left of the centre. Ridge behind ridge fades into the rain towards the horizon,
-// and the near hill with its woods stands dark along the bottom.
+// and the near hills, rolling and wooded in clumps, stand dark along the bottom.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -27,6 +27,9 @@ constexpr double kBase = 0.55;  // the layer's mean base and its top, km
 constexpr double kTop = 2.4;
 constexpr double kVisibility = 16.0;  // km, in the rain under the layer
 constexpr double kScudReach = 18.0;   // km: farther off the scud is lost in the rain
+// How far the rise on the right of the near hill stands above its low left
+// end, in picture units.
+constexpr double kKnoll = 16.0;
 
 // The layer: thick and dark, its base hanging in lumps and sagging folds, with
 // darker and lighter places where the cloud above is thicker or thinner; thinner
@@ -36,9 +39,9 @@ struct Layer {
     Vec3 sun;
     double operator()(const Vec3& p) const {
         const double fine = smoothstep(30.0, 6.0, p.z);
-        const double sag = noise::fbm3(p.x * 0.35, p.y * 0.5, p.z * 0.35, kSeed + 1, 4) - 0.5;
+        const double sag = noise::fbm3(p.x * 0.6, p.y * 0.5, p.z * 0.45, kSeed + 1, 4) - 0.5;
         const double tatters = noise::fbm3(p.x * 1.6, p.y * 2.0, p.z * 1.6, kSeed + 30, 3) - 0.5;
-        const double base = kBase + 0.5 * sag + 0.2 * fine * tatters;
+        const double base = kBase + 0.5 * sag + 0.3 * fine * tatters;
         const double body = smoothstep(0.0, 1.0, (p.y - base) / 0.28);
         if (body <= 0.0) {
             return 0.0;
@@ -50,10 +53,10 @@ struct Layer {
         // varies from place to place.
         const double top = kBase + 0.5 + 1.4 * fbm(p.x * 0.35, p.z * 0.35, kSeed + 28, 4);
         const double under = smoothstep(top, top - 0.3, p.y);
-        const double sigma = 3.0 * body * under * std::max(0.05, 0.55 + lumps + 0.8 * mottling);
+        const double sigma = 3.0 * body * under * std::max(0.05, 0.55 + lumps + 1.2 * mottling);
         // Where the sun stands the layer is a little thinner.
         const double toSun = dot(normalised(p), sun);
-        return sigma * (1.0 - 0.6 * smoothstep(0.85, 0.99, toSun));
+        return sigma * (1.0 - 0.75 * smoothstep(0.8, 0.99, toSun));
     }
 };
 
@@ -70,7 +73,7 @@ double scud(const Vec3& p) {
     // and far off, where the line of sight would pass through many of them,
     // they are lost in the rain.
     const double shown = smoothstep(2.5, 5.0, p.z) * smoothstep(kScudReach, 9.0, p.z);
-    return 9.0 * smoothstep(0.5, 0.7, tear) * (0.4 + 1.2 * clots) * low * shown;
+    return 9.0 * smoothstep(0.54, 0.62, tear) * (0.4 + 1.2 * clots) * low * shown;
 }
 
 // A march through a level slab of cloud between heights `low` and `high`,
@@ -89,19 +92,19 @@ CloudVolume slabMarch(const CloudVolume& cloud, Vec3 ray, double low, double hig
 }
 
 // A veil of rain falling from the cloud base at row `top` to the ground at row
-// `foot`, in picture units: shafts of varied density some `spacing` apart,
-// slanting and bending with the wind as they fall, streaked along the fall and
-// thickest near the ground; its upper end frays into the base.
+// `foot`, in picture units: a thin veil with denser shafts some `spacing` apart,
+// leaning and bending with a wind that turns along the front as they fall, streaked along the fall
+// and thickest near the ground; its upper end frays into the base.
 double rainVeil(double x, double y, double top, double foot, double spacing, std::uint32_t seed) {
     const double ragged = top + 3.0 * (fbm(x * 0.08, 1.3, seed + 2, 3) - 0.5);
     if (y < ragged - 3.0 || y > foot + 2.0) {
         return 0.0;
     }
     const double fallen = y - top;
-    const double wind = 0.15 + 0.4 * fbm(x * 0.015, 4.7, seed + 4, 2);
+    const double wind = -0.25 + 0.8 * fbm(x * 0.02, 4.7, seed + 4, 2);
     const double along = x + wind * fallen + 0.01 * fallen * fallen +
                          3.0 * (fbm(y * 0.06, x * 0.02, seed + 3, 2) - 0.5);
-    const double shafts = smoothstep(0.38, 0.72, fbm(along / spacing, 0.5, seed, 3));
+    const double shafts = 0.35 + 0.65 * smoothstep(0.35, 0.75, fbm(along / spacing, 0.5, seed, 3));
     const double streaks = 0.85 + 0.3 * fbm(along * 0.22, y * 0.02, seed + 1, 2);
     const double hang = smoothstep(ragged - 3.0, ragged + 5.0, y);
     const double reach = smoothstep(foot + 2.0, foot - 1.0, y);
@@ -155,12 +158,15 @@ Scene nimbostratusScene(PhotoSize size) {
         const CloudLight cloud = gatherCloud(slabMarch(layer, skyRay, kBase - 0.4, kTop, 80.0, 140),
                                              light, skyRay, pointJitter(x, y, kSeed + 22));
         // The base is darker where the deck above it is thicker and lighter where
-        // it thins: patches that shrink with distance as the base recedes.
+        // it thins: patches that shrink with distance as the base recedes, and far
+        // off, broad breaks and darker stretches along the horizon.
         const double onBaseX = kBase * skyRay.x / skyRay.y;
         const double onBaseZ = kBase * skyRay.z / skyRay.y;
-        const double deckPatches = (fbm(onBaseX * 1.2, onBaseZ * 1.4, kSeed + 46, 4) - 0.5) *
-                                   smoothstep(45.0, 10.0, onBaseZ);
-        const Rgb sky = overBackground(cloud, haze, haze, kVisibility) * (1.0 + 1.2 * deckPatches);
+        const double deckPatches = (fbm(onBaseX * 1.1, onBaseZ * 1.0, kSeed + 46, 4) - 0.5) *
+                                       smoothstep(45.0, 10.0, onBaseZ) +
+                                   (fbm(onBaseX * 0.25, onBaseZ * 0.1, kSeed + 47, 3) - 0.5) *
+                                       smoothstep(12.0, 30.0, onBaseZ);
+        const Rgb sky = overBackground(cloud, haze, haze, kVisibility) * (1.0 + 2.3 * deckPatches);
         // The land, far to near: each ridge seen through the rain-filled air
         // between it and the viewer, so that the far ones are pale and flat and
         // the near ones dark. The distance of the nearest land hides the scud
@@ -196,7 +202,12 @@ Scene nimbostratusScene(PhotoSize size) {
         land(mix(earth, haze, farMist),
              edgeCoverage(far - y + 0.6 * (fbm(x * 0.9, y, kSeed + 20, 2) - 0.5)) * swallowFar,
              12.0);
-        // Rain over the far country, in front of the far hills.
+        // Rain over the far country, in front of the far hills, and farther off
+        // hanging from the base where it meets the horizon, so that there is no
+        // clean line between them.
+        const double farthestRain =
+            rainVeil(x, y, baseRow(40.0) - 10.0, groundRow(12.0), 9.0, kSeed + 50);
+        c = mix(c, haze * 1.15, 0.6 * farthestRain);
         const double farRain = rainVeil(x, y, baseRow(9.0), groundRow(9.0), 14.0, kSeed + 40);
         c = mix(c, haze * 1.3, 0.75 * farRain);
         // A wooded ridge a few kilometres off: darker, its slopes patched with
@@ -217,17 +228,27 @@ Scene nimbostratusScene(PhotoSize size) {
                                   std::min(landDistance, kScudReach / std::max(skyRay.z, 0.1)), 72),
                         shade, skyRay, pointJitter(x, y, kSeed + 25));
         c = overBackground(torn, c, haze, kVisibility);
-        // The near hill, its crest wooded: trees of many heights in groups and
-        // gaps, tall crowns standing out here and there, a clearing or two.
-        const double nearTop = hillLine(x, size.h * 0.87, 5.5, 35.0, kSeed + 12) +
-                               0.06 * (x - size.w * 0.5) - 2.0 * bell(x, size.w * 0.18, 14.0);
-        // Woods of uneven age: their canopy stands higher in some stretches than
-        // in others, cut by clearings, with groups and single tall trees above it.
-        const double stands = 6.0 * (fbm(x * 0.04, 5.9, kSeed + 44, 2) - 0.5);
-        const double clearing = smoothstep(0.6, 0.7, fbm(x * 0.05, 8.3, kSeed + 34, 2));
+        // A nearer, lower hill a couple of kilometres off, swelling on the left,
+        // grey through the rain and misty at its foot.
+        const double second = hillLine(x, groundRow(2.0) + 9.0, 3.5, 28.0, kSeed + 48) -
+                              7.0 * bell(x, size.w * 0.3, 30.0);
+        const double secondMist = 0.55 * smoothstep(second + 1.0, second + 10.0, y);
+        land(mix(earth * (1.3 + 1.4 * patches), haze, secondMist),
+             edgeCoverage(second - y + 0.5 * (fbm(x * 1.3, y, kSeed + 49, 2) - 0.5)), 2.8);
+        // The near hill: a long rolling shape, low on the left and swelling into a
+        // rounded rise on the right, bare in places, with woods on it in clumps
+        // of uneven size and, here and there, a group of taller trees.
+        const double nearTop = hillLine(x, size.h * 0.94, 4.5, 22.0, kSeed + 12) -
+                               kKnoll * bell(x, size.w * 0.74, 42.0) -
+                               4.0 * bell(x, size.w * 0.12, 18.0);
+        const double stands = 3.0 * (fbm(x * 0.06, 5.9, kSeed + 44, 2) - 0.5);
+        const double clumps = smoothstep(0.32, 0.5, fbm(x * 0.05, 8.3, kSeed + 34, 3));
         const double tallGroups = smoothstep(0.45, 0.68, fbm(x * 0.08, 2.7, kSeed + 35, 3));
-        const double trees = woodsCoverage(x, y, nearTop + stands + 5.0 * clearing, woods,
-                                           nearTop + stands + 7.0 * (1.0 - tallGroups), tall);
+        // Where there are no clumps the canopy sinks below the crest, out of sight.
+        const double bare = 9.0 * (1.0 - clumps);
+        const double trees =
+            woodsCoverage(x, y, nearTop + stands + bare, woods,
+                          nearTop + stands + bare + 7.0 * (1.0 - tallGroups), tall);
         const double ground = edgeCoverage(nearTop - y);
         const double slope = fbm(x * 0.15, y * 0.3, kSeed + 43, 4) - 0.5;
         land(earth * (0.7 + 0.8 * slope), std::max(trees, ground), 0.9);
@@ -239,7 +260,7 @@ Scene nimbostratusScene(PhotoSize size) {
         const double murk = smoothstep(size.h * 0.45, size.h * 0.8, y);
         const Rgb tint{1.0 + 0.09 * warmth + 0.03 * murk, 1.0 + 0.03 * warmth + 0.01 * murk,
                        1.0 - 0.08 * warmth - 0.04 * murk};
-        return develop(c * tint, 0.8) * Rgb{0.995, 0.982, 1.02};
+        return develop(c * tint, 0.8) * Rgb{1.0, 0.99, 1.0};
     });
     return [picture](double x, double y) { return (*picture)(x, y); };
 }
