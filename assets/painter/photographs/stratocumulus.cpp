@@ -30,8 +30,9 @@ double cellsAt(double x, double z) {
     // Broad masses of cloud and the gaps between them...
     const double masses = fbm(x * 0.18, z * 0.3, kSeed + 18, 4);
     // ...made of cells and rolls, running together where the cover is dense.
-    const double cx = x / 1.1;
-    const double cz = z / 0.75;
+    // Cells drawn out across the view, so that they lie in rows and rolls.
+    const double cx = x / 1.4;
+    const double cz = z / 0.7;
     const double warp = fbm(cx * 0.35, cz * 0.35, kSeed + 1, 3) - 0.5;
     const noise::Cells c = noise::worley(
         cx + warp * 1.2, cz + warp * 0.6 + 0.3 * (fbm(cx * 1.3, cz * 0.4, kSeed + 2, 2) - 0.5),
@@ -143,7 +144,10 @@ Scene stratocumulusScene(PhotoSize size) {
         // Not quite black: a little of the sky's light on the leaves.
         const Rgb leaves =
             mix(hexRgb(0x060708), hexRgb(0x1C1F21), fbm(x * 0.5, y * 0.5, kSeed + 17, 3));
-        c = mix(c, leaves, nearTreesCoverage(x, y, size.h - 1.5));
+        // The near row's ground rises and falls, so that the trees stand in clumps of
+        // different heights rather than in an even row.
+        const double rise = 6.0 * (fbm(x * 0.035, 1.7, kSeed + 22, 2) - 0.5);
+        c = mix(c, leaves, nearTreesCoverage(x, y, size.h - 1.5 + rise));
         return c;
     };
 }
