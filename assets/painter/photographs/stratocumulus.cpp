@@ -79,8 +79,10 @@ constexpr double kTallTreesSunk = 7.0;  // pixels below the near row's ground
 // leaves a pixel or two across and the sky showing through between them, which a
 // camera keeps even at this size.
 double nearTreesDistance(double x, double y, double groundY) {
+    // The tall trees stand in some stretches and are lost in the row in others.
+    const double sunk = kTallTreesSunk + 8.0 * (noise::fbm(x * 0.05, 3.1, kSeed + 23, 2) - 0.5);
     const double d = std::min(treelineDistance(x, y, groundY, kNearRow),
-                              treelineDistance(x, y, groundY + kTallTreesSunk, kTallTrees));
+                              treelineDistance(x, y, groundY + sunk, kTallTrees));
     if (d > 4.0 || d < -4.0) {
         return d;
     }
@@ -99,7 +101,7 @@ double nearTreesCoverage(double x, double y, double groundY) {
     double sum = 0.0;
     for (const double dx : {-0.167, 0.0, 0.167}) {
         for (const double dy : {-0.167, 0.0, 0.167}) {
-            sum += edgeCoverage(nearTreesDistance(x + dx, y + dy, groundY), 0.25);
+            sum += edgeCoverage(nearTreesDistance(x + dx, y + dy, groundY), 0.4);
         }
     }
     return sum / 9.0;
