@@ -120,7 +120,7 @@ Scene stratocumulusScene(PhotoSize size) {
     const SkyLight light{.sun = normalised({-0.25, 0.8, 0.55}),
                          .sunlight = {1.4, 1.24, 1.02},
                          .ambientAbove = {0.2, 0.25, 0.34},
-                         .ambientBelow = {0.075, 0.07, 0.065}};
+                         .ambientBelow = {0.055, 0.052, 0.05}};
     const CloudVolume cloud{.extinction = extinction,
                             .low = {-80.0, kBase, 0.0},
                             .high = {80.0, kBase + kDepth + 0.2, 80.0},
