@@ -148,7 +148,7 @@ Scene stratocumulusScene(PhotoSize size) {
             mix(hexRgb(0x060708), hexRgb(0x1C1F21), fbm(x * 0.5, y * 0.5, kSeed + 17, 3));
         // The near row's ground rises and falls, so that the trees stand in clumps of
         // different heights rather than in an even row.
-        const double rise = 6.0 * (fbm(x * 0.035, 1.7, kSeed + 22, 2) - 0.5);
+        const double rise = 6.0 + 34.0 * (fbm(x * 0.03, 1.7, kSeed + 22, 3) - 0.5);
         c = mix(c, leaves, nearTreesCoverage(x, y, size.h - 1.5 + rise));
         return c;
     };
