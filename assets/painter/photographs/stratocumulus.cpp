@@ -39,7 +39,7 @@ double cellsAt(double x, double z) {
         kSeed + 3, 0.9);
     const double cells = 1.0 - mergedCells(c, 0.3) * 1.2;
     const double ragged = fbm(cx * 3.0, cz * 3.0, kSeed + 5, 4) - 0.5;
-    return smoothstep(0.0, 0.28, masses - 0.5 + 0.5 * cells + 0.25 * ragged);
+    return smoothstep(0.0, 0.28, 1.6 * (masses - 0.5) + 0.5 * cells + 0.25 * ragged);
 }
 
 double extinction(const Vec3& p) {
