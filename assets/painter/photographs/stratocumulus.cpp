@@ -141,7 +141,9 @@ Scene stratocumulusScene(PhotoSize size) {
     return [size, far, picture](double x, double y) {
         Rgb c = (*picture)(x, y);
         // The far row stands pale in the haze, the near row black.
-        const double farGround = size.h - 4.0 + 1.5 * (fbm(x * 0.04, 0.4, kSeed + 10, 2) - 0.5);
+        // Its ground rises and falls, so that it shows in some gaps of the near row and
+        // not in others.
+        const double farGround = size.h - 2.0 + 9.0 * (fbm(x * 0.05, 0.4, kSeed + 10, 3) - 0.5);
         c = mix(c, hexRgb(0x8A9096), treelineCoverage(x, y, farGround, far));
         // Not quite black: a little of the sky's light on the leaves.
         const Rgb leaves =
