@@ -30,15 +30,16 @@ double cellsAt(double x, double z) {
     // Broad masses of cloud and the gaps between them...
     const double masses = fbm(x * 0.18, z * 0.3, kSeed + 18, 4);
     // ...made of cells and rolls, running together where the cover is dense.
-    const double cx = x / 1.1;
-    const double cz = z / 0.75;
+    // Cells drawn out across the view, so that they lie in rows and rolls.
+    const double cx = x / 1.4;
+    const double cz = z / 0.7;
     const double warp = fbm(cx * 0.35, cz * 0.35, kSeed + 1, 3) - 0.5;
     const noise::Cells c = noise::worley(
         cx + warp * 1.2, cz + warp * 0.6 + 0.3 * (fbm(cx * 1.3, cz * 0.4, kSeed + 2, 2) - 0.5),
         kSeed + 3, 0.9);
     const double cells = 1.0 - mergedCells(c, 0.3) * 1.2;
     const double ragged = fbm(cx * 3.0, cz * 3.0, kSeed + 5, 4) - 0.5;
-    return smoothstep(0.0, 0.28, masses - 0.5 + 0.5 * cells + 0.25 * ragged);
+    return smoothstep(0.0, 0.28, 1.6 * (masses - 0.5) + 0.5 * cells + 0.25 * ragged);
 }
 
 double extinction(const Vec3& p) {
@@ -78,8 +79,10 @@ constexpr double kTallTreesSunk = 7.0;  // pixels below the near row's ground
 // leaves a pixel or two across and the sky showing through between them, which a
 // camera keeps even at this size.
 double nearTreesDistance(double x, double y, double groundY) {
+    // The tall trees stand in some stretches and are lost in the row in others.
+    const double sunk = kTallTreesSunk + 8.0 * (noise::fbm(x * 0.05, 3.1, kSeed + 23, 2) - 0.5);
     const double d = std::min(treelineDistance(x, y, groundY, kNearRow),
-                              treelineDistance(x, y, groundY + kTallTreesSunk, kTallTrees));
+                              treelineDistance(x, y, groundY + sunk, kTallTrees));
     if (d > 4.0 || d < -4.0) {
         return d;
     }
@@ -98,7 +101,7 @@ double nearTreesCoverage(double x, double y, double groundY) {
     double sum = 0.0;
     for (const double dx : {-0.167, 0.0, 0.167}) {
         for (const double dy : {-0.167, 0.0, 0.167}) {
-            sum += edgeCoverage(nearTreesDistance(x + dx, y + dy, groundY), 0.25);
+            sum += edgeCoverage(nearTreesDistance(x + dx, y + dy, groundY), 0.4);
         }
     }
     return sum / 9.0;
@@ -117,7 +120,7 @@ Scene stratocumulusScene(PhotoSize size) {
     const SkyLight light{.sun = normalised({-0.25, 0.8, 0.55}),
                          .sunlight = {1.4, 1.24, 1.02},
                          .ambientAbove = {0.2, 0.25, 0.34},
-                         .ambientBelow = {0.075, 0.07, 0.065}};
+                         .ambientBelow = {0.055, 0.052, 0.05}};
     const CloudVolume cloud{.extinction = extinction,
                             .low = {-80.0, kBase, 0.0},
                             .high = {80.0, kBase + kDepth + 0.2, 80.0},
@@ -138,12 +141,17 @@ Scene stratocumulusScene(PhotoSize size) {
     return [size, far, picture](double x, double y) {
         Rgb c = (*picture)(x, y);
         // The far row stands pale in the haze, the near row black.
-        const double farGround = size.h - 4.0 + 1.5 * (fbm(x * 0.04, 0.4, kSeed + 10, 2) - 0.5);
+        // Its ground rises and falls, so that it shows in some gaps of the near row and
+        // not in others.
+        const double farGround = size.h - 2.0 + 9.0 * (fbm(x * 0.05, 0.4, kSeed + 10, 3) - 0.5);
         c = mix(c, hexRgb(0x8A9096), treelineCoverage(x, y, farGround, far));
         // Not quite black: a little of the sky's light on the leaves.
         const Rgb leaves =
             mix(hexRgb(0x060708), hexRgb(0x1C1F21), fbm(x * 0.5, y * 0.5, kSeed + 17, 3));
-        c = mix(c, leaves, nearTreesCoverage(x, y, size.h - 1.5));
+        // The near row's ground rises and falls, so that the trees stand in clumps of
+        // different heights rather than in an even row.
+        const double rise = 6.0 + 34.0 * (fbm(x * 0.03, 1.7, kSeed + 22, 3) - 0.5);
+        c = mix(c, leaves, nearTreesCoverage(x, y, size.h - 1.5 + rise));
         return c;
     };
 }
