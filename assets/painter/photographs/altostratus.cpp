@@ -186,13 +186,8 @@ struct Farm {
         if (std::abs(px - x - 1.0) > 13.0 || py < ground - 9.0) {
             return 0.0;
         }
-        double sum = 0.0;
-        for (const double dx : {-0.167, 0.0, 0.167}) {
-            for (const double dy : {-0.167, 0.0, 0.167}) {
-                sum += edgeCoverage(distance(px + dx, py + dy), 0.2);
-            }
-        }
-        return sum / 9.0;
+        return pixelCoverage(
+            px, py, [this](double qx, double qy) { return distance(qx, qy); }, 0.2);
     }
 };
 
@@ -215,13 +210,8 @@ class BareTree {
         if (x < left_ - 1.0 || x > right_ + 1.0 || y < top_ - 1.0) {
             return 0.0;
         }
-        double sum = 0.0;
-        for (const double dx : {-0.167, 0.0, 0.167}) {
-            for (const double dy : {-0.167, 0.0, 0.167}) {
-                sum += edgeCoverage(distance(x + dx, y + dy), 0.12);
-            }
-        }
-        return sum / 9.0;
+        return pixelCoverage(
+            x, y, [this](double qx, double qy) { return distance(qx, qy); }, 0.12);
     }
 
   private:

@@ -31,18 +31,8 @@ double crownDistance(double dx, double dy, double radius, bool spire, int tree,
     return (r - 1.0 - 0.7 * lumps) * std::min(rx, radius);
 }
 
-// How much of the 2x pixel around (x, y) a shape covers, from its signed distance
-// at nine points spread over the pixel, since leaves and twigs are finer than it.
-template <typename Distance>
-double pixelCoverage(double x, double y, const Distance& distance) {
-    double sum = 0.0;
-    for (const double dx : {-0.167, 0.0, 0.167}) {
-        for (const double dy : {-0.167, 0.0, 0.167}) {
-            sum += edgeCoverage(distance(x + dx, y + dy), 0.25);
-        }
-    }
-    return sum / 9.0;
-}
+// How soft the outlines of trees are, in 2x pixels.
+constexpr double kTreeSoftness = 0.25;
 
 }  // namespace
 
@@ -88,7 +78,8 @@ double treelineDistance(double x, double y, double groundY, const Treeline& line
 
 double treelineCoverage(double x, double y, double groundY, const Treeline& line) {
     return pixelCoverage(
-        x, y, [&](double px, double py) { return treelineDistance(px, py, groundY, line); });
+        x, y, [&](double px, double py) { return treelineDistance(px, py, groundY, line); },
+        kTreeSoftness);
 }
 
 double woodsCoverage(double x, double y, double groundY, const Treeline& woods, double tallGroundY,
@@ -96,10 +87,13 @@ double woodsCoverage(double x, double y, double groundY, const Treeline& woods, 
     if (y < std::min(groundY - woods.height * 3.5, tallGroundY - tall.height * 3.5)) {
         return 0.0;
     }
-    return pixelCoverage(x, y, [&](double px, double py) {
-        return std::min(treelineDistance(px, py, groundY, woods),
-                        treelineDistance(px, py, tallGroundY, tall));
-    });
+    return pixelCoverage(
+        x, y,
+        [&](double px, double py) {
+            return std::min(treelineDistance(px, py, groundY, woods),
+                            treelineDistance(px, py, tallGroundY, tall));
+        },
+        kTreeSoftness);
 }
 
 }  // namespace nefelio::assets

@@ -24,6 +24,20 @@ inline double edgeCoverage(double signedDistance, double softness = 0.45) {
     return smoothstep(softness, -softness, signedDistance);
 }
 
+// How much of the 2x pixel around (x, y) a shape covers, from its signed distance
+// at nine points spread over the pixel, since leaves and twigs are finer than it;
+// `softness` as for edgeCoverage.
+template <typename Distance>
+double pixelCoverage(double x, double y, const Distance& distance, double softness) {
+    double sum = 0.0;
+    for (const double dx : {-0.167, 0.0, 0.167}) {
+        for (const double dy : {-0.167, 0.0, 0.167}) {
+            sum += edgeCoverage(distance(x + dx, y + dy), softness);
+        }
+    }
+    return sum / 9.0;
+}
+
 // The distance to the nearest point of `cells`, rounded off where two cells meet
 // over `roundness`, so that neighbours run together without a crease.
 double mergedCells(const noise::Cells& cells, double roundness);

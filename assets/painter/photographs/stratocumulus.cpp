@@ -98,13 +98,8 @@ double nearTreesCoverage(double x, double y, double groundY) {
     if (y < groundY - kTallTrees.height * 2.5) {
         return 0.0;
     }
-    double sum = 0.0;
-    for (const double dx : {-0.167, 0.0, 0.167}) {
-        for (const double dy : {-0.167, 0.0, 0.167}) {
-            sum += edgeCoverage(nearTreesDistance(x + dx, y + dy, groundY), 0.4);
-        }
-    }
-    return sum / 9.0;
+    return pixelCoverage(
+        x, y, [&](double px, double py) { return nearTreesDistance(px, py, groundY); }, 0.4);
 }
 
 Rgb skyAt(Vec3 ray) {
