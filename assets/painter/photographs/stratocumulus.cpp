@@ -1,12 +1,20 @@
-// Stratocumulus: a low layer of broad grey cells and rolls, lens-shaped, thick and
-// dark in their middles and thin and pale at their edges, in rows across the view
-// that shrink towards the horizon; the pale grey-white of a higher veil shows in
-// the gaps. Black tree tops rise from the bottom, a greyer row behind them in the
-// haze.
+// Stratocumulus seen from below on a bright, hazy day: a low layer of broad,
+// rounded grey masses in rows across the view, each thick and dark in its middle
+// and thin and pale towards its rim, where the light of the pale grey-white sky
+// above comes through; between them run narrow gaps and veins of that sky. Each
+// mass is lumpy underneath, lighter on the side towards the sun, high on the left
+// above the frame, and darker on the side away from it. Overhead the masses are
+// large; by perspective they flatten and crowd together towards the horizon,
+// where the gaps close and the layer greys into the haze. Near the bottom black
+// trees stand against it: a ragged line of bushes and low crowns, out of which
+// rise a few trees of their own kinds, a broad crown, a spire, a bare tree with
+// its twigs against the sky.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "assets/painter/kit/noise.h"
 #include "assets/painter/kit/sky_volume.h"
@@ -16,138 +24,366 @@ namespace nefelio::assets {
 namespace {
 
 using noise::fbm;
+using noise::hash01;
 
 // The base of this picture's noise seeds: each of its seeds is kSeed plus an offset
 // of its own.
 constexpr std::uint32_t kSeed = 700;
 
-constexpr double kBase = 0.9;   // km
-constexpr double kDepth = 0.6;  // the thickest cells, km
+constexpr double kBase = 0.9;         // the height of the layer's base above the eye, km
+constexpr double kDepth = 0.45;       // how far the thickest masses reach above it, km
+constexpr double kAcross = 0.72;      // km between the masses along a row
+constexpr double kAlong = 0.55;       // km between the rows
+constexpr double kRowTurn = 0.22;     // how far the rows are turned from straight across, radians
+constexpr double kFarthest = 60.0;    // km; beyond, only haze
+constexpr double kVisibility = 35.0;  // how far the haze lets the eye see, km
 
-// How thick the layer is over ground point (x, z), 0 to 1: cells in rows lying
-// across the view, some joined into rolls, with gaps between the rows.
-double cellsAt(double x, double z) {
-    // Broad masses of cloud and the gaps between them...
-    const double masses = fbm(x * 0.18, z * 0.3, kSeed + 18, 4);
-    // ...made of cells and rolls, running together where the cover is dense.
-    // Cells drawn out across the view, so that they lie in rows and rolls.
-    const double cx = x / 1.4;
-    const double cz = z / 0.7;
-    const double warp = fbm(cx * 0.35, cz * 0.35, kSeed + 1, 3) - 0.5;
-    const noise::Cells c = noise::worley(
-        cx + warp * 1.2, cz + warp * 0.6 + 0.3 * (fbm(cx * 1.3, cz * 0.4, kSeed + 2, 2) - 0.5),
-        kSeed + 3, 0.9);
-    const double cells = 1.0 - mergedCells(c, 0.3) * 1.2;
-    const double ragged = fbm(cx * 3.0, cz * 3.0, kSeed + 5, 4) - 0.5;
-    return smoothstep(0.0, 0.28, 1.6 * (masses - 0.5) + 0.5 * cells + 0.25 * ragged);
+// Towards the sun, high on the left, a little ahead.
+const Vec3 kSun = normalised({-0.55, 0.78, 0.3});
+
+// The larger of a and b, rounded off over `k` where they are close, so that two
+// puffs of one mass run together without a crease.
+double smoothMax(double a, double b, double k) {
+    const double h = clamp01(0.5 + 0.5 * (b - a) / k);
+    return a + (b - a) * h + k * h * (1.0 - h);
 }
 
-double extinction(const Vec3& p) {
-    const double cells = cellsAt(p.x, p.z);
-    if (cells <= 0.0) {
+// The layer over one ground point: how thick it is there (0 in a gap, about 1 in
+// the thickest cores).
+double thicknessAt(double x, double z) {
+    const double cosTurn = std::cos(kRowTurn);
+    const double sinTurn = std::sin(kRowTurn);
+    const double u0 = x * cosTurn + z * sinTurn;
+    const double v0 = -x * sinTurn + z * cosTurn;
+    // The rows bend, and the masses in them crowd or spread, each misshapen.
+    const double u = u0 + 0.6 * (fbm(u0 * 0.35, v0 * 0.35, kSeed + 1, 3) - 0.5) +
+                     0.45 * (fbm(u0 * 1.8, v0 * 1.8, kSeed + 3, 2) - 0.5);
+    const double v = v0 + 0.5 * (fbm(u0 * 0.35 + 5.1, v0 * 0.35, kSeed + 2, 3) - 0.5) +
+                     0.3 * (fbm(u0 * 1.8 + 3.3, v0 * 1.8, kSeed + 15, 2) - 0.5);
+    // Broad stretches where the masses are fuller and run together, and others
+    // where they shrink apart.
+    const double cover = fbm(u0 * 0.12, v0 * 0.12, kSeed + 4, 2) - 0.5;
+
+    // The masses, in rows that are each shifted along themselves by their own
+    // amount: each heaped of a few rounded puffs, of its own size and thickness.
+    double best = -10.0;
+    double second = -10.0;
+    double bestStrength = 0.0;
+    double secondStrength = 0.0;
+    const int row = static_cast<int>(std::floor(v / kAlong));
+    for (int j = row - 1; j <= row + 1; ++j) {
+        const double shift = 3.7 * hash01(j, 11, kSeed);
+        const int column = static_cast<int>(std::floor(u / kAcross + shift));
+        for (int i = column - 1; i <= column + 1; ++i) {
+            const double cu = (i + 0.5 + 0.55 * (hash01(i, j, kSeed + 5) - 0.5) - shift) * kAcross;
+            const double cv = (j + 0.5 + 0.45 * (hash01(i, j, kSeed + 6) - 0.5)) * kAlong;
+            const double size = hash01(i, j, kSeed + 7);
+            const double rx = kAcross * (0.36 + 0.3 * size);
+            const double ry = kAlong * (0.45 + 0.3 * hash01(i, j, kSeed + 8)) * (0.8 + 0.4 * size);
+            double p = -10.0;
+            const int puffs = 3 + static_cast<int>(2.0 * hash01(i, j, kSeed + 14));
+            for (int k = 0; k < puffs; ++k) {
+                const std::uint32_t puffSeed = kSeed + 20 + 4 * k;
+                const double pu = cu + rx * 0.9 * (hash01(i, j, puffSeed) - 0.5);
+                const double pv = cv + ry * 0.7 * (hash01(i, j, puffSeed + 1) - 0.5);
+                const double r = 0.55 + 0.35 * hash01(i, j, puffSeed + 2);
+                const double du = (u - pu) / (rx * r);
+                const double dv = (v - pv) / (ry * r);
+                p = smoothMax(p, 1.0 - (du * du + dv * dv), 0.25);
+            }
+            const double strength = 0.5 + 0.5 * hash01(i, j, kSeed + 9);
+            if (p > best) {
+                second = best;
+                secondStrength = bestStrength;
+                best = p;
+                bestStrength = strength;
+            } else if (p > second) {
+                second = p;
+                secondStrength = strength;
+            }
+        }
+    }
+    // Outlines frayed into lobes and wisps.
+    const double fray = 0.8 * (fbm(u * 2.8, v * 2.8, kSeed + 10, 3) - 0.5) +
+                        0.35 * (fbm(u * 9.0, v * 9.0, kSeed + 11, 3) - 0.5);
+    const double reach = best + 0.4 * cover + fray;
+    if (reach <= 0.0) {
         return 0.0;
     }
-    // Each cell a lens: its top rises and its base sinks a little towards its middle.
-    // Within a cell, towers and hollows: the thickness, and so the shade underneath,
-    // varies from lump to lump.
-    const double lumps = fbm(p.x * 2.2, p.z * 2.2, kSeed + 15, 3);
-    const double top = kBase + 0.1 + kDepth * cells * (0.3 + 1.2 * lumps);
-    const double bottom =
-        kBase + 0.12 * (1.0 - cells) + 0.12 * (fbm(p.x * 6.0, p.z * 6.0, kSeed + 16, 3) - 0.5);
-    const double h = p.y;
-    if (h > top || h < bottom) {
-        return 0.0;
-    }
-    const double shape = smoothstep(bottom, bottom + 0.08, h) * smoothstep(top, top - 0.15, h);
-    // Lumps and wisps inside: the underside is knobbly, the edges frayed.
-    const double detail = noise::fbm3(p.x * 6.0, p.y * 6.0, p.z * 6.0, kSeed + 6, 4);
-    const double billows = noise::turbulence3(p.x * 14.0, p.y * 14.0, p.z * 14.0, kSeed + 14, 3);
-    const double d = shape * cells * 1.5 - 0.35 + (detail - 0.5) * 1.4 + (billows - 0.3) * 0.6;
-    return 20.0 * clamp01(d * 2.2);
+    // Where two masses meet they run together over a thinner vein, and their
+    // thicknesses blend across it.
+    const double apart = smoothstep(0.0, 0.25, best - second);
+    const double strength = secondStrength + (bestStrength - secondStrength) * (0.5 + 0.5 * apart);
+    // The underside is lumpy: soft knobs hanging from it.
+    const noise::Cells knobs = noise::worley(u * 4.0, v * 5.0, kSeed + 12, 0.9);
+    const double knob = 1.0 - smoothstep(0.1, 0.75, knobs.f1);
+    // Thick in the middle, thinning softly to nothing at the rim.
+    const double body = std::pow(smoothstep(0.0, 0.8, reach), 1.3);
+    const double lumps = fbm(u * 5.0, v * 6.0, kSeed + 13, 4) - 0.5;
+    return strength * body * (0.45 + 0.55 * apart) * (0.65 + 0.5 * knob + 0.9 * lumps);
 }
 
-// The near trees: a row of broad crowns over bushes, with a few taller, thinner
-// trees standing out of it, their ground below the frame so that only the tallest
-// show.
-const Treeline kNearRow{
-    .crown = 6.0, .height = 11.0, .relief = 1.0, .spires = 0.25, .seed = kSeed + 8};
-const Treeline kTallTrees{
-    .crown = 4.0, .height = 17.0, .relief = 1.0, .spires = 0.45, .seed = kSeed + 19};
-constexpr double kTallTreesSunk = 7.0;  // pixels below the near row's ground
-
-// Signed distance to the near trees, with their outline broken into clumps of
-// leaves a pixel or two across and the sky showing through between them, which a
-// camera keeps even at this size.
-double nearTreesDistance(double x, double y, double groundY) {
-    // The tall trees stand in some stretches and are lost in the row in others.
-    const double sunk = kTallTreesSunk + 8.0 * (noise::fbm(x * 0.05, 3.1, kSeed + 23, 2) - 0.5);
-    const double d = std::min(treelineDistance(x, y, groundY, kNearRow),
-                              treelineDistance(x, y, groundY + sunk, kTallTrees));
-    if (d > 4.0 || d < -4.0) {
-        return d;
-    }
-    const double fringe = smoothstep(-4.0, 0.0, d);
-    const double clumps = noise::fbm(x * 0.55, y * 0.7, kSeed + 20, 2) - 0.5;
-    const double sprigs = noise::fbm(x * 1.1, y * 1.6, kSeed + 21, 2) - 0.5;
-    return d + fringe * (3.2 * clumps + 1.6 * sprigs);
-}
-
-// How much of the 2x pixel around (x, y) the near trees cover, from nine points
-// spread over it.
-double nearTreesCoverage(double x, double y, double groundY) {
-    if (y < groundY - kTallTrees.height * 2.5) {
-        return 0.0;
-    }
-    return pixelCoverage(
-        x, y, [&](double px, double py) { return nearTreesDistance(px, py, groundY); }, 0.4);
-}
-
+// The light of the pale sky above the layer along `ray`: grey-white, a touch
+// bluer high up, brighter towards the sun.
 Rgb skyAt(Vec3 ray) {
     const double elevation = elevationOf(ray);
-    // Overhead, a thin higher veil pales the blue.
-    return mix(Rgb{0.58, 0.64, 0.74}, Rgb{0.88, 0.88, 0.86}, std::exp(-elevation / 0.25));
+    const double towardsSun = dot(ray, kSun);
+    const Rgb base = mix(Rgb{0.66, 0.7, 0.78}, Rgb{0.8, 0.8, 0.78}, std::exp(-elevation / 0.3));
+    return base * (1.0 + 0.35 * std::exp((towardsSun - 1.0) / 0.12));
+}
+
+// What the eye sees along `ray`: the base of the layer, lit through from above.
+// Towards the horizon, where the line of sight runs long and low through the
+// layer, the sides of the masses beyond close the gaps.
+Rgb layerAt(Vec3 ray) {
+    const Rgb sky = skyAt(ray);
+    const Rgb haze = skyAt({0.0, 0.03, 1.0});
+    if (ray.y < 0.012) {
+        return haze;
+    }
+    const double t = kBase / ray.y;
+    const double x = ray.x * t;
+    const double z = ray.z * t;
+    const double elevation = elevationOf(ray);
+    double thick = thicknessAt(x, z);
+    const double closing = std::exp(-elevation / 0.1);
+    thick += (0.55 - thick) * closing * smoothstep(0.0, 0.2, thick + 0.25 * closing);
+    if (thick <= 0.0) {
+        return sky;
+    }
+    const double cover = smoothstep(0.0, 0.05, thick);
+    // The sun's light comes in from its side: a mass is lighter on the side
+    // towards the sun and darker on the far side, behind its own thickness.
+    const double sunGround = std::hypot(kSun.x, kSun.z);
+    const double sunward = thicknessAt(x + kSun.x / sunGround * 0.2, z + kSun.z / sunGround * 0.2);
+    const double depth = 0.65 * thick + 0.35 * sunward;
+    const double through = std::exp(-3.5 * std::pow(depth, 0.75));
+    // Thin rims near the sun shine a little brighter than the sky beside them.
+    const double rim = smoothstep(0.0, 0.06, thick) * smoothstep(0.3, 0.05, depth) *
+                       std::exp((dot(ray, kSun) - 1.0) / 0.2);
+    // The light from above, and a little from the ground below; shade is a touch
+    // bluer than the light.
+    Rgb cloud =
+        (sky * (1.05 * (through + 0.25 * rim)) + Rgb{0.02, 0.021, 0.024}) * Rgb{0.97, 0.99, 1.03};
+    cloud = mix(haze, cloud, std::exp(-t / kVisibility));
+    return mix(sky, cloud, cover);
+}
+
+// The trees near the camera, as clumps of leaves (discs) and as branches and
+// twigs (segments), sorted into narrow columns of the picture so that a point
+// looks only at those that can reach it.
+struct Clump {
+    double x;
+    double y;
+    double r;
+};
+
+struct Twig {
+    double ax;
+    double ay;
+    double bx;
+    double by;
+    double halfWidth;
+};
+
+// A conifer: a narrow spire of drooping boughs.
+struct Spire {
+    double x;
+    double top;
+    double width;
+};
+
+class Grove {
+  public:
+    static constexpr double kColumn = 4.0;  // pixels
+    static constexpr double kReach = 3.5;   // how far beyond a clump its sprigs may reach
+
+    explicit Grove(double width) : columns_(static_cast<int>(width / kColumn) + 3) {
+        clumpsIn_.resize(columns_);
+        twigsIn_.resize(columns_);
+    }
+
+    void add(const Clump& c) {
+        highest_ = std::min(highest_, c.y - c.r - kReach);
+        for (int k = column(c.x - c.r - kReach); k <= column(c.x + c.r + kReach); ++k) {
+            clumpsIn_[k].push_back(c);
+        }
+    }
+
+    void add(const Twig& t) {
+        highest_ = std::min(highest_, std::min(t.ay, t.by) - 1.0);
+        const double left = std::min(t.ax, t.bx) - t.halfWidth - 1.0;
+        const double right = std::max(t.ax, t.bx) + t.halfWidth + 1.0;
+        for (int k = column(left); k <= column(right); ++k) {
+            twigsIn_[k].push_back(t);
+        }
+    }
+
+    void add(const Spire& s) {
+        highest_ = std::min(highest_, s.top - 2.0);
+        spires_.push_back(s);
+    }
+
+    // How high the grove reaches, pixels from the top.
+    double highest() const { return highest_; }
+
+    // Signed distance (pixels, negative inside) to the nearest leaves, twigs or
+    // boughs, with the outline of the leaves frayed into sprigs.
+    double distance(double x, double y) const {
+        const int k = column(x);
+        double leaves = 1e9;
+        for (const Clump& c : clumpsIn_[k]) {
+            leaves = std::min(leaves, std::hypot(x - c.x, y - c.y) - c.r);
+        }
+        for (const Spire& s : spires_) {
+            if (std::abs(x - s.x) < s.width && y > s.top - 2.0) {
+                // Boughs in uneven tiers, wider towards the foot.
+                const double below = y - s.top;
+                const double tiers = 0.55 + 0.9 * fbm(s.x * 3.1, below * 0.45, kSeed + 33, 2);
+                const double half = std::min(s.width * 0.5, 0.3 + below * 0.15) * tiers;
+                leaves = std::min(leaves, std::max(std::abs(x - s.x) - half, s.top - y));
+            }
+        }
+        if (leaves < kReach) {
+            const double edge = smoothstep(-3.0, 0.5, leaves);
+            const double clumps = fbm(x * 0.8, y * 0.8, kSeed + 30, 2) - 0.5;
+            const double sprigs = fbm(x * 2.4, y * 2.4, kSeed + 31, 2) - 0.5;
+            leaves += edge * (2.6 * clumps + 1.4 * sprigs);
+        }
+        double d = leaves;
+        for (const Twig& t : twigsIn_[k]) {
+            const double vx = t.bx - t.ax;
+            const double vy = t.by - t.ay;
+            const double along =
+                clamp01(((x - t.ax) * vx + (y - t.ay) * vy) / (vx * vx + vy * vy + 1e-9));
+            d = std::min(d, std::hypot(x - t.ax - along * vx, y - t.ay - along * vy) - t.halfWidth);
+        }
+        return d;
+    }
+
+  private:
+    int column(double x) const {
+        return std::clamp(static_cast<int>(std::floor(x / kColumn)) + 1, 0, columns_ - 1);
+    }
+
+    int columns_;
+    double highest_ = 1e9;
+    std::vector<std::vector<Clump>> clumpsIn_;
+    std::vector<std::vector<Twig>> twigsIn_;
+    std::vector<Spire> spires_;
+};
+
+// A crown heaped of clumps of leaves within the ellipse about (x, y), fuller in
+// the middle, lumpier at its rim, with sky showing through here and there.
+void heapCrown(Grove& grove, double x, double y, double rx, double ry, int clumps,
+               std::uint32_t seed) {
+    grove.add(Clump{x, y + ry * 0.15, std::min(rx, ry) * 0.6});
+    for (int c = 0; c < clumps; ++c) {
+        const double a = 2.0 * 3.14159265 * hash01(c, 1, seed);
+        const double reach = std::sqrt(hash01(c, 2, seed));
+        const double r = (0.28 + 0.27 * hash01(c, 3, seed)) * std::min(rx, ry);
+        grove.add(Clump{x + std::cos(a) * (rx - r) * reach, y + std::sin(a) * (ry - r) * reach, r});
+    }
+}
+
+// Branches from (x, y) at `angle` (radians from straight up), `length` long,
+// forking `depth` more times, the last forks into twigs.
+void branch(Grove& grove, double x, double y, double angle, double length, double halfWidth,
+            int depth, std::uint32_t seed, int& counter) {
+    const int id = counter++;
+    const double ex = x + std::sin(angle) * length;
+    const double ey = y - std::cos(angle) * length;
+    grove.add(Twig{x, y, ex, ey, halfWidth});
+    if (depth == 0) {
+        return;
+    }
+    const int forks = hash01(id, 4, seed) < 0.4 ? 3 : 2;
+    for (int f = 0; f < forks; ++f) {
+        const double spread = (f - 0.5 * (forks - 1)) * (0.5 + 0.4 * hash01(id, 5 + f, seed));
+        // Limbs spread out, twigs turn back towards the light above.
+        const double turn =
+            angle * (depth > 3 ? 1.0 : 0.7) + spread + 0.35 * (hash01(id, 9 + f, seed) - 0.5);
+        const double shorter = 0.6 + 0.25 * hash01(id, 12 + f, seed);
+        branch(grove, ex, ey, turn, length * shorter, std::max(0.07, halfWidth * 0.6), depth - 1,
+               seed, counter);
+    }
+}
+
+Grove plantGrove(PhotoSize size) {
+    Grove grove(size.w);
+    const double bottom = size.h;
+    // A line of bushes and low crowns of every size along the bottom, now
+    // overlapping, now apart with sky between them.
+    double x = -8.0;
+    for (int i = 0; x < size.w + 8.0; ++i) {
+        const std::uint32_t seed = kSeed + 100 + i;
+        const double w = 4.0 + 11.0 * std::pow(hash01(i, 0, kSeed + 50), 1.6);
+        const double swell = 10.0 * (fbm(x * 0.035, 0.7, kSeed + 51, 2) - 0.5);
+        const double rx = w * 0.5;
+        const double ry = rx * (0.8 + 0.5 * hash01(i, 3, kSeed + 50));
+        // Some stand on the ground, some on the bushes in front of them.
+        const double height =
+            std::clamp(5.0 + 8.0 * hash01(i, 1, kSeed + 50) + swell, 3.0, 2.0 * ry + 3.0);
+        heapCrown(grove, x + rx, bottom - height + ry, rx, ry, 4 + static_cast<int>(w / 1.5), seed);
+        x += w * (0.45 + 0.6 * hash01(i, 2, kSeed + 50));
+    }
+    // Undergrowth along the foot.
+    for (double u = -4.0; u < size.w + 4.0; u += 2.5) {
+        grove.add(Clump{u, bottom + 1.5, 3.2 + 1.5 * fbm(u * 0.3, 1.9, kSeed + 52, 2)});
+    }
+    // A few trees that rise above the line, each its own: a great broad crown on
+    // the left, a spire, a bare tree, a smaller crown on the right.
+    heapCrown(grove, size.w * 0.19, bottom - 19.0, 13.5, 13.0, 22, kSeed + 60);
+    heapCrown(grove, size.w * 0.25, bottom - 27.0, 7.0, 5.5, 7, kSeed + 61);
+    heapCrown(grove, size.w * 0.87, bottom - 14.0, 8.0, 8.5, 11, kSeed + 62);
+    grove.add(Spire{size.w * 0.47, bottom - 24.0, 6.0});
+    grove.add(Spire{size.w * 0.965, bottom - 15.0, 4.5});
+    int counter = 0;
+    const double trunkFoot = bottom + 2.0;
+    const double fork = bottom - 12.0;
+    const double treeX = size.w * 0.67;
+    grove.add(Twig{treeX, trunkFoot, treeX + 0.8, fork, 0.9});
+    // Its limbs of uneven length, the longest leaning away from its neighbours.
+    const double limbs[4][2] = {{-0.85, 6.0}, {-0.3, 8.5}, {0.2, 7.0}, {0.7, 5.0}};
+    for (int limb = 0; limb < 4; ++limb) {
+        const double angle = limbs[limb][0] + 0.2 * (hash01(limb, 0, kSeed + 70) - 0.5);
+        branch(grove, treeX + 0.8, fork, angle, limbs[limb][1], 0.55, 5, kSeed + 71 + limb,
+               counter);
+    }
+    return grove;
 }
 
 }  // namespace
 
 Scene stratocumulusScene(PhotoSize size) {
-    const SkyView view{.size = size, .pitch = 0.26, .tanHalfWidth = std::tan(0.5)};
-    const SkyLight light{.sun = normalised({-0.25, 0.8, 0.55}),
-                         .sunlight = {1.4, 1.24, 1.02},
-                         .ambientAbove = {0.2, 0.25, 0.34},
-                         .ambientBelow = {0.055, 0.052, 0.05}};
-    const CloudVolume cloud{.extinction = extinction,
-                            .low = {-80.0, kBase, 0.0},
-                            .high = {80.0, kBase + kDepth + 0.2, 80.0},
-                            .steps = 36,
-                            .lightReach = 0.8,
-                            .lightSteps = 3};
+    const SkyView view{.size = size, .pitch = 0.3, .tanHalfWidth = std::tan(0.5)};
     auto picture = photoGrid(
         size,
         [=](double x, double y) {
             const Vec3 ray = view.ray(x, y);
-            const Rgb behind = skyAt(ray);
-            const CloudLight seen = gatherCloud(cloud, light, ray, pointJitter(x, y, kSeed + 13));
-            return develop(overBackground(seen, behind, skyAt({0.0, 0.02, 1.0}), 13.0), 1.0);
+            if (std::getenv("SC_DEBUG") != nullptr) {
+                const double t =
+                    ray.y > 0.01 ? thicknessAt(ray.x / ray.y * kBase, ray.z / ray.y * kBase) : 0.0;
+                if (std::getenv("SC_DEBUG")[0] == '2') {
+                    return develop(layerAt(ray), 1.0);
+                }
+                return Rgb{1.0 - t, 1.0 - t, 1.0 - t};
+            }
+            return develop(layerAt(ray), 1.0);
         },
         2);
-    const Treeline far{
-        .crown = 3.5, .height = 4.0, .relief = 0.5, .spires = 0.1, .seed = kSeed + 7};
-    return [size, far, picture](double x, double y) {
-        Rgb c = (*picture)(x, y);
-        // The far row stands pale in the haze, the near row black.
-        // Its ground rises and falls, so that it shows in some gaps of the near row and
-        // not in others.
-        const double farGround = size.h - 2.0 + 9.0 * (fbm(x * 0.05, 0.4, kSeed + 10, 3) - 0.5);
-        c = mix(c, hexRgb(0x8A9096), treelineCoverage(x, y, farGround, far));
+    auto grove = std::make_shared<const Grove>(plantGrove(size));
+    return [picture, grove](double x, double y) {
+        const Rgb c = (*picture)(x, y);
+        if (y < grove->highest()) {
+            return c;
+        }
         // Not quite black: a little of the sky's light on the leaves.
         const Rgb leaves =
-            mix(hexRgb(0x060708), hexRgb(0x1C1F21), fbm(x * 0.5, y * 0.5, kSeed + 17, 3));
-        // The near row's ground rises and falls, so that the trees stand in clumps of
-        // different heights rather than in an even row.
-        const double rise = 6.0 + 34.0 * (fbm(x * 0.03, 1.7, kSeed + 22, 3) - 0.5);
-        c = mix(c, leaves, nearTreesCoverage(x, y, size.h - 1.5 + rise));
-        return c;
+            mix(hexRgb(0x060708), hexRgb(0x191C1E), fbm(x * 0.5, y * 0.5, kSeed + 17, 3));
+        const double covered = pixelCoverage(
+            x, y, [&](double px, double py) { return grove->distance(px, py); }, 0.3);
+        return mix(c, leaves, covered);
     };
 }
 
