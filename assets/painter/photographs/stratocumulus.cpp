@@ -30,10 +30,12 @@ using noise::hash01;
 // of its own.
 constexpr std::uint32_t kSeed = 700;
 
-constexpr double kBase = 0.9;         // the height of the layer's base above the eye, km
-constexpr double kDepth = 0.45;       // how far the thickest masses reach above it, km
-constexpr double kAcross = 0.72;      // km between the masses along a row
-constexpr double kAlong = 0.55;       // km between the rows
+constexpr double kBase = 0.9;     // the height of the layer's base above the eye, km
+constexpr double kDepth = 0.45;   // how far the thickest masses reach above it, km
+constexpr double kAcross = 0.72;  // km between the masses along a row
+constexpr double kAlong = 0.55;   // km between the rows
+// The masses are drawn this many times larger than the numbers below say.
+constexpr double kMassScale = 1.7;
 constexpr double kRowTurn = 0.22;     // how far the rows are turned from straight across, radians
 constexpr double kFarthest = 60.0;    // km; beyond, only haze
 constexpr double kVisibility = 35.0;  // how far the haze lets the eye see, km
@@ -48,42 +50,48 @@ double smoothMax(double a, double b, double k) {
     return a + (b - a) * h + k * h * (1.0 - h);
 }
 
-// The layer over one ground point: how thick it is there (0 in a gap, about 1 in
-// the thickest cores).
-double thicknessAt(double x, double z) {
-    const double cosTurn = std::cos(kRowTurn);
-    const double sinTurn = std::sin(kRowTurn);
-    const double u0 = x * cosTurn + z * sinTurn;
-    const double v0 = -x * sinTurn + z * cosTurn;
-    // The rows bend, and the masses in them crowd or spread, each misshapen.
-    const double u = u0 + 0.6 * (fbm(u0 * 0.35, v0 * 0.35, kSeed + 1, 3) - 0.5) +
-                     0.45 * (fbm(u0 * 1.8, v0 * 1.8, kSeed + 3, 2) - 0.5);
-    const double v = v0 + 0.5 * (fbm(u0 * 0.35 + 5.1, v0 * 0.35, kSeed + 2, 3) - 0.5) +
-                     0.3 * (fbm(u0 * 1.8 + 3.3, v0 * 1.8, kSeed + 15, 2) - 0.5);
-    // Broad stretches where the masses are fuller and run together, and others
-    // where they shrink apart.
-    const double cover = fbm(u0 * 0.12, v0 * 0.12, kSeed + 4, 2) - 0.5;
-
-    // The masses, in rows that are each shifted along themselves by their own
-    // amount: each heaped of a few rounded puffs, of its own size and thickness.
-    double best = -10.0;
+// The nearest masses to a point, and how far into each it lies.
+struct Nearest {
+    double best = -10.0;  // how far into the mass it lies most deeply in: 1 at its middle,
+                          // 0 at its rim
     double second = -10.0;
     double bestStrength = 0.0;
     double secondStrength = 0.0;
-    const int row = static_cast<int>(std::floor(v / kAlong));
+    double beyond = 0.0;  // how far beyond the middle of that mass it lies, away from the eye
+
+    void offer(double p, double strength, double farther) {
+        if (p > best) {
+            second = best;
+            secondStrength = bestStrength;
+            best = p;
+            bestStrength = strength;
+            beyond = farther;
+        } else if (p > second) {
+            second = p;
+            secondStrength = strength;
+        }
+    }
+};
+
+// Masses some `across` km apart in rows `along` km apart, each row shifted along
+// itself by its own amount; each mass heaped of a few rounded puffs, of its own
+// size and thickness. `penalty` shrinks them all.
+void findMasses(double u, double v, double across, double along, double penalty, std::uint32_t seed,
+                Nearest& nearest) {
+    const int row = static_cast<int>(std::floor(v / along));
     for (int j = row - 1; j <= row + 1; ++j) {
-        const double shift = 3.7 * hash01(j, 11, kSeed);
-        const int column = static_cast<int>(std::floor(u / kAcross + shift));
+        const double shift = 3.7 * hash01(j, 11, seed);
+        const int column = static_cast<int>(std::floor(u / across + shift));
         for (int i = column - 1; i <= column + 1; ++i) {
-            const double cu = (i + 0.5 + 0.55 * (hash01(i, j, kSeed + 5) - 0.5) - shift) * kAcross;
-            const double cv = (j + 0.5 + 0.45 * (hash01(i, j, kSeed + 6) - 0.5)) * kAlong;
-            const double size = hash01(i, j, kSeed + 7);
-            const double rx = kAcross * (0.36 + 0.3 * size);
-            const double ry = kAlong * (0.45 + 0.3 * hash01(i, j, kSeed + 8)) * (0.8 + 0.4 * size);
+            const double cu = (i + 0.5 + 0.55 * (hash01(i, j, seed + 5) - 0.5) - shift) * across;
+            const double cv = (j + 0.5 + 0.45 * (hash01(i, j, seed + 6) - 0.5)) * along;
+            const double size = hash01(i, j, seed + 7);
+            const double rx = across * (0.36 + 0.3 * size);
+            const double ry = along * (0.45 + 0.3 * hash01(i, j, seed + 8)) * (0.8 + 0.4 * size);
             double p = -10.0;
-            const int puffs = 3 + static_cast<int>(2.0 * hash01(i, j, kSeed + 14));
+            const int puffs = 3 + static_cast<int>(2.0 * hash01(i, j, seed + 14));
             for (int k = 0; k < puffs; ++k) {
-                const std::uint32_t puffSeed = kSeed + 20 + 4 * k;
+                const std::uint32_t puffSeed = seed + 20 + 4 * k;
                 const double pu = cu + rx * 0.9 * (hash01(i, j, puffSeed) - 0.5);
                 const double pv = cv + ry * 0.7 * (hash01(i, j, puffSeed + 1) - 0.5);
                 const double r = 0.55 + 0.35 * hash01(i, j, puffSeed + 2);
@@ -91,36 +99,64 @@ double thicknessAt(double x, double z) {
                 const double dv = (v - pv) / (ry * r);
                 p = smoothMax(p, 1.0 - (du * du + dv * dv), 0.25);
             }
-            const double strength = 0.5 + 0.5 * hash01(i, j, kSeed + 9);
-            if (p > best) {
-                second = best;
-                secondStrength = bestStrength;
-                best = p;
-                bestStrength = strength;
-            } else if (p > second) {
-                second = p;
-                secondStrength = strength;
-            }
+            nearest.offer(p - penalty, 0.5 + 0.5 * hash01(i, j, seed + 9), (v - cv) / ry);
         }
     }
-    // Outlines frayed into lobes and wisps.
-    const double fray = 0.8 * (fbm(u * 2.8, v * 2.8, kSeed + 10, 3) - 0.5) +
-                        0.35 * (fbm(u * 9.0, v * 9.0, kSeed + 11, 3) - 0.5);
-    const double reach = best + 0.4 * cover + fray;
+}
+
+// The layer over one ground point: how thick it is there (0 in a gap, about 1 in
+// the thickest cores).
+double thicknessAt(double x, double z) {
+    x /= kMassScale;
+    z /= kMassScale;
+    const double cosTurn = std::cos(kRowTurn);
+    const double sinTurn = std::sin(kRowTurn);
+    const double u0 = x * cosTurn + z * sinTurn;
+    const double v0 = -x * sinTurn + z * cosTurn;
+    // The rows bend, lie closer together in some places than in others, and the
+    // masses in them crowd or spread, each misshapen.
+    const double u = u0 + 0.6 * (fbm(u0 * 0.35, v0 * 0.35, kSeed + 1, 3) - 0.5) +
+                     0.45 * (fbm(u0 * 1.8, v0 * 1.8, kSeed + 3, 2) - 0.5);
+    const double v = v0 + 0.5 * (fbm(u0 * 0.35 + 5.1, v0 * 0.35, kSeed + 2, 3) - 0.5) +
+                     0.3 * (fbm(u0 * 1.8 + 3.3, v0 * 1.8, kSeed + 15, 2) - 0.5) +
+                     0.8 * kAlong * (fbm(v0 * 0.5, 1.3, kSeed + 16, 2) - 0.5);
+    // Broad stretches where the masses are fuller and run together, and others
+    // where they shrink apart.
+    const double cover = fbm(u0 * 0.12, v0 * 0.12, kSeed + 4, 2) - 0.5;
+    // In some stretches the masses are broad, in others smaller and more of them.
+    const double smaller = smoothstep(0.38, 0.62, fbm(u0 * 0.22, v0 * 0.22, kSeed + 17, 2));
+    Nearest nearest;
+    findMasses(u, v, kAcross, kAlong, 0.35 * smaller, kSeed, nearest);
+    findMasses(u + 17.0, v, kAcross * 0.6, kAlong * 0.65, 0.35 * (1.0 - smaller), kSeed + 200,
+               nearest);
+
+    // The underside is lumpy: soft knobs hanging from it, which round the
+    // outline into lobes.
+    const noise::Cells knobs = noise::worley(u * 4.0, v * 5.0, kSeed + 12, 0.9);
+    const double knob = 1.0 - smoothstep(0.1, 0.75, knobs.f1);
+    // Outlines frayed into wisps.
+    const double fray = 0.6 * (fbm(u * 2.8, v * 2.8, kSeed + 10, 3) - 0.5) +
+                        0.3 * (fbm(u * 9.0, v * 9.0, kSeed + 11, 3) - 0.5);
+    const double reach = nearest.best + 0.3 + 0.45 * cover + fray + 0.3 * (knob - 0.5);
     if (reach <= 0.0) {
         return 0.0;
     }
-    // Where two masses meet they run together over a thinner vein, and their
+    // Where two masses meet they run together, over a vein of thinner cloud that
+    // is bright in some stretches and all but closed in others; their
     // thicknesses blend across it.
-    const double apart = smoothstep(0.0, 0.25, best - second);
-    const double strength = secondStrength + (bestStrength - secondStrength) * (0.5 + 0.5 * apart);
-    // The underside is lumpy: soft knobs hanging from it.
-    const noise::Cells knobs = noise::worley(u * 4.0, v * 5.0, kSeed + 12, 0.9);
-    const double knob = 1.0 - smoothstep(0.1, 0.75, knobs.f1);
-    // Thick in the middle, thinning softly to nothing at the rim.
-    const double body = std::pow(smoothstep(0.0, 0.8, reach), 1.3);
-    const double lumps = fbm(u * 5.0, v * 6.0, kSeed + 13, 4) - 0.5;
-    return strength * body * (0.45 + 0.55 * apart) * (0.65 + 0.5 * knob + 0.9 * lumps);
+    const double apart = smoothstep(0.0, 0.35, nearest.best - nearest.second + 0.25 * fray);
+    const double strength = nearest.secondStrength +
+                            (nearest.bestStrength - nearest.secondStrength) * (0.5 + 0.5 * apart);
+    const double vein = 0.75 * smoothstep(0.3, 0.7, fbm(u * 1.6, v * 1.6, kSeed + 18, 2));
+    // Thin at the rim, more gradually on the far side of a mass, which the eye sees
+    // more nearly edge-on; somewhat thicker towards the middle; and lumpy all over
+    // underneath, in darker knobs and paler hollows of every size.
+    const double rim = smoothstep(0.0, 0.45 + 0.5 * std::max(0.0, nearest.beyond), reach);
+    const double dome = std::min(reach, 1.0);
+    const double lumps = fbm(u * 5.0, v * 6.0, kSeed + 13, 3) - 0.5;
+    const double grain = fbm(u * 14.0, v * 16.0, kSeed + 19, 3) - 0.5;
+    return strength * rim * (0.55 + 0.45 * dome) * (1.0 - vein * (1.0 - apart)) *
+           std::max(0.0, 0.62 + 0.45 * knob + 0.9 * lumps + 0.45 * grain);
 }
 
 // The light of the pale sky above the layer along `ray`: grey-white, a touch
@@ -128,7 +164,7 @@ double thicknessAt(double x, double z) {
 Rgb skyAt(Vec3 ray) {
     const double elevation = elevationOf(ray);
     const double towardsSun = dot(ray, kSun);
-    const Rgb base = mix(Rgb{0.66, 0.7, 0.78}, Rgb{0.8, 0.8, 0.78}, std::exp(-elevation / 0.3));
+    const Rgb base = mix(Rgb{0.64, 0.69, 0.79}, Rgb{0.8, 0.8, 0.78}, std::exp(-elevation / 0.3));
     return base * (1.0 + 0.35 * std::exp((towardsSun - 1.0) / 0.12));
 }
 
@@ -157,14 +193,14 @@ Rgb layerAt(Vec3 ray) {
     const double sunGround = std::hypot(kSun.x, kSun.z);
     const double sunward = thicknessAt(x + kSun.x / sunGround * 0.2, z + kSun.z / sunGround * 0.2);
     const double depth = 0.65 * thick + 0.35 * sunward;
-    const double through = std::exp(-3.5 * std::pow(depth, 0.75));
+    const double through = std::exp(-depth * (2.2 + 1.6 * depth));
     // Thin rims near the sun shine a little brighter than the sky beside them.
     const double rim = smoothstep(0.0, 0.06, thick) * smoothstep(0.3, 0.05, depth) *
                        std::exp((dot(ray, kSun) - 1.0) / 0.2);
-    // The light from above, and a little from the ground below; shade is a touch
-    // bluer than the light.
-    Rgb cloud =
-        (sky * (1.05 * (through + 0.25 * rim)) + Rgb{0.02, 0.021, 0.024}) * Rgb{0.97, 0.99, 1.03};
+    // The light from above, and a little from the ground below; the thick shade is
+    // a little bluer than the light.
+    const Rgb tint = mix(Rgb{1.02, 1.0, 0.97}, Rgb{0.93, 0.97, 1.05}, smoothstep(0.1, 0.8, depth));
+    Rgb cloud = (sky * (1.05 * (through + 0.25 * rim)) + Rgb{0.02, 0.021, 0.024}) * tint;
     cloud = mix(haze, cloud, std::exp(-t / kVisibility));
     return mix(sky, cloud, cover);
 }
@@ -273,83 +309,104 @@ class Grove {
     std::vector<Spire> spires_;
 };
 
-// A crown heaped of clumps of leaves within the ellipse about (x, y), fuller in
-// the middle, lumpier at its rim, with sky showing through here and there.
-void heapCrown(Grove& grove, double x, double y, double rx, double ry, int clumps,
-               std::uint32_t seed) {
-    grove.add(Clump{x, y + ry * 0.15, std::min(rx, ry) * 0.6});
-    for (int c = 0; c < clumps; ++c) {
-        const double a = 2.0 * 3.14159265 * hash01(c, 1, seed);
-        const double reach = std::sqrt(hash01(c, 2, seed));
-        const double r = (0.28 + 0.27 * hash01(c, 3, seed)) * std::min(rx, ry);
-        grove.add(Clump{x + std::cos(a) * (rx - r) * reach, y + std::sin(a) * (ry - r) * reach, r});
-    }
-}
+// A tree: a trunk that forks into limbs, branches and twigs, with clumps of
+// leaves at the ends of the finer ones as far as it is in leaf.
+struct TreeForm {
+    double x;          // its foot, pixels from the left
+    double height;     // how high it reaches above the bottom edge, pixels
+    double spread;     // how far its limbs lean out, radians
+    double leafiness;  // 0 bare to 1 in full leaf
+    std::uint32_t seed;
+};
 
-// Branches from (x, y) at `angle` (radians from straight up), `length` long,
-// forking `depth` more times, the last forks into twigs.
-void branch(Grove& grove, double x, double y, double angle, double length, double halfWidth,
-            int depth, std::uint32_t seed, int& counter) {
+// One limb from (x, y) at `angle` (radians from straight up), `length` long, and
+// all that grows from it, forking `depth` more times.
+void growLimb(Grove& grove, const TreeForm& form, double x, double y, double angle, double length,
+              double halfWidth, int depth, int& counter) {
     const int id = counter++;
-    const double ex = x + std::sin(angle) * length;
-    const double ey = y - std::cos(angle) * length;
+    const std::uint32_t seed = form.seed;
+    // Each limb bends a little as it grows.
+    const double bend = 0.35 * (hash01(id, 1, seed) - 0.5);
+    const double ex = x + std::sin(angle + bend) * length;
+    const double ey = y - std::cos(angle + bend) * length;
     grove.add(Twig{x, y, ex, ey, halfWidth});
+    if (depth <= 3 && hash01(id, 2, seed) < form.leafiness) {
+        const double leaves = std::clamp(form.height / 22.0, 0.55, 1.3);
+        grove.add(Clump{ex, ey, leaves * (0.6 + 0.9 * hash01(id, 3, seed)) * (1.0 + 0.4 * depth)});
+    }
     if (depth == 0) {
         return;
     }
-    const int forks = hash01(id, 4, seed) < 0.4 ? 3 : 2;
+    const int forks = hash01(id, 4, seed) < 0.45 ? 3 : 2;
+    const double fan = 0.45 + 0.5 * hash01(id, 5, seed);
     for (int f = 0; f < forks; ++f) {
-        const double spread = (f - 0.5 * (forks - 1)) * (0.5 + 0.4 * hash01(id, 5 + f, seed));
-        // Limbs spread out, twigs turn back towards the light above.
-        const double turn =
-            angle * (depth > 3 ? 1.0 : 0.7) + spread + 0.35 * (hash01(id, 9 + f, seed) - 0.5);
-        const double shorter = 0.6 + 0.25 * hash01(id, 12 + f, seed);
-        branch(grove, ex, ey, turn, length * shorter, std::max(0.07, halfWidth * 0.6), depth - 1,
-               seed, counter);
+        const double side = forks == 1 ? 0.0 : (f / (forks - 1.0) - 0.5) * 2.0;
+        // Branches fan out, then turn back towards the light above.
+        const double turn = angle * 0.75 + side * fan * 0.6 + 0.5 * (hash01(id, 6 + f, seed) - 0.5);
+        const double shorter = 0.55 + 0.3 * hash01(id, 10 + f, seed);
+        growLimb(grove, form, ex, ey, turn, length * shorter, std::max(0.07, halfWidth * 0.62),
+                 depth - 1, counter);
+    }
+}
+
+void growTree(Grove& grove, const TreeForm& form, double ground) {
+    int counter = 0;
+    const std::uint32_t seed = form.seed;
+    const double lean = 0.12 * (hash01(0, 20, seed) - 0.5);
+    const double forkAt = form.height * (0.1 + 0.15 * hash01(0, 21, seed));
+    const double forkX = form.x + std::sin(lean) * forkAt;
+    const double forkY = ground - forkAt;
+    const double trunk = std::clamp(form.height / 30.0, 0.35, 1.1);
+    grove.add(Twig{form.x, ground + 2.0, forkX, forkY, trunk});
+    const int limbs = 2 + static_cast<int>(3.0 * hash01(0, 22, seed));
+    const double reach = (form.height - forkAt) / 2.3;
+    for (int l = 0; l < limbs; ++l) {
+        const double side = (l + 0.5) / limbs - 0.5;
+        const double angle = lean + side * 2.0 * form.spread + 0.35 * (hash01(l, 23, seed) - 0.5);
+        const double length =
+            reach * (0.75 + 0.45 * hash01(l, 24, seed)) * (1.0 - 0.3 * std::abs(side));
+        growLimb(grove, form, forkX, forkY, angle, length, trunk * 0.7, form.height > 20.0 ? 5 : 4,
+                 counter);
     }
 }
 
 Grove plantGrove(PhotoSize size) {
     Grove grove(size.w);
-    const double bottom = size.h;
-    // A line of bushes and low crowns of every size along the bottom, now
-    // overlapping, now apart with sky between them.
-    double x = -8.0;
-    for (int i = 0; x < size.w + 8.0; ++i) {
-        const std::uint32_t seed = kSeed + 100 + i;
-        const double w = 4.0 + 11.0 * std::pow(hash01(i, 0, kSeed + 50), 1.6);
-        const double swell = 10.0 * (fbm(x * 0.035, 0.7, kSeed + 51, 2) - 0.5);
-        const double rx = w * 0.5;
-        const double ry = rx * (0.8 + 0.5 * hash01(i, 3, kSeed + 50));
-        // Some stand on the ground, some on the bushes in front of them.
+    const double ground = size.h + 1.0;
+    // A line of bushes and low trees along the bottom, each of its own size,
+    // now overlapping, now apart with sky between them.
+    double x = -6.0;
+    for (int i = 0; x < size.w + 6.0; ++i) {
+        const double swell = 8.0 * (fbm(x * 0.04, 0.7, kSeed + 51, 2) - 0.5);
         const double height =
-            std::clamp(5.0 + 8.0 * hash01(i, 1, kSeed + 50) + swell, 3.0, 2.0 * ry + 3.0);
-        heapCrown(grove, x + rx, bottom - height + ry, rx, ry, 4 + static_cast<int>(w / 1.5), seed);
-        x += w * (0.45 + 0.6 * hash01(i, 2, kSeed + 50));
+            std::max(4.0, 6.0 + 7.0 * std::pow(hash01(i, 1, kSeed + 50), 1.5) + swell);
+        growTree(grove,
+                 TreeForm{.x = x,
+                          .height = height,
+                          .spread = 0.6 + 0.5 * hash01(i, 2, kSeed + 50),
+                          .leafiness = 0.9,
+                          .seed = kSeed + 300 + static_cast<std::uint32_t>(i)},
+                 ground);
+        x += height * (0.35 + 0.6 * hash01(i, 3, kSeed + 50));
     }
     // Undergrowth along the foot.
-    for (double u = -4.0; u < size.w + 4.0; u += 2.5) {
-        grove.add(Clump{u, bottom + 1.5, 3.2 + 1.5 * fbm(u * 0.3, 1.9, kSeed + 52, 2)});
+    for (double u = -4.0; u < size.w + 4.0; u += 1.5) {
+        grove.add(Clump{u, ground + 1.0, 4.0 + 3.0 * fbm(u * 0.3, 1.9, kSeed + 52, 2)});
     }
-    // A few trees that rise above the line, each its own: a great broad crown on
-    // the left, a spire, a bare tree, a smaller crown on the right.
-    heapCrown(grove, size.w * 0.19, bottom - 19.0, 13.5, 13.0, 22, kSeed + 60);
-    heapCrown(grove, size.w * 0.25, bottom - 27.0, 7.0, 5.5, 7, kSeed + 61);
-    heapCrown(grove, size.w * 0.87, bottom - 14.0, 8.0, 8.5, 11, kSeed + 62);
-    grove.add(Spire{size.w * 0.47, bottom - 24.0, 6.0});
-    grove.add(Spire{size.w * 0.965, bottom - 15.0, 4.5});
-    int counter = 0;
-    const double trunkFoot = bottom + 2.0;
-    const double fork = bottom - 12.0;
-    const double treeX = size.w * 0.67;
-    grove.add(Twig{treeX, trunkFoot, treeX + 0.8, fork, 0.9});
-    // Its limbs of uneven length, the longest leaning away from its neighbours.
-    const double limbs[4][2] = {{-0.85, 6.0}, {-0.3, 8.5}, {0.2, 7.0}, {0.7, 5.0}};
-    for (int limb = 0; limb < 4; ++limb) {
-        const double angle = limbs[limb][0] + 0.2 * (hash01(limb, 0, kSeed + 70) - 0.5);
-        branch(grove, treeX + 0.8, fork, angle, limbs[limb][1], 0.55, 5, kSeed + 71 + limb,
-               counter);
-    }
+    // A few trees rise above the line: a broad one on the left, a taller one in the
+    // middle, one still bare on the right.
+    growTree(
+        grove,
+        {.x = size.w * 0.2, .height = 21.0, .spread = 0.7, .leafiness = 0.95, .seed = kSeed + 60},
+        ground);
+    growTree(
+        grove,
+        {.x = size.w * 0.56, .height = 25.0, .spread = 0.4, .leafiness = 0.85, .seed = kSeed + 61},
+        ground);
+    growTree(
+        grove,
+        {.x = size.w * 0.8, .height = 20.0, .spread = 0.6, .leafiness = 0.03, .seed = kSeed + 62},
+        ground);
     return grove;
 }
 
