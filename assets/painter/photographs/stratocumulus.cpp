@@ -38,7 +38,7 @@ constexpr double kAlong = 0.55;   // km between the rows
 constexpr double kMassScale = 1.7;
 constexpr double kRowTurn = 0.22;     // how far the rows are turned from straight across, radians
 constexpr double kFarthest = 60.0;    // km; beyond, only haze
-constexpr double kVisibility = 35.0;  // how far the haze lets the eye see, km
+constexpr double kVisibility = 28.0;  // how far the haze lets the eye see, km
 
 // Towards the sun, high on the left, a little ahead.
 const Vec3 kSun = normalised({-0.55, 0.78, 0.3});
@@ -116,7 +116,7 @@ double thicknessAt(double x, double z) {
     // The rows bend, lie closer together in some places than in others, and the
     // masses in them crowd or spread, each misshapen.
     const double u = u0 + 0.6 * (fbm(u0 * 0.35, v0 * 0.35, kSeed + 1, 3) - 0.5) +
-                     0.45 * (fbm(u0 * 1.8, v0 * 1.8, kSeed + 3, 2) - 0.5);
+                     0.3 * (fbm(u0 * 1.8, v0 * 1.8, kSeed + 3, 2) - 0.5);
     const double v = v0 + 0.5 * (fbm(u0 * 0.35 + 5.1, v0 * 0.35, kSeed + 2, 3) - 0.5) +
                      0.3 * (fbm(u0 * 1.8 + 3.3, v0 * 1.8, kSeed + 15, 2) - 0.5) +
                      0.8 * kAlong * (fbm(v0 * 0.5, 1.3, kSeed + 16, 2) - 0.5);
@@ -144,17 +144,18 @@ double thicknessAt(double x, double z) {
     // Where two masses meet they run together, over a vein of thinner cloud that
     // is bright in some stretches and all but closed in others; their
     // thicknesses blend across it.
-    const double apart = smoothstep(0.0, 0.35, nearest.best - nearest.second + 0.25 * fray);
+    const double apart = smoothstep(0.0, 0.5, nearest.best - nearest.second + 0.3 * fray);
     const double strength = nearest.secondStrength +
                             (nearest.bestStrength - nearest.secondStrength) * (0.5 + 0.5 * apart);
-    const double vein = 0.75 * smoothstep(0.3, 0.7, fbm(u * 1.6, v * 1.6, kSeed + 18, 2));
+    const double vein = 0.65 * smoothstep(0.35, 0.7, fbm(u * 1.6, v * 1.6, kSeed + 18, 2));
     // Thin at the rim, more gradually on the far side of a mass, which the eye sees
     // more nearly edge-on; somewhat thicker towards the middle; and lumpy all over
     // underneath, in darker knobs and paler hollows of every size.
     const double rim = smoothstep(0.0, 0.45 + 0.5 * std::max(0.0, nearest.beyond), reach);
     const double dome = std::min(reach, 1.0);
     const double lumps = fbm(u * 5.0, v * 6.0, kSeed + 13, 3) - 0.5;
-    const double grain = fbm(u * 14.0, v * 16.0, kSeed + 19, 3) - 0.5;
+    const double grain = fbm(u * 14.0, v * 16.0, kSeed + 19, 3) - 0.5 +
+                         0.5 * (fbm(u * 32.0, v * 36.0, kSeed + 24, 2) - 0.5);
     return strength * rim * (0.55 + 0.45 * dome) * (1.0 - vein * (1.0 - apart)) *
            std::max(0.0, 0.62 + 0.45 * knob + 0.9 * lumps + 0.45 * grain);
 }
@@ -182,7 +183,7 @@ Rgb layerAt(Vec3 ray) {
     const double z = ray.z * t;
     const double elevation = elevationOf(ray);
     double thick = thicknessAt(x, z);
-    const double closing = std::exp(-elevation / 0.1);
+    const double closing = std::exp(-elevation / 0.16);
     thick += (0.55 - thick) * closing * smoothstep(0.0, 0.2, thick + 0.25 * closing);
     if (thick <= 0.0) {
         return sky;
@@ -196,7 +197,7 @@ Rgb layerAt(Vec3 ray) {
     const double through = std::exp(-depth * (2.2 + 1.6 * depth));
     // Thin rims near the sun shine a little brighter than the sky beside them.
     const double rim = smoothstep(0.0, 0.06, thick) * smoothstep(0.3, 0.05, depth) *
-                       std::exp((dot(ray, kSun) - 1.0) / 0.2);
+                       std::exp((dot(ray, kSun) - 1.0) / 0.08);
     // The light from above, and a little from the ground below; the thick shade is
     // a little bluer than the light.
     const Rgb tint = mix(Rgb{1.02, 1.0, 0.97}, Rgb{0.93, 0.97, 1.05}, smoothstep(0.1, 0.8, depth));
@@ -284,7 +285,7 @@ class Grove {
             const double edge = smoothstep(-3.0, 0.5, leaves);
             const double clumps = fbm(x * 0.8, y * 0.8, kSeed + 30, 2) - 0.5;
             const double sprigs = fbm(x * 2.4, y * 2.4, kSeed + 31, 2) - 0.5;
-            leaves += edge * (2.6 * clumps + 1.4 * sprigs);
+            leaves += edge * (2.2 * clumps + 1.6 * sprigs);
         }
         double d = leaves;
         for (const Twig& t : twigsIn_[k]) {
@@ -331,8 +332,15 @@ void growLimb(Grove& grove, const TreeForm& form, double x, double y, double ang
     const double ey = y - std::cos(angle + bend) * length;
     grove.add(Twig{x, y, ex, ey, halfWidth});
     if (depth <= 3 && hash01(id, 2, seed) < form.leafiness) {
+        // A spray of leaves: a few small clumps about the branch's end.
         const double leaves = std::clamp(form.height / 22.0, 0.55, 1.3);
-        grove.add(Clump{ex, ey, leaves * (0.6 + 0.9 * hash01(id, 3, seed)) * (1.0 + 0.4 * depth)});
+        const double r = leaves * (0.6 + 0.9 * hash01(id, 3, seed)) * (1.0 + 0.4 * depth);
+        for (int c = 0; c < 3; ++c) {
+            const double a = 6.2832 * hash01(id, 14 + c, seed);
+            const double off = r * 0.8 * hash01(id, 17 + c, seed);
+            grove.add(Clump{ex + std::cos(a) * off, ey + std::sin(a) * off,
+                            r * (0.5 + 0.3 * hash01(id, 20 + c, seed))});
+        }
     }
     if (depth == 0) {
         return;
