@@ -86,15 +86,15 @@ void findMasses(double u, double v, double across, double along, double penalty,
             const double cu = (i + 0.5 + 0.55 * (hash01(i, j, seed + 5) - 0.5) - shift) * across;
             const double cv = (j + 0.5 + 0.45 * (hash01(i, j, seed + 6) - 0.5)) * along;
             const double size = hash01(i, j, seed + 7);
-            const double rx = across * (0.36 + 0.3 * size);
+            const double rx = across * (0.3 + 0.45 * size);
             const double ry = along * (0.45 + 0.3 * hash01(i, j, seed + 8)) * (0.8 + 0.4 * size);
             double p = -10.0;
-            const int puffs = 3 + static_cast<int>(2.0 * hash01(i, j, seed + 14));
+            const int puffs = 2 + static_cast<int>(5.0 * hash01(i, j, seed + 14));
             for (int k = 0; k < puffs; ++k) {
                 const std::uint32_t puffSeed = seed + 20 + 4 * k;
-                const double pu = cu + rx * 0.9 * (hash01(i, j, puffSeed) - 0.5);
-                const double pv = cv + ry * 0.7 * (hash01(i, j, puffSeed + 1) - 0.5);
-                const double r = 0.55 + 0.35 * hash01(i, j, puffSeed + 2);
+                const double pu = cu + rx * 1.1 * (hash01(i, j, puffSeed) - 0.5);
+                const double pv = cv + ry * 0.8 * (hash01(i, j, puffSeed + 1) - 0.5);
+                const double r = 0.35 + 0.65 * hash01(i, j, puffSeed + 2);
                 const double du = (u - pu) / (rx * r);
                 const double dv = (v - pv) / (ry * r);
                 p = smoothMax(p, 1.0 - (du * du + dv * dv), 0.25);
@@ -134,10 +134,15 @@ double thicknessAt(double x, double z) {
     // outline into lobes.
     const noise::Cells knobs = noise::worley(u * 4.0, v * 5.0, kSeed + 12, 0.9);
     const double knob = 1.0 - smoothstep(0.1, 0.75, knobs.f1);
+    const noise::Cells small = noise::worley(u * 11.0, v * 13.0, kSeed + 25, 0.9);
+    const double bump = 1.0 - smoothstep(0.05, 0.8, small.f1);
     // Outlines frayed into wisps.
     const double fray = 0.6 * (fbm(u * 2.8, v * 2.8, kSeed + 10, 3) - 0.5) +
                         0.3 * (fbm(u * 9.0, v * 9.0, kSeed + 11, 3) - 0.5);
-    const double reach = nearest.best + 0.3 + 0.45 * cover + fray + 0.3 * (knob - 0.5);
+    double reach = nearest.best + 0.3 + 0.45 * cover + fray + 0.3 * (knob - 0.5);
+    // Towards the rim the cloud thins into fibres and wisps drawn out by the wind.
+    const double fibres = fbm(u * 3.5, v * 16.0, kSeed + 26, 3) - 0.5;
+    reach += smoothstep(0.5, 0.0, reach) * (0.3 * fibres + 0.12 * (bump - 0.5));
     if (reach <= 0.0) {
         return 0.0;
     }
@@ -157,7 +162,7 @@ double thicknessAt(double x, double z) {
     const double grain = fbm(u * 14.0, v * 16.0, kSeed + 19, 3) - 0.5 +
                          0.5 * (fbm(u * 32.0, v * 36.0, kSeed + 24, 2) - 0.5);
     return strength * rim * (0.55 + 0.45 * dome) * (1.0 - vein * (1.0 - apart)) *
-           std::max(0.0, 0.62 + 0.45 * knob + 0.9 * lumps + 0.45 * grain);
+           std::max(0.0, 0.55 + 0.4 * knob + 0.25 * bump + 0.9 * lumps + 0.5 * grain);
 }
 
 // The light of the pale sky above the layer along `ray`: grey-white, a touch
@@ -173,7 +178,6 @@ Rgb skyAt(Vec3 ray) {
 // Towards the horizon, where the line of sight runs long and low through the
 // layer, the sides of the masses beyond close the gaps.
 Rgb layerAt(Vec3 ray) {
-    const Rgb sky = skyAt(ray);
     const Rgb haze = skyAt({0.0, 0.03, 1.0});
     if (ray.y < 0.012) {
         return haze;
@@ -181,6 +185,9 @@ Rgb layerAt(Vec3 ray) {
     const double t = kBase / ray.y;
     const double x = ray.x * t;
     const double z = ray.z * t;
+    // The veil above is thinner in some places than in others, so that the light
+    // it lets through, onto the layer and into the gaps, is uneven.
+    const Rgb sky = skyAt(ray) * (0.82 + 0.4 * fbm(x * 0.1, z * 0.12, kSeed + 27, 2));
     const double elevation = elevationOf(ray);
     double thick = thicknessAt(x, z);
     const double closing = std::exp(-elevation / 0.16);
@@ -192,7 +199,7 @@ Rgb layerAt(Vec3 ray) {
     // The sun's light comes in from its side: a mass is lighter on the side
     // towards the sun and darker on the far side, behind its own thickness.
     const double sunGround = std::hypot(kSun.x, kSun.z);
-    const double sunward = thicknessAt(x + kSun.x / sunGround * 0.2, z + kSun.z / sunGround * 0.2);
+    const double sunward = thicknessAt(x + kSun.x / sunGround * 0.3, z + kSun.z / sunGround * 0.3);
     const double depth = 0.65 * thick + 0.35 * sunward;
     const double through = std::exp(-depth * (2.2 + 1.6 * depth));
     // Thin rims near the sun shine a little brighter than the sky beside them.
@@ -285,7 +292,8 @@ class Grove {
             const double edge = smoothstep(-3.0, 0.5, leaves);
             const double clumps = fbm(x * 0.8, y * 0.8, kSeed + 30, 2) - 0.5;
             const double sprigs = fbm(x * 2.4, y * 2.4, kSeed + 31, 2) - 0.5;
-            leaves += edge * (2.2 * clumps + 1.6 * sprigs);
+            const double leaf = fbm(x * 5.5, y * 5.5, kSeed + 34, 2) - 0.5;
+            leaves += edge * (2.0 * clumps + 1.6 * sprigs + 0.9 * leaf);
         }
         double d = leaves;
         for (const Twig& t : twigsIn_[k]) {
@@ -331,7 +339,8 @@ void growLimb(Grove& grove, const TreeForm& form, double x, double y, double ang
     const double ex = x + std::sin(angle + bend) * length;
     const double ey = y - std::cos(angle + bend) * length;
     grove.add(Twig{x, y, ex, ey, halfWidth});
-    if (depth <= 3 && hash01(id, 2, seed) < form.leafiness) {
+    // Small trees and bushes are in leaf down to their lowest limbs.
+    if (depth <= (form.height < 16.0 ? 4 : 3) && hash01(id, 2, seed) < form.leafiness) {
         // A spray of leaves: a few small clumps about the branch's end.
         const double leaves = std::clamp(form.height / 22.0, 0.55, 1.3);
         const double r = leaves * (0.6 + 0.9 * hash01(id, 3, seed)) * (1.0 + 0.4 * depth);
@@ -369,12 +378,15 @@ void growTree(Grove& grove, const TreeForm& form, double ground) {
     const int limbs = 2 + static_cast<int>(3.0 * hash01(0, 22, seed));
     const double reach = (form.height - forkAt) / 2.3;
     for (int l = 0; l < limbs; ++l) {
-        const double side = (l + 0.5) / limbs - 0.5;
-        const double angle = lean + side * 2.0 * form.spread + 0.35 * (hash01(l, 23, seed) - 0.5);
-        const double length =
-            reach * (0.75 + 0.45 * hash01(l, 24, seed)) * (1.0 - 0.3 * std::abs(side));
-        growLimb(grove, form, forkX, forkY, angle, length, trunk * 0.7, form.height > 20.0 ? 5 : 4,
-                 counter);
+        // Limbs lean out each its own way and grow each its own length; now and then
+        // one has broken off short.
+        const double angle = lean + (2.0 * hash01(l, 23, seed) - 1.0) * form.spread;
+        const bool broken = hash01(l, 25, seed) < 0.2;
+        const double length = reach * (0.6 + 0.6 * hash01(l, 24, seed)) *
+                              (1.0 - 0.3 * std::abs(angle) / (form.spread + 0.1)) *
+                              (broken ? 0.4 : 1.0);
+        growLimb(grove, form, forkX, forkY, angle, length, trunk * 0.7,
+                 broken ? 1 : (form.height > 20.0 ? 5 : 4), counter);
     }
 }
 
@@ -388,11 +400,15 @@ Grove plantGrove(PhotoSize size) {
         const double swell = 8.0 * (fbm(x * 0.04, 0.7, kSeed + 51, 2) - 0.5);
         const double height =
             std::max(4.0, 6.0 + 7.0 * std::pow(hash01(i, 1, kSeed + 50), 1.5) + swell);
+        // Most are round and dense, some narrow and upright, some thin and open.
+        const double form = hash01(i, 4, kSeed + 50);
+        const bool narrow = form < 0.2;
+        const bool open = form > 0.8;
         growTree(grove,
                  TreeForm{.x = x,
-                          .height = height,
-                          .spread = 0.6 + 0.5 * hash01(i, 2, kSeed + 50),
-                          .leafiness = 0.9,
+                          .height = narrow ? height * 1.4 : height,
+                          .spread = narrow ? 0.25 : 0.5 + 0.6 * hash01(i, 2, kSeed + 50),
+                          .leafiness = open ? 0.55 : 0.92,
                           .seed = kSeed + 300 + static_cast<std::uint32_t>(i)},
                  ground);
         x += height * (0.35 + 0.6 * hash01(i, 3, kSeed + 50));
@@ -405,7 +421,7 @@ Grove plantGrove(PhotoSize size) {
     // middle, one still bare on the right.
     growTree(
         grove,
-        {.x = size.w * 0.2, .height = 21.0, .spread = 0.7, .leafiness = 0.95, .seed = kSeed + 60},
+        {.x = size.w * 0.2, .height = 21.0, .spread = 0.9, .leafiness = 0.95, .seed = kSeed + 64},
         ground);
     growTree(
         grove,
@@ -413,7 +429,7 @@ Grove plantGrove(PhotoSize size) {
         ground);
     growTree(
         grove,
-        {.x = size.w * 0.8, .height = 20.0, .spread = 0.6, .leafiness = 0.03, .seed = kSeed + 62},
+        {.x = size.w * 0.8, .height = 20.0, .spread = 0.75, .leafiness = 0.03, .seed = kSeed + 63},
         ground);
     return grove;
 }
