@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -442,14 +441,6 @@ Scene stratocumulusScene(PhotoSize size) {
         size,
         [=](double x, double y) {
             const Vec3 ray = view.ray(x, y);
-            if (std::getenv("SC_DEBUG") != nullptr) {
-                const double t =
-                    ray.y > 0.01 ? thicknessAt(ray.x / ray.y * kBase, ray.z / ray.y * kBase) : 0.0;
-                if (std::getenv("SC_DEBUG")[0] == '2') {
-                    return develop(layerAt(ray), 1.0);
-                }
-                return Rgb{1.0 - t, 1.0 - t, 1.0 - t};
-            }
             return develop(layerAt(ray), 1.0);
         },
         2);
