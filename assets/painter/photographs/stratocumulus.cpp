@@ -106,7 +106,7 @@ void findMasses(double u, double v, double across, double along, double penalty,
 // The layer over one ground point: how thick it is there (0 in a gap, about 1 in
 // the thickest cores).
 double thicknessAt(double x, double z) {
-    x /= kMassScale;
+    x = x / kMassScale + 1.0;
     z /= kMassScale;
     const double cosTurn = std::cos(kRowTurn);
     const double sinTurn = std::sin(kRowTurn);
@@ -114,10 +114,10 @@ double thicknessAt(double x, double z) {
     const double v0 = -x * sinTurn + z * cosTurn;
     // The rows bend, lie closer together in some places than in others, and the
     // masses in them crowd or spread, each misshapen.
-    const double u = u0 + 0.6 * (fbm(u0 * 0.35, v0 * 0.35, kSeed + 1, 3) - 0.5) +
-                     0.3 * (fbm(u0 * 1.8, v0 * 1.8, kSeed + 3, 2) - 0.5);
-    const double v = v0 + 0.5 * (fbm(u0 * 0.35 + 5.1, v0 * 0.35, kSeed + 2, 3) - 0.5) +
-                     0.3 * (fbm(u0 * 1.8 + 3.3, v0 * 1.8, kSeed + 15, 2) - 0.5) +
+    const double u = u0 + 0.3 * (fbm(u0 * 0.35, v0 * 0.35, kSeed + 1, 3) - 0.5) +
+                     0.15 * (fbm(u0 * 1.8, v0 * 1.8, kSeed + 3, 2) - 0.5);
+    const double v = v0 + 0.25 * (fbm(u0 * 0.35 + 5.1, v0 * 0.35, kSeed + 2, 3) - 0.5) +
+                     0.15 * (fbm(u0 * 1.8 + 3.3, v0 * 1.8, kSeed + 15, 2) - 0.5) +
                      0.8 * kAlong * (fbm(v0 * 0.5, 1.3, kSeed + 16, 2) - 0.5);
     // Broad stretches where the masses are fuller and run together, and others
     // where they shrink apart.
@@ -160,7 +160,7 @@ double thicknessAt(double x, double z) {
     const double lumps = fbm(u * 5.0, v * 6.0, kSeed + 13, 3) - 0.5;
     const double grain = fbm(u * 14.0, v * 16.0, kSeed + 19, 3) - 0.5 +
                          0.5 * (fbm(u * 32.0, v * 36.0, kSeed + 24, 2) - 0.5);
-    return strength * rim * (0.55 + 0.45 * dome) * (1.0 - vein * (1.0 - apart)) *
+    return strength * rim * (0.35 + 0.65 * dome) * (1.0 - vein * (1.0 - apart)) *
            std::max(0.0, 0.55 + 0.4 * knob + 0.25 * bump + 0.9 * lumps + 0.5 * grain);
 }
 
@@ -200,7 +200,7 @@ Rgb layerAt(Vec3 ray) {
     const double sunGround = std::hypot(kSun.x, kSun.z);
     const double sunward = thicknessAt(x + kSun.x / sunGround * 0.3, z + kSun.z / sunGround * 0.3);
     const double depth = 0.65 * thick + 0.35 * sunward;
-    const double through = std::exp(-depth * (2.2 + 1.6 * depth));
+    const double through = std::exp(-depth * (1.9 + 1.2 * depth));
     // Thin rims near the sun shine a little brighter than the sky beside them.
     const double rim = smoothstep(0.0, 0.06, thick) * smoothstep(0.3, 0.05, depth) *
                        std::exp((dot(ray, kSun) - 1.0) / 0.08);
@@ -288,11 +288,13 @@ class Grove {
             }
         }
         if (leaves < kReach) {
-            const double edge = smoothstep(-3.0, 0.5, leaves);
+            // Ragged, with sky showing through holes among the leaves near the
+            // edge of a crown.
+            const double edge = smoothstep(-4.0, 0.5, leaves);
             const double clumps = fbm(x * 0.8, y * 0.8, kSeed + 30, 2) - 0.5;
-            const double sprigs = fbm(x * 2.4, y * 2.4, kSeed + 31, 2) - 0.5;
+            const double sprigs = fbm(x * 2.0, y * 2.2, kSeed + 31, 3) - 0.5;
             const double leaf = fbm(x * 5.5, y * 5.5, kSeed + 34, 2) - 0.5;
-            leaves += edge * (2.0 * clumps + 1.6 * sprigs + 0.9 * leaf);
+            leaves += edge * (2.0 * clumps + 3.2 * sprigs + 1.2 * leaf);
         }
         double d = leaves;
         for (const Twig& t : twigsIn_[k]) {
@@ -339,7 +341,7 @@ void growLimb(Grove& grove, const TreeForm& form, double x, double y, double ang
     const double ey = y - std::cos(angle + bend) * length;
     grove.add(Twig{x, y, ex, ey, halfWidth});
     // Small trees and bushes are in leaf down to their lowest limbs.
-    if (depth <= (form.height < 16.0 ? 4 : 3) && hash01(id, 2, seed) < form.leafiness) {
+    if (depth <= (form.height < 20.0 ? 4 : 3) && hash01(id, 2, seed) < form.leafiness) {
         // A spray of leaves: a few small clumps about the branch's end.
         const double leaves = std::clamp(form.height / 22.0, 0.55, 1.3);
         const double r = leaves * (0.6 + 0.9 * hash01(id, 3, seed)) * (1.0 + 0.4 * depth);
@@ -391,7 +393,10 @@ void growTree(Grove& grove, const TreeForm& form, double ground) {
 
 Grove plantGrove(PhotoSize size) {
     Grove grove(size.w);
-    const double ground = size.h + 1.0;
+    // The ground is not quite level: it rises gently towards the right.
+    const auto groundAt = [&size](double x) {
+        return size.h + 1.5 - 3.0 * x / size.w - 3.0 * (fbm(x * 0.03, 5.3, kSeed + 53, 2) - 0.5);
+    };
     // A line of bushes and low trees along the bottom, each of its own size,
     // now overlapping, now apart with sky between them.
     double x = -6.0;
@@ -409,27 +414,29 @@ Grove plantGrove(PhotoSize size) {
                           .spread = narrow ? 0.25 : 0.5 + 0.6 * hash01(i, 2, kSeed + 50),
                           .leafiness = open ? 0.55 : 0.92,
                           .seed = kSeed + 300 + static_cast<std::uint32_t>(i)},
-                 ground);
+                 groundAt(x));
         x += height * (0.35 + 0.6 * hash01(i, 3, kSeed + 50));
     }
     // Undergrowth along the foot.
     for (double u = -4.0; u < size.w + 4.0; u += 1.5) {
-        grove.add(Clump{u, ground + 1.0, 4.0 + 3.0 * fbm(u * 0.3, 1.9, kSeed + 52, 2)});
+        grove.add(Clump{u, groundAt(u) + 1.0,
+                        3.5 + 3.0 * fbm(u * 0.3, 1.9, kSeed + 52, 2) +
+                            4.0 * smoothstep(0.45, 0.75, fbm(u * 0.07, 2.6, kSeed + 54, 2))});
     }
     // A few trees rise above the line: a broad one on the left, a taller one in the
     // middle, one still bare on the right.
     growTree(
         grove,
         {.x = size.w * 0.2, .height = 21.0, .spread = 0.9, .leafiness = 0.95, .seed = kSeed + 64},
-        ground);
+        groundAt(size.w * 0.2));
     growTree(
         grove,
         {.x = size.w * 0.56, .height = 25.0, .spread = 0.4, .leafiness = 0.85, .seed = kSeed + 61},
-        ground);
+        groundAt(size.w * 0.56));
     growTree(
         grove,
-        {.x = size.w * 0.8, .height = 20.0, .spread = 0.75, .leafiness = 0.03, .seed = kSeed + 63},
-        ground);
+        {.x = size.w * 0.8, .height = 20.0, .spread = 0.75, .leafiness = 0.0, .seed = kSeed + 63},
+        groundAt(size.w * 0.8));
     return grove;
 }
 
