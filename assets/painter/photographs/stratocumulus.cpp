@@ -352,16 +352,22 @@ void growLimb(Grove& grove, const TreeForm& form, double x, double y, double ang
                             r * (0.5 + 0.3 * hash01(id, 20 + c, seed))});
         }
     }
-    if (depth == 0) {
+    // A bare tree shows how unevenly it has grown: branches that died back or
+    // broke, others that went on alone or forked wide.
+    const bool bare = form.leafiness < 0.3;
+    if (depth == 0 || (bare && depth < 4 && hash01(id, 13, seed) < 0.15)) {
         return;
     }
-    const int forks = hash01(id, 4, seed) < 0.45 ? 3 : 2;
+    const double fork = hash01(id, 4, seed);
+    const int forks = fork < 0.45 ? 3 : (bare && fork > 0.8 ? 1 : 2);
     const double fan = 0.45 + 0.5 * hash01(id, 5, seed);
     for (int f = 0; f < forks; ++f) {
         const double side = forks == 1 ? 0.0 : (f / (forks - 1.0) - 0.5) * 2.0;
         // Branches fan out, then turn back towards the light above.
-        const double turn = angle * 0.75 + side * fan * 0.6 + 0.5 * (hash01(id, 6 + f, seed) - 0.5);
-        const double shorter = 0.55 + 0.3 * hash01(id, 10 + f, seed);
+        const double turn =
+            angle * 0.75 + side * fan * 0.6 + (bare ? 0.9 : 0.5) * (hash01(id, 6 + f, seed) - 0.5);
+        const double shorter =
+            bare ? 0.4 + 0.55 * hash01(id, 10 + f, seed) : 0.55 + 0.3 * hash01(id, 10 + f, seed);
         growLimb(grove, form, ex, ey, turn, length * shorter, std::max(0.07, halfWidth * 0.62),
                  depth - 1, counter);
     }
@@ -435,7 +441,7 @@ Grove plantGrove(PhotoSize size) {
         groundAt(size.w * 0.56));
     growTree(
         grove,
-        {.x = size.w * 0.8, .height = 20.0, .spread = 0.75, .leafiness = 0.0, .seed = kSeed + 63},
+        {.x = size.w * 0.8, .height = 24.0, .spread = 0.75, .leafiness = 0.0, .seed = kSeed + 63},
         groundAt(size.w * 0.8));
     return grove;
 }
