@@ -1,14 +1,16 @@
-// Stratocumulus seen from below on a bright, hazy day: a low layer of broad,
-// rounded grey masses in rows across the view, each thick and dark in its middle
-// and thin and pale towards its rim, where the light of the pale grey-white sky
-// above comes through; between them run narrow gaps and veins of that sky. Each
-// mass is lumpy underneath, lighter on the side towards the sun, high on the left
-// above the frame, and darker on the side away from it. Overhead the masses are
+// Stratocumulus seen from below on a grey, hazy day: a low layer of broad grey
+// masses in rows across the view that mostly touch and run together, each thick
+// and dark in its middle and thinner towards its rim, where more of the light of
+// the pale grey-white veil above comes through; between them run narrow,
+// irregular gaps and veins of that sky, and their rims fray into fibres. The
+// masses are lumpy underneath, lighter on the side towards the sun, high on the
+// left above the frame, and darker on the side away from it, and the veil lets
+// through more light in some places than in others. Overhead the masses are
 // large; by perspective they flatten and crowd together towards the horizon,
 // where the gaps close and the layer greys into the haze. Near the bottom black
-// trees stand against it: a ragged line of bushes and low crowns, out of which
-// rise a few trees of their own kinds, a broad crown, a spire, a bare tree with
-// its twigs against the sky.
+// trees stand against it on ground that rises a little to the right: a ragged
+// line of bushes and low trees, out of which rise a broad tree, a taller one and
+// a dead one with a few broken limbs.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -29,14 +31,13 @@ using noise::hash01;
 // of its own.
 constexpr std::uint32_t kSeed = 700;
 
-constexpr double kBase = 0.9;     // the height of the layer's base above the eye, km
-constexpr double kDepth = 0.45;   // how far the thickest masses reach above it, km
-constexpr double kAcross = 0.72;  // km between the masses along a row
-constexpr double kAlong = 0.55;   // km between the rows
-// The masses are drawn this many times larger than the numbers below say.
-constexpr double kMassScale = 1.7;
+constexpr double kBase = 0.9;  // the height of the layer's base above the eye, km
+// The masses' own unit of length, km: the spacing of the masses and the sizes of
+// their lumps and fibres are reckoned in it.
+constexpr double kMassUnit = 1.7;
+constexpr double kAcross = 0.72;      // units between the masses along a row
+constexpr double kAlong = 0.55;       // units between the rows
 constexpr double kRowTurn = 0.22;     // how far the rows are turned from straight across, radians
-constexpr double kFarthest = 60.0;    // km; beyond, only haze
 constexpr double kVisibility = 28.0;  // how far the haze lets the eye see, km
 
 // Towards the sun, high on the left, a little ahead.
@@ -72,7 +73,7 @@ struct Nearest {
     }
 };
 
-// Masses some `across` km apart in rows `along` km apart, each row shifted along
+// Masses some `across` units apart in rows `along` units apart, each row shifted along
 // itself by its own amount; each mass heaped of a few rounded puffs, of its own
 // size and thickness. `penalty` shrinks them all.
 void findMasses(double u, double v, double across, double along, double penalty, std::uint32_t seed,
@@ -106,8 +107,9 @@ void findMasses(double u, double v, double across, double along, double penalty,
 // The layer over one ground point: how thick it is there (0 in a gap, about 1 in
 // the thickest cores).
 double thicknessAt(double x, double z) {
-    x = x / kMassScale + 1.0;
-    z /= kMassScale;
+    // The stretch of the layer that is in view starts a unit to the right.
+    x = x / kMassUnit + 1.0;
+    z /= kMassUnit;
     const double cosTurn = std::cos(kRowTurn);
     const double sinTurn = std::sin(kRowTurn);
     const double u0 = x * cosTurn + z * sinTurn;
