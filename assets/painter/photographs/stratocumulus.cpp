@@ -9,8 +9,8 @@
 // large; by perspective they flatten and crowd together towards the horizon,
 // where the gaps close and the layer greys into the haze. Near the bottom black
 // trees stand against it on ground that rises a little to the right: a ragged
-// line of bushes and low trees, out of which rise a broad tree, a taller one and
-// a dead one with a few broken limbs.
+// line of bushes and low trees, out of which rise a broad tree and a taller one,
+// their crowns ragged at every scale, with sky showing through.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -157,21 +157,22 @@ double thicknessAt(double x, double z) {
     // Thin at the rim, more gradually on the far side of a mass, which the eye sees
     // more nearly edge-on; somewhat thicker towards the middle; and lumpy all over
     // underneath, in darker knobs and paler hollows of every size.
-    const double rim = smoothstep(0.0, 0.45 + 0.5 * std::max(0.0, nearest.beyond), reach);
+    const double rim = smoothstep(0.0, 0.25 + 0.6 * std::max(0.0, nearest.beyond), reach);
     const double dome = std::min(reach, 1.0);
     const double lumps = fbm(u * 5.0, v * 6.0, kSeed + 13, 3) - 0.5;
     const double grain = fbm(u * 14.0, v * 16.0, kSeed + 19, 3) - 0.5 +
-                         0.5 * (fbm(u * 32.0, v * 36.0, kSeed + 24, 2) - 0.5);
+                         0.5 * (fbm(u * 32.0, v * 36.0, kSeed + 24, 2) - 0.5) +
+                         0.5 * (fbm(u * 30.0, v * 80.0, kSeed + 28, 2) - 0.5);
     return strength * rim * (0.35 + 0.65 * dome) * (1.0 - vein * (1.0 - apart)) *
            std::max(0.0, 0.55 + 0.4 * knob + 0.25 * bump + 0.9 * lumps + 0.5 * grain);
 }
 
 // The light of the pale sky above the layer along `ray`: grey-white, a touch
-// bluer high up, brighter towards the sun.
+// cooler high up, brighter towards the sun.
 Rgb skyAt(Vec3 ray) {
     const double elevation = elevationOf(ray);
     const double towardsSun = dot(ray, kSun);
-    const Rgb base = mix(Rgb{0.64, 0.69, 0.79}, Rgb{0.8, 0.8, 0.78}, std::exp(-elevation / 0.3));
+    const Rgb base = mix(Rgb{0.7, 0.71, 0.72}, Rgb{0.81, 0.8, 0.77}, std::exp(-elevation / 0.3));
     return base * (1.0 + 0.35 * std::exp((towardsSun - 1.0) / 0.12));
 }
 
@@ -206,9 +207,9 @@ Rgb layerAt(Vec3 ray) {
     // Thin rims near the sun shine a little brighter than the sky beside them.
     const double rim = smoothstep(0.0, 0.06, thick) * smoothstep(0.3, 0.05, depth) *
                        std::exp((dot(ray, kSun) - 1.0) / 0.08);
-    // The light from above, and a little from the ground below; the thick shade is
-    // a little bluer than the light.
-    const Rgb tint = mix(Rgb{1.02, 1.0, 0.97}, Rgb{0.93, 0.97, 1.05}, smoothstep(0.1, 0.8, depth));
+    // The light from above, and a little from the ground below; the thin parts are
+    // a little warmer than the thick shade.
+    const Rgb tint = mix(Rgb{1.03, 1.0, 0.96}, Rgb{0.98, 0.98, 1.0}, smoothstep(0.1, 0.8, depth));
     Rgb cloud = (sky * (1.05 * (through + 0.25 * rim)) + Rgb{0.02, 0.021, 0.024}) * tint;
     cloud = mix(haze, cloud, std::exp(-t / kVisibility));
     return mix(sky, cloud, cover);
@@ -241,7 +242,7 @@ struct Spire {
 class Grove {
   public:
     static constexpr double kColumn = 4.0;  // pixels
-    static constexpr double kReach = 3.5;   // how far beyond a clump its sprigs may reach
+    static constexpr double kReach = 4.5;   // how far beyond a clump its sprigs may reach
 
     explicit Grove(double width) : columns_(static_cast<int>(width / kColumn) + 3) {
         clumpsIn_.resize(columns_);
@@ -292,11 +293,14 @@ class Grove {
         if (leaves < kReach) {
             // Ragged, with sky showing through holes among the leaves near the
             // edge of a crown.
-            const double edge = smoothstep(-4.0, 0.5, leaves);
-            const double clumps = fbm(x * 0.8, y * 0.8, kSeed + 30, 2) - 0.5;
-            const double sprigs = fbm(x * 2.0, y * 2.2, kSeed + 31, 3) - 0.5;
-            const double leaf = fbm(x * 5.5, y * 5.5, kSeed + 34, 2) - 0.5;
-            leaves += edge * (2.0 * clumps + 3.2 * sprigs + 1.2 * leaf);
+            // Notches and sprigs of every size break the outline, from clumps of
+            // leaves a few pixels across down to single leaves.
+            const double edge = smoothstep(-5.0, 0.5, leaves);
+            const double clumps = fbm(x * 0.6, y * 0.6, kSeed + 30, 2) - 0.5;
+            const double sprigs = fbm(x * 1.4, y * 1.5, kSeed + 31, 2) - 0.5;
+            const double twigs = fbm(x * 3.0, y * 3.2, kSeed + 35, 2) - 0.5;
+            const double leaf = fbm(x * 6.5, y * 6.5, kSeed + 34, 2) - 0.5;
+            leaves += edge * (2.4 * clumps + 2.6 * sprigs + 2.2 * twigs + 1.6 * leaf);
         }
         double d = leaves;
         for (const Twig& t : twigsIn_[k]) {
@@ -354,22 +358,16 @@ void growLimb(Grove& grove, const TreeForm& form, double x, double y, double ang
                             r * (0.5 + 0.3 * hash01(id, 20 + c, seed))});
         }
     }
-    // A bare tree shows how unevenly it has grown: branches that died back or
-    // broke, others that went on alone or forked wide.
-    const bool bare = form.leafiness < 0.3;
-    if (depth == 0 || (bare && depth < 4 && hash01(id, 13, seed) < 0.15)) {
+    if (depth == 0) {
         return;
     }
-    const double fork = hash01(id, 4, seed);
-    const int forks = fork < 0.45 ? 3 : (bare && fork > 0.8 ? 1 : 2);
+    const int forks = hash01(id, 4, seed) < 0.45 ? 3 : 2;
     const double fan = 0.45 + 0.5 * hash01(id, 5, seed);
     for (int f = 0; f < forks; ++f) {
         const double side = forks == 1 ? 0.0 : (f / (forks - 1.0) - 0.5) * 2.0;
         // Branches fan out, then turn back towards the light above.
-        const double turn =
-            angle * 0.75 + side * fan * 0.6 + (bare ? 0.9 : 0.5) * (hash01(id, 6 + f, seed) - 0.5);
-        const double shorter =
-            bare ? 0.4 + 0.55 * hash01(id, 10 + f, seed) : 0.55 + 0.3 * hash01(id, 10 + f, seed);
+        const double turn = angle * 0.75 + side * fan * 0.6 + 0.5 * (hash01(id, 6 + f, seed) - 0.5);
+        const double shorter = 0.55 + 0.3 * hash01(id, 10 + f, seed);
         growLimb(grove, form, ex, ey, turn, length * shorter, std::max(0.07, halfWidth * 0.62),
                  depth - 1, counter);
     }
@@ -431,8 +429,8 @@ Grove plantGrove(PhotoSize size) {
                         3.5 + 3.0 * fbm(u * 0.3, 1.9, kSeed + 52, 2) +
                             4.0 * smoothstep(0.45, 0.75, fbm(u * 0.07, 2.6, kSeed + 54, 2))});
     }
-    // A few trees rise above the line: a broad one on the left, a taller one in the
-    // middle, one still bare on the right.
+    // Two trees rise above the line: a broad one on the left, a taller one in the
+    // middle.
     growTree(
         grove,
         {.x = size.w * 0.2, .height = 21.0, .spread = 0.9, .leafiness = 0.95, .seed = kSeed + 64},
@@ -441,10 +439,6 @@ Grove plantGrove(PhotoSize size) {
         grove,
         {.x = size.w * 0.56, .height = 25.0, .spread = 0.4, .leafiness = 0.85, .seed = kSeed + 61},
         groundAt(size.w * 0.56));
-    growTree(
-        grove,
-        {.x = size.w * 0.8, .height = 24.0, .spread = 0.75, .leafiness = 0.0, .seed = kSeed + 63},
-        groundAt(size.w * 0.8));
     return grove;
 }
 
