@@ -164,7 +164,7 @@ double thicknessAt(double x, double z) {
                          0.5 * (fbm(u * 32.0, v * 36.0, kSeed + 24, 2) - 0.5) +
                          0.5 * (fbm(u * 30.0, v * 80.0, kSeed + 28, 2) - 0.5);
     return strength * rim * (0.35 + 0.65 * dome) * (1.0 - vein * (1.0 - apart)) *
-           std::max(0.0, 0.55 + 0.4 * knob + 0.25 * bump + 0.9 * lumps + 0.5 * grain);
+           std::max(0.0, 0.5 + 0.45 * knob + 0.35 * bump + 0.9 * lumps + 0.6 * grain);
 }
 
 // The light of the pale sky above the layer along `ray`: grey-white, a touch
@@ -203,7 +203,7 @@ Rgb layerAt(Vec3 ray) {
     const double sunGround = std::hypot(kSun.x, kSun.z);
     const double sunward = thicknessAt(x + kSun.x / sunGround * 0.3, z + kSun.z / sunGround * 0.3);
     const double depth = 0.65 * thick + 0.35 * sunward;
-    const double through = std::exp(-depth * (1.9 + 1.2 * depth));
+    const double through = std::exp(-depth * (2.1 + 1.4 * depth));
     // Thin rims near the sun shine a little brighter than the sky beside them.
     const double rim = smoothstep(0.0, 0.06, thick) * smoothstep(0.3, 0.05, depth) *
                        std::exp((dot(ray, kSun) - 1.0) / 0.08);
