@@ -34,7 +34,7 @@ constexpr std::uint32_t kSeed = 700;
 constexpr double kBase = 0.9;  // the height of the layer's base above the eye, km
 // The masses' own unit of length, km: the spacing of the masses and the sizes of
 // their lumps and fibres are reckoned in it.
-constexpr double kMassUnit = 1.7;
+constexpr double kMassUnit = 2.2;
 constexpr double kAcross = 0.72;      // units between the masses along a row
 constexpr double kAlong = 0.55;       // units between the rows
 constexpr double kRowTurn = 0.22;     // how far the rows are turned from straight across, radians
@@ -107,6 +107,8 @@ void findMasses(double u, double v, double across, double along, double penalty,
 // The layer over one ground point: how thick it is there (0 in a gap, about 1 in
 // the thickest cores).
 double thicknessAt(double x, double z) {
+    // Far off, the finest detail is smaller than a pixel and only blurs.
+    const double fine = std::exp(-std::hypot(x, z) / 5.0);
     // The stretch of the layer that is in view starts a unit to the right.
     x = x / kMassUnit + 1.0;
     z /= kMassUnit;
@@ -140,10 +142,10 @@ double thicknessAt(double x, double z) {
     // Outlines frayed into wisps.
     const double fray = 0.6 * (fbm(u * 2.8, v * 2.8, kSeed + 10, 3) - 0.5) +
                         0.3 * (fbm(u * 9.0, v * 9.0, kSeed + 11, 3) - 0.5);
-    double reach = nearest.best + 0.3 + 0.45 * cover + fray + 0.3 * (knob - 0.5);
+    double reach = nearest.best + 0.3 + 0.7 * cover + fray + 0.3 * (knob - 0.5);
     // Towards the rim the cloud thins into fibres and wisps drawn out by the wind.
     const double fibres = fbm(u * 3.5, v * 16.0, kSeed + 26, 3) - 0.5;
-    reach += smoothstep(0.5, 0.0, reach) * (0.3 * fibres + 0.12 * (bump - 0.5));
+    reach += smoothstep(0.5, 0.0, reach) * fine * (0.2 * fibres + 0.12 * (bump - 0.5));
     if (reach <= 0.0) {
         return 0.0;
     }
@@ -162,17 +164,17 @@ double thicknessAt(double x, double z) {
     const double lumps = fbm(u * 5.0, v * 6.0, kSeed + 13, 3) - 0.5;
     const double grain = fbm(u * 14.0, v * 16.0, kSeed + 19, 3) - 0.5 +
                          0.5 * (fbm(u * 32.0, v * 36.0, kSeed + 24, 2) - 0.5) +
-                         0.5 * (fbm(u * 30.0, v * 80.0, kSeed + 28, 2) - 0.5);
+                         0.25 * (fbm(u * 30.0, v * 80.0, kSeed + 28, 2) - 0.5);
     return strength * rim * (0.35 + 0.65 * dome) * (1.0 - vein * (1.0 - apart)) *
-           std::max(0.0, 0.5 + 0.45 * knob + 0.35 * bump + 0.9 * lumps + 0.6 * grain);
+           std::max(0.0, 0.5 + 0.45 * knob + 0.35 * bump + 0.9 * lumps + 0.6 * fine * grain);
 }
 
 // The light of the pale sky above the layer along `ray`: grey-white, a touch
-// cooler high up, brighter towards the sun.
+// faintly warm, brighter towards the sun.
 Rgb skyAt(Vec3 ray) {
     const double elevation = elevationOf(ray);
     const double towardsSun = dot(ray, kSun);
-    const Rgb base = mix(Rgb{0.7, 0.71, 0.72}, Rgb{0.81, 0.8, 0.77}, std::exp(-elevation / 0.3));
+    const Rgb base = mix(Rgb{0.72, 0.71, 0.69}, Rgb{0.82, 0.8, 0.76}, std::exp(-elevation / 0.3));
     return base * (1.0 + 0.35 * std::exp((towardsSun - 1.0) / 0.12));
 }
 
