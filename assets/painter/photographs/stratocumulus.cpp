@@ -174,7 +174,7 @@ double thicknessAt(double x, double z) {
 Rgb skyAt(Vec3 ray) {
     const double elevation = elevationOf(ray);
     const double towardsSun = dot(ray, kSun);
-    const Rgb base = mix(Rgb{0.72, 0.71, 0.69}, Rgb{0.82, 0.8, 0.76}, std::exp(-elevation / 0.3));
+    const Rgb base = mix(Rgb{0.73, 0.71, 0.67}, Rgb{0.83, 0.8, 0.74}, std::exp(-elevation / 0.3));
     return base * (1.0 + 0.35 * std::exp((towardsSun - 1.0) / 0.12));
 }
 
@@ -211,7 +211,7 @@ Rgb layerAt(Vec3 ray) {
                        std::exp((dot(ray, kSun) - 1.0) / 0.08);
     // The light from above, and a little from the ground below; the thin parts are
     // a little warmer than the thick shade.
-    const Rgb tint = mix(Rgb{1.03, 1.0, 0.96}, Rgb{0.98, 0.98, 1.0}, smoothstep(0.1, 0.8, depth));
+    const Rgb tint = mix(Rgb{1.04, 1.0, 0.95}, Rgb{1.0, 0.99, 0.98}, smoothstep(0.1, 0.8, depth));
     Rgb cloud = (sky * (1.05 * (through + 0.25 * rim)) + Rgb{0.02, 0.021, 0.024}) * tint;
     cloud = mix(haze, cloud, std::exp(-t / kVisibility));
     return mix(sky, cloud, cover);
