@@ -28,7 +28,7 @@ constexpr double kTop = 2.4;
 constexpr double kVisibility = 16.0;  // km, in the rain under the layer
 // km, along the base, where the rain is seen edge-on and fills the view
 constexpr double kSkyVisibility = 8.0;
-constexpr double kScudReach = 9.0;  // km: farther off the scud is lost in the rain
+constexpr double kScudReach = 12.0;  // km: farther off the scud is lost in the rain
 // How far the rise on the right of the near hill stands above its low left
 // end, in picture units.
 constexpr double kKnoll = 16.0;
@@ -80,16 +80,16 @@ Rgb scudOver(Rgb behind, double x, double above, const Vec3& ray, double height,
         return behind;
     }
     // Picture coordinates in which a shred keeps its size at every distance.
-    const double u = x / (1.5 * above);
-    const double v = std::log(above) / 0.3;
+    const double u = x / (2.2 * above);
+    const double v = std::log(above) / 0.7;
     const double warp = fbm(u * 0.5, v * 0.5, seed + 1, 3) - 0.5;
     const double drifts = fbm(u * 0.25, v * 0.25, seed + 2, 2);
-    const double tear = fbm(u + 1.8 * warp, v + 1.0 * warp, seed, 4);
+    const double tear = fbm(u + 1.8 * warp, v + 1.2 * warp, seed, 5);
     const double threshold = 0.86 - 0.6 * drifts;
     const double cover = smoothstep(threshold - 0.07, threshold + 0.08, tear) *
-                         smoothstep(1.2, 3.0, km) * smoothstep(kScudReach, 5.0, km);
+                         smoothstep(0.7, 1.8, km) * smoothstep(kScudReach, 6.0, km);
     const double clots = fbm(u * 3.0, v * 3.0, seed + 3, 2);
-    const Rgb body = haze * (0.45 + 0.35 * clots);
+    const Rgb body = haze * (0.25 + 0.4 * clots);
     return mix(behind, mix(haze, body, std::exp(-km / kVisibility)), 0.9 * cover);
 }
 
@@ -147,7 +147,7 @@ Scene nimbostratusScene(PhotoSize size) {
                             .lightReach = 4.0,
                             .lightSteps = 5};
     // The rain-filled air under the layer, lit by the grey light coming through it.
-    const Rgb haze{0.095, 0.093, 0.102};
+    const Rgb haze{0.112, 0.11, 0.121};
     // Rows where things at a distance (km) stand on the ground and where the cloud
     // base lies above them.
     const auto groundRow = [view](double km) { return view.rowAt(std::atan2(-0.002, km)); };
@@ -177,7 +177,11 @@ Scene nimbostratusScene(PhotoSize size) {
         // The land, far to near, each part seen through the rain-filled air
         // between it and the viewer; the distance of the nearest hides the scud
         // beyond it.
-        Rgb c = sky;
+        // Low over the horizon the rain, seen edge-on through many kilometres,
+        // hides the far base in a paler grey, thicker in some places than others.
+        const double farRain = smoothstep(horizon - 15.0, horizon - 1.0, y) *
+                               (0.45 + 0.35 * fbm(x * 0.03, 0.7, kSeed + 66, 2));
+        Rgb c = mix(sky, haze * 1.1, farRain);
         double landDistance = 80.0;
         const Rgb earth{0.012, 0.0118, 0.0128};
         const auto seenAt = [&](Rgb colour, double km) {
@@ -209,7 +213,7 @@ Scene nimbostratusScene(PhotoSize size) {
         // A long far hill, its crest rising into the cloud on the left and
         // sinking into the rain on the right.
         const double farTop = hillLine(x, groundRow(10.0) + 1.0, 2.5, 26.0, kSeed + 10) -
-                              7.5 * bell(x, size.w * 0.24, 24.0) -
+                              10.0 * bell(x, size.w * 0.24, 24.0) -
                               3.0 * bell(x, size.w * 0.45, 9.0) + 3.0 * bell(x, size.w * 0.8, 20.0);
         const double swallowFar =
             smoothstep(baseRow(10.0) - 3.0,
@@ -229,8 +233,8 @@ Scene nimbostratusScene(PhotoSize size) {
                    smoothstep(0.3, 0.7, fbm(along * 0.08, 0.2, kSeed + 64, 2) + 0.25);
         };
         const double heavyRain =
-            rainVeil(x, y, baseRow(6.0) - 2.0, groundRow(6.0) + 3.0, 10.0, kSeed + 50) *
-            curtain(size.w * 0.42, 22.0, -0.45, baseRow(6.0));
+            rainVeil(x, y, baseRow(6.0) - 5.0, groundRow(6.0) + 3.0, 10.0, kSeed + 50) *
+            curtain(size.w * 0.42, 26.0, -0.45, baseRow(6.0));
         if (landDistance > 6.0) {
             c = mix(c, haze * 1.25, 0.85 * heavyRain);
         }
