@@ -28,48 +28,43 @@ constexpr double kTop = 2.4;
 constexpr double kVisibility = 16.0;  // km, in the rain under the layer
 // km, along the base, where the rain is seen edge-on and fills the view
 constexpr double kSkyVisibility = 8.0;
-constexpr double kScudReach = 12.0;  // km: farther off the scud is lost in the rain
+constexpr double kScudReach = 8.0;  // km: farther off the scud is lost in the rain
 // How far the rise on the right of the near hill stands above its low left
 // end, in picture units.
 constexpr double kKnoll = 16.0;
 // How high the viewer stands above the low country, km.
 constexpr double kLookout = 0.15;
 
-// The layer: thick and dark, its base hanging in lumps and sagging folds, with
-// darker and lighter places where the cloud above is thicker or thinner; thinner
-// along the line of sight to the sun. Its finest detail fades with distance,
-// where it grows smaller than the picture can show.
+// The layer: thick and dark, its base a soft, ill-defined murk that sags in broad
+// folds, with darker and lighter places where the cloud above is thicker or
+// thinner; thinner along the line of sight to the sun.
 struct Layer {
     Vec3 sun;
     double operator()(const Vec3& p) const {
-        const double fine = smoothstep(14.0, 4.0, p.z);
-        const double sag = noise::fbm3(p.x * 0.6, p.y * 0.5, p.z * 0.45, kSeed + 1, 4) - 0.5;
-        const double tatters = noise::fbm3(p.x * 1.6, p.y * 2.0, p.z * 1.6, kSeed + 30, 3) - 0.5;
-        const double base = kBase + 0.5 * sag + 0.3 * fine * tatters;
-        const double body = smoothstep(0.0, 1.0, (p.y - base) / 0.28);
+        const double sag = noise::fbm3(p.x * 0.4, p.y * 0.5, p.z * 0.3, kSeed + 1, 3) - 0.5;
+        const double base = kBase + 0.5 * sag;
+        const double body = smoothstep(0.0, 1.0, (p.y - base) / 0.6);
         if (body <= 0.0) {
             return 0.0;
         }
-        const double lumps = noise::fbm3(p.x * 1.2, p.y * 1.5, p.z * 1.2, kSeed + 2, 3);
-        const double mottling =
-            fine * (noise::fbm3(p.x * 4.0, p.y * 4.0, p.z * 4.0, kSeed + 27, 2) - 0.5);
+        const double lumps = noise::fbm3(p.x * 0.8, p.y * 1.0, p.z * 0.8, kSeed + 2, 3);
         // The layer's top rises and falls, so that the light coming through it
         // varies from place to place.
         const double top = kBase + 0.5 + 1.4 * fbm(p.x * 0.35, p.z * 0.35, kSeed + 28, 4);
         const double under = smoothstep(top, top - 0.3, p.y);
-        const double sigma = 3.0 * body * under * std::max(0.05, 0.55 + lumps + 1.2 * mottling);
+        const double sigma = 3.0 * body * under * std::max(0.05, 0.55 + lumps);
         // Where the sun stands the layer is a little thinner.
         const double toSun = dot(normalised(p), sun);
         return sigma * (1.0 - 0.6 * smoothstep(0.8, 0.99, toSun));
     }
 };
 
-// Scud `height` km up over `behind` at picture point (x, y), `above` rows above
-// the horizon, along `ray`: shreds drawn out by the wind, gathered in drifts with
-// open air between them, each as deep as it is long is wide, so that it shrinks
-// towards the horizon as a whole and does not flatten into streaks; darker than
-// the base above them and clotted within, merged with the base overhead, lost in
-// the rain far off, and hidden by land nearer than they are.
+// Scud `height` km up over `behind` at picture point `x` from the middle column,
+// `above` rows above the horizon, along `ray`: shreds drawn out by the wind, gathered in drifts
+// with open air between them, each as deep as it is long is wide, so that it shrinks towards the
+// horizon as a whole and does not flatten into streaks; darker than the base above them and clotted
+// within, merged with the base overhead, lost in the rain far off, and hidden by land nearer than
+// they are.
 Rgb scudOver(Rgb behind, double x, double above, const Vec3& ray, double height,
              double landDistance, Rgb haze, std::uint32_t seed) {
     if (ray.y < 0.01 || above < 1.0) {
@@ -80,14 +75,15 @@ Rgb scudOver(Rgb behind, double x, double above, const Vec3& ray, double height,
         return behind;
     }
     // Picture coordinates in which a shred keeps its size at every distance.
-    const double u = x / (2.2 * above);
-    const double v = std::log(above) / 0.7;
-    const double warp = fbm(u * 0.5, v * 0.5, seed + 1, 3) - 0.5;
+    const double u = x / (1.4 * above);
+    const double v = std::log(above) / 0.8;
+    const double warp =
+        fbm(u * 0.5, v * 0.5, seed + 1, 3) - 0.5 + 0.4 * (fbm(u * 2.5, v * 2.5, seed + 4, 2) - 0.5);
     const double drifts = fbm(u * 0.25, v * 0.25, seed + 2, 2);
-    const double tear = fbm(u + 1.8 * warp, v + 1.2 * warp, seed, 5);
+    const double tear = fbm(u + 1.0 * warp, v + 0.8 * warp, seed, 5);
     const double threshold = 0.86 - 0.6 * drifts;
-    const double cover = smoothstep(threshold - 0.07, threshold + 0.08, tear) *
-                         smoothstep(0.7, 1.8, km) * smoothstep(kScudReach, 6.0, km);
+    const double cover = smoothstep(threshold - 0.1, threshold + 0.12, tear) *
+                         smoothstep(0.7, 1.8, km) * smoothstep(kScudReach, 4.0, km);
     const double clots = fbm(u * 3.0, v * 3.0, seed + 3, 2);
     const Rgb body = haze * (0.25 + 0.4 * clots);
     return mix(behind, mix(haze, body, std::exp(-km / kVisibility)), 0.9 * cover);
@@ -164,16 +160,12 @@ Scene nimbostratusScene(PhotoSize size) {
         const CloudLight cloud = gatherCloud(slabMarch(layer, skyRay, kBase - 0.4, kTop, 80.0, 140),
                                              light, skyRay, pointJitter(x, y, kSeed + 22));
         // The base is darker where the deck above it is thicker and lighter where
-        // it thins: patches that shrink with distance as the base recedes, and far
-        // off, broad breaks and darker stretches along the horizon.
-        const double onBaseX = kBase * skyRay.x / skyRay.y;
-        const double onBaseZ = kBase * skyRay.z / skyRay.y;
-        const double deckPatches = (fbm(onBaseX * 1.1, onBaseZ * 1.0, kSeed + 46, 4) - 0.5) *
-                                       smoothstep(12.0, 4.0, onBaseZ) +
-                                   (fbm(onBaseX * 0.25, onBaseZ * 0.1, kSeed + 47, 3) - 0.5) *
-                                       smoothstep(12.0, 30.0, onBaseZ);
-        const Rgb sky =
-            overBackground(cloud, haze, haze, kSkyVisibility) * (1.0 + 2.3 * deckPatches);
+        // it thins, in broad, soft patches.
+        const double deckPatches = fbm(x * 0.03, y * 0.05, kSeed + 46, 3) - 0.5;
+        // Where the sun shows through, a broad, diffuse brightening.
+        const double glow = bell(x, kSunX * size.w, 26.0) * bell(y, kSunY * size.h, 16.0);
+        const Rgb sky = overBackground(cloud, haze, haze, kSkyVisibility) *
+                        (1.0 + 1.2 * deckPatches + 0.3 * glow);
         // The land, far to near, each part seen through the rain-filled air
         // between it and the viewer; the distance of the nearest hides the scud
         // beyond it.
@@ -252,7 +244,7 @@ Scene nimbostratusScene(PhotoSize size) {
             c = mix(c, haze * 1.3, 0.6 * lightRain);
         }
         // Torn scud drifts below the base, in front of what lies beyond it.
-        c = scudOver(c, x, horizon - y, ray, 0.3, landDistance, haze, kSeed + 70);
+        c = scudOver(c, x - 0.5 * size.w, horizon - y, ray, 0.3, landDistance, haze, kSeed + 70);
         // The near hill: a long rolling shape, low on the left and swelling into a
         // rounded rise on the right, its slopes in wet pasture parted by hedges,
         // with woods on it in clumps of uneven size and, here and there, a group
