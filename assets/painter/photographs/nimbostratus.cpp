@@ -201,20 +201,28 @@ Scene nimbostratusScene(PhotoSize size) {
             const double detail = smoothstep(9.0, 2.5, km);
             const double shade = 1.6 + (tone * hedge * (1.0 - 0.7 * copse) - 1.6) * detail;
             land(earth * shade, edgeCoverage(horizon - 0.3 - y, 0.6), km);
+            // Banks of mist lie over the low ground here and there.
+            const double banks = smoothstep(0.5, 0.72, fbm(gx * 0.25, gz * 0.6, kSeed + 69, 3));
+            c = mix(c, haze * 1.2, 0.6 * banks * smoothstep(1.5, 4.0, km));
         }
         // A long far hill, its crest rising into the cloud on the left and
         // sinking into the rain on the right.
         const double farTop = hillLine(x, groundRow(10.0) + 1.0, 2.5, 26.0, kSeed + 10) -
-                              10.0 * bell(x, size.w * 0.24, 24.0) -
-                              3.0 * bell(x, size.w * 0.45, 9.0) + 3.0 * bell(x, size.w * 0.8, 20.0);
+                              6.0 * bell(x, size.w * 0.14, 14.0) -
+                              8.0 * bell(x, size.w * 0.3, 20.0) - 3.0 * bell(x, size.w * 0.5, 9.0) +
+                              3.0 * bell(x, size.w * 0.8, 20.0);
         const double swallowFar =
             smoothstep(baseRow(10.0) - 3.0,
                        baseRow(10.0) + 2.0 + 5.0 * fbm(x * 0.12, y * 0.25, kSeed + 26, 3), y);
-        const double farWoods = fbm(x * 0.3, y * 0.7, kSeed + 41, 3) - 0.5;
-        land(earth * (1.3 + 1.2 * farWoods),
+        // Its slopes ribbed with spurs and gullies running down them, and the rain
+        // thicker in front of some parts than others.
+        const double farWoods = fbm((x + 0.7 * y) * 0.2, y * 0.15, kSeed + 41, 3) +
+                                fbm((x - 0.7 * y) * 0.2, y * 0.15, kSeed + 39, 3) - 1.0;
+        const double farKm = 10.0 + 8.0 * (fbm(x * 0.05, y * 0.1, kSeed + 38, 2) - 0.5);
+        land(earth * std::max(0.3, 1.5 + 3.0 * farWoods),
              edgeCoverage(farTop - y + 0.6 * (fbm(x * 0.9, y, kSeed + 20, 2) - 0.5), 0.8) *
                  swallowFar,
-             10.0);
+             farKm);
         // A heavy curtain of rain left of the middle, leaning with the wind, that
         // hides much of the far hill and the country beyond, and a thinner one on
         // the right.
@@ -261,13 +269,26 @@ Scene nimbostratusScene(PhotoSize size) {
             woodsCoverage(x, y, nearTop + stands + bare, woods,
                           nearTop + stands + bare + 7.0 * (1.0 - tallGroups), tall);
         const double ground = edgeCoverage(nearTop - y);
+        // Its slope facing the viewer: wet pasture in fields of unlike greys,
+        // foreshortened, parted by dark hedges, with here and there a wood; darker
+        // at the bottom, nearest, in the shadow of the rise.
         const double below = y - nearTop;
-        const double pasture = smoothstep(0.45, 0.62, fbm(x * 0.07, below * 0.25, kSeed + 65, 3)) *
-                               smoothstep(1.5, 4.0, below) *
-                               smoothstep(size.h * 0.93, size.h * 0.86, y);
+        const noise::Cells plots =
+            noise::worley(x * 0.05 + 0.8 * (fbm(x * 0.03, y * 0.1, kSeed + 67, 2) - 0.5),
+                          below * 0.14, kSeed + 68, 0.85);
+        const double plotTone = noise::hash01(static_cast<int>(plots.nearest), 5, kSeed + 69);
+        const double hedge = smoothstep(0.02, 0.08, plots.f2 - plots.f1);
         const double slope = fbm(x * 0.15, y * 0.3, kSeed + 43, 4) - 0.5;
-        const double hillTone = (0.7 + 0.8 * slope) * (1.0 + 1.6 * pasture);
-        land(mix(earth * hillTone, earth * 0.6, trees), std::max(trees, ground), 0.9);
+        const double field = plotTone < 0.3 ? 0.6 + 1.2 * std::max(0.0, slope)
+                                            : (1.6 + 3.0 * plotTone) * (0.45 + 0.55 * hedge);
+        const double open =
+            smoothstep(1.0, 3.5, below) * smoothstep(size.h * 1.0, size.h * 0.82, y);
+        const double hillTone =
+            (0.7 + 0.8 * slope) * (1.0 - open) + field * (0.9 + 0.4 * slope) * open;
+        // The woods reach a little way down the slope below their crowns.
+        const double wooded =
+            trees * smoothstep(nearTop + stands + bare + 6.0, nearTop + stands + bare + 2.0, y);
+        land(mix(earth * hillTone, earth * 0.6, wooded), std::max(trees, ground), 0.9);
         // The light under rain clouds: a cold grey, faintly violet, but not
         // evenly so: warmer and brighter towards the sun, bluer where the rain
         // is heaviest, and browner in the murk over the land.
