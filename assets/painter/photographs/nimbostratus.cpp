@@ -233,10 +233,10 @@ Scene nimbostratusScene(PhotoSize size) {
                    smoothstep(0.3, 0.7, fbm(along * 0.08, 0.2, kSeed + 64, 2) + 0.25);
         };
         const double heavyRain =
-            rainVeil(x, y, baseRow(6.0) - 5.0, groundRow(6.0) + 3.0, 10.0, kSeed + 50) *
+            rainVeil(x, y, baseRow(6.0) - 8.0, groundRow(6.0) + 3.0, 10.0, kSeed + 50) *
             curtain(size.w * 0.42, 26.0, -0.45, baseRow(6.0));
         if (landDistance > 6.0) {
-            c = mix(c, haze * 1.25, 0.85 * heavyRain);
+            c = mix(c, haze * 0.75, clamp01(1.6 * heavyRain));
         }
         // A wooded spur a few kilometres off coming down from the right.
         const double spurTop = hillLine(x, groundRow(3.0) + 9.0, 2.5, 16.0, kSeed + 11) -
@@ -246,10 +246,10 @@ Scene nimbostratusScene(PhotoSize size) {
         land(mix(earth * (1.0 + 1.6 * spurWoods), haze, spurMist),
              edgeCoverage(spurTop - y + 0.8 * (fbm(x * 1.1, y, kSeed + 21, 2) - 0.5)), 3.0);
         const double lightRain =
-            rainVeil(x, y, baseRow(3.5), groundRow(3.5) + 10.0, 18.0, kSeed + 42) *
-            curtain(size.w * 0.86, 16.0, -0.3, baseRow(3.5));
+            rainVeil(x, y, baseRow(3.5) - 4.0, groundRow(3.5) + 10.0, 12.0, kSeed + 42) *
+            curtain(size.w * 0.8, 14.0, -0.3, baseRow(3.5));
         if (landDistance > 3.0) {
-            c = mix(c, haze * 1.3, 0.6 * lightRain);
+            c = mix(c, haze * 0.8, clamp01(1.2 * lightRain));
         }
         // Torn scud drifts below the base, in front of what lies beyond it.
         c = scudOver(c, x - 0.5 * size.w, horizon - y, ray, 0.3, landDistance, haze, kSeed + 70);
