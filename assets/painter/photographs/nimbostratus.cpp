@@ -75,17 +75,18 @@ Rgb scudOver(Rgb behind, double x, double above, const Vec3& ray, double height,
         return behind;
     }
     // Picture coordinates in which a shred keeps its size at every distance.
-    const double u = x / (1.4 * above);
+    // Nearer, higher in the picture, the shreds keep their size rather than
+    // spreading out from the vanishing point.
+    const double u = x / (1.4 * (6.0 + 0.7 * above));
     const double v = std::log(above) / 0.8;
-    const double warp =
-        fbm(u * 0.5, v * 0.5, seed + 1, 3) - 0.5 + 0.4 * (fbm(u * 2.5, v * 2.5, seed + 4, 2) - 0.5);
+    const double warp = fbm(u * 0.5, v * 0.5, seed + 1, 3) - 0.5;
     const double drifts = fbm(u * 0.25, v * 0.25, seed + 2, 2);
-    const double tear = fbm(u + 1.0 * warp, v + 0.8 * warp, seed, 5);
+    const double tear = fbm(u + 1.0 * warp, v + 0.8 * warp, seed, 5, 0.6);
     const double threshold = 0.86 - 0.6 * drifts;
-    const double cover = smoothstep(threshold - 0.1, threshold + 0.12, tear) *
+    const double cover = smoothstep(threshold - 0.06, threshold + 0.08, tear) *
                          smoothstep(0.7, 1.8, km) * smoothstep(kScudReach, 4.0, km);
     const double clots = fbm(u * 3.0, v * 3.0, seed + 3, 2);
-    const Rgb body = haze * (0.25 + 0.4 * clots);
+    const Rgb body = haze * (0.2 + 0.35 * clots);
     return mix(behind, mix(haze, body, std::exp(-km / kVisibility)), 0.9 * cover);
 }
 
@@ -106,8 +107,8 @@ CloudVolume slabMarch(const CloudVolume& cloud, Vec3 ray, double low, double hig
 
 // A veil of rain falling from the cloud base at row `top` to the ground at row
 // `foot`, in picture units: a thin veil with denser shafts some `spacing` apart,
-// leaning and bending with a wind that turns along the front as they fall, streaked along the fall
-// and thickest near the ground; its upper end frays into the base.
+// leaning and bending with a wind that turns along the front as they fall, streaked along the
+// fall and thinning towards the ground as the drops spread out; its upper end frays into the base.
 double rainVeil(double x, double y, double top, double foot, double spacing, std::uint32_t seed) {
     const double ragged = top + 3.0 * (fbm(x * 0.08, 1.3, seed + 2, 3) - 0.5);
     if (y < ragged - 3.0 || y > foot + 2.0) {
@@ -121,7 +122,7 @@ double rainVeil(double x, double y, double top, double foot, double spacing, std
     const double streaks = 0.85 + 0.3 * fbm(along * 0.22, y * 0.02, seed + 1, 2);
     const double hang = smoothstep(ragged - 3.0, ragged + 5.0, y);
     const double reach = smoothstep(foot + 2.0, foot - 1.0, y);
-    const double heavier = 0.6 + 0.4 * smoothstep(top, foot, y);
+    const double heavier = 1.0 - 0.35 * smoothstep(top, foot, y);
     return clamp01(shafts * streaks * hang * reach * heavier);
 }
 
@@ -165,7 +166,7 @@ Scene nimbostratusScene(PhotoSize size) {
         // Where the sun shows through, a broad, diffuse brightening.
         const double glow = bell(x, kSunX * size.w, 26.0) * bell(y, kSunY * size.h, 16.0);
         const Rgb sky = overBackground(cloud, haze, haze, kSkyVisibility) *
-                        (1.0 + 1.2 * deckPatches + 0.3 * glow);
+                        (1.0 + 1.2 * deckPatches + 0.4 * glow);
         // The land, far to near, each part seen through the rain-filled air
         // between it and the viewer; the distance of the nearest hides the scud
         // beyond it.
@@ -233,8 +234,8 @@ Scene nimbostratusScene(PhotoSize size) {
                    smoothstep(0.3, 0.7, fbm(along * 0.08, 0.2, kSeed + 64, 2) + 0.25);
         };
         const double heavyRain =
-            rainVeil(x, y, baseRow(6.0) - 8.0, groundRow(6.0) + 3.0, 10.0, kSeed + 50) *
-            curtain(size.w * 0.42, 26.0, -0.45, baseRow(6.0));
+            rainVeil(x, y, baseRow(6.0) - 8.0, groundRow(6.0) + 3.0, 20.0, kSeed + 50) *
+            curtain(size.w * 0.42, 26.0, -0.15, baseRow(6.0));
         if (landDistance > 6.0) {
             c = mix(c, haze * 0.75, clamp01(1.6 * heavyRain));
         }
@@ -247,7 +248,7 @@ Scene nimbostratusScene(PhotoSize size) {
              edgeCoverage(spurTop - y + 0.8 * (fbm(x * 1.1, y, kSeed + 21, 2) - 0.5)), 3.0);
         const double lightRain =
             rainVeil(x, y, baseRow(3.5) - 4.0, groundRow(3.5) + 10.0, 12.0, kSeed + 42) *
-            curtain(size.w * 0.8, 14.0, -0.3, baseRow(3.5));
+            curtain(size.w * 0.8, 14.0, -0.1, baseRow(3.5));
         if (landDistance > 3.0) {
             c = mix(c, haze * 0.8, clamp01(1.2 * lightRain));
         }
@@ -297,7 +298,7 @@ Scene nimbostratusScene(PhotoSize size) {
         const double murk = smoothstep(size.h * 0.45, size.h * 0.8, y);
         const Rgb tint{1.0 + 0.09 * warmth + 0.03 * murk, 1.0 + 0.03 * warmth + 0.01 * murk,
                        1.0 - 0.08 * warmth - 0.04 * murk};
-        return develop(c * tint, 0.68) * Rgb{1.0, 0.99, 1.0};
+        return develop(c * tint, 0.74) * Rgb{1.0, 0.99, 1.0};
     });
     return [picture](double x, double y) { return (*picture)(x, y); };
 }
