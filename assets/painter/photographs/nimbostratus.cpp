@@ -213,14 +213,14 @@ Scene nimbostratusScene(PhotoSize size) {
                               8.0 * bell(x, size.w * 0.3, 20.0) - 3.0 * bell(x, size.w * 0.5, 9.0) +
                               3.0 * bell(x, size.w * 0.8, 20.0);
         const double swallowFar =
-            smoothstep(baseRow(10.0) - 3.0,
-                       baseRow(10.0) + 2.0 + 5.0 * fbm(x * 0.12, y * 0.25, kSeed + 26, 3), y);
+            smoothstep(baseRow(10.0) - 1.0,
+                       baseRow(10.0) + 4.0 + 6.0 * fbm(x * 0.12, y * 0.25, kSeed + 26, 3), y);
         // Its slopes ribbed with spurs and gullies running down them, and the rain
         // thicker in front of some parts than others.
         const double farWoods = fbm((x + 0.7 * y) * 0.2, y * 0.15, kSeed + 41, 3) +
                                 fbm((x - 0.7 * y) * 0.2, y * 0.15, kSeed + 39, 3) - 1.0;
         const double farKm = 10.0 + 8.0 * (fbm(x * 0.05, y * 0.1, kSeed + 38, 2) - 0.5);
-        land(earth * std::max(0.3, 1.5 + 3.0 * farWoods),
+        land(earth * std::max(0.3, 1.5 + 5.0 * farWoods),
              edgeCoverage(farTop - y + 0.6 * (fbm(x * 0.9, y, kSeed + 20, 2) - 0.5), 0.8) *
                  swallowFar,
              farKm);
