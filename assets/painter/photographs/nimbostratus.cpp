@@ -28,7 +28,7 @@ constexpr double kTop = 2.4;
 constexpr double kVisibility = 16.0;  // km, in the rain under the layer
 // km, along the base, where the rain is seen edge-on and fills the view
 constexpr double kSkyVisibility = 8.0;
-constexpr double kScudReach = 8.0;  // km: farther off the scud is lost in the rain
+constexpr double kScudReach = 6.5;  // km: farther off the scud is lost in the rain
 // How far the rise on the right of the near hill stands above its low left
 // end, in picture units.
 constexpr double kKnoll = 16.0;
@@ -84,7 +84,7 @@ Rgb scudOver(Rgb behind, double x, double above, const Vec3& ray, double height,
     const double tear = fbm(u + 1.0 * warp, v + 0.8 * warp, seed, 5, 0.6);
     const double threshold = 0.86 - 0.6 * drifts;
     const double cover = smoothstep(threshold - 0.06, threshold + 0.08, tear) *
-                         smoothstep(0.7, 1.8, km) * smoothstep(kScudReach, 4.0, km);
+                         smoothstep(0.7, 1.8, km) * smoothstep(kScudReach, 3.5, km);
     const double clots = fbm(u * 3.0, v * 3.0, seed + 3, 2);
     const Rgb body = haze * (0.2 + 0.35 * clots);
     return mix(behind, mix(haze, body, std::exp(-km / kVisibility)), 0.9 * cover);
