@@ -237,7 +237,7 @@ Scene nimbostratusScene(PhotoSize size) {
             rainVeil(x, y, baseRow(6.0) - 8.0, groundRow(6.0) + 3.0, 20.0, kSeed + 50) *
             curtain(size.w * 0.42, 26.0, -0.15, baseRow(6.0));
         if (landDistance > 6.0) {
-            c = mix(c, haze * 0.75, clamp01(1.6 * heavyRain));
+            c = mix(c, haze * 0.9, clamp01(2.0 * heavyRain));
         }
         // A wooded spur a few kilometres off coming down from the right.
         const double spurTop = hillLine(x, groundRow(3.0) + 9.0, 2.5, 16.0, kSeed + 11) -
