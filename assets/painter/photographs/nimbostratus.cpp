@@ -166,7 +166,7 @@ Scene nimbostratusScene(PhotoSize size) {
         // Where the sun shows through, a broad, diffuse brightening.
         const double glow = bell(x, kSunX * size.w, 26.0) * bell(y, kSunY * size.h, 16.0);
         const Rgb sky = overBackground(cloud, haze, haze, kSkyVisibility) *
-                        (1.0 + 1.2 * deckPatches + 0.4 * glow);
+                        (1.0 + 1.2 * deckPatches + 0.42 * glow);
         // The land, far to near, each part seen through the rain-filled air
         // between it and the viewer; the distance of the nearest hides the scud
         // beyond it.
@@ -269,7 +269,7 @@ Scene nimbostratusScene(PhotoSize size) {
         const double trees =
             woodsCoverage(x, y, nearTop + stands + bare, woods,
                           nearTop + stands + bare + 7.0 * (1.0 - tallGroups), tall);
-        const double ground = edgeCoverage(nearTop - y);
+        const double ground = edgeCoverage(nearTop - y, 0.3);
         // Its slope facing the viewer: wet pasture in fields of unlike greys,
         // foreshortened, parted by dark hedges, with here and there a wood; darker
         // at the bottom, nearest, in the shadow of the rise.
@@ -298,7 +298,7 @@ Scene nimbostratusScene(PhotoSize size) {
         const double murk = smoothstep(size.h * 0.45, size.h * 0.8, y);
         const Rgb tint{1.0 + 0.09 * warmth + 0.03 * murk, 1.0 + 0.03 * warmth + 0.01 * murk,
                        1.0 - 0.08 * warmth - 0.04 * murk};
-        return develop(c * tint, 0.74) * Rgb{1.0, 0.99, 1.0};
+        return develop(c * tint, 0.8) * Rgb{1.01, 0.975, 1.025};
     });
     return [picture](double x, double y) { return (*picture)(x, y); };
 }
