@@ -281,7 +281,7 @@ Scene nimbostratusScene(PhotoSize size) {
         const double hedge = smoothstep(0.02, 0.08, plots.f2 - plots.f1);
         const double slope = fbm(x * 0.15, y * 0.3, kSeed + 43, 4) - 0.5;
         const double field = plotTone < 0.3 ? 0.6 + 1.2 * std::max(0.0, slope)
-                                            : (1.6 + 3.0 * plotTone) * (0.45 + 0.55 * hedge);
+                                            : (1.6 + 2.2 * plotTone) * (0.45 + 0.55 * hedge);
         const double open =
             smoothstep(1.0, 3.5, below) * smoothstep(size.h * 1.0, size.h * 0.82, y);
         const double hillTone =
@@ -289,7 +289,9 @@ Scene nimbostratusScene(PhotoSize size) {
         // The woods reach a little way down the slope below their crowns.
         const double wooded =
             trees * smoothstep(nearTop + stands + bare + 6.0, nearTop + stands + bare + 2.0, y);
-        land(mix(earth * hillTone, earth * 0.6, wooded), std::max(trees, ground), 0.9);
+        // The pasture keeps a trace of its green, even in this light.
+        const Rgb grass = mix(Rgb{1.0, 1.0, 1.0}, Rgb{0.92, 1.08, 0.88}, open);
+        land(mix(earth * grass * hillTone, earth * 0.6, wooded), std::max(trees, ground), 0.9);
         // The light under rain clouds: a cold grey, faintly violet, but not
         // evenly so: warmer and brighter towards the sun, bluer where the rain
         // is heaviest, and browner in the murk over the land.
