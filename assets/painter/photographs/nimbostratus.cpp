@@ -1,8 +1,9 @@
-// Nimbostratus: a low, thick, dark grey layer with a cool violet cast and ragged,
-// wet scud under it. Grey veils of rain hang from its base to the ground and its
-// base swallows the tops of the far hills; the sun is only a faint brightening
-// left of the centre. Ridge behind ridge fades into the rain towards the horizon,
-// and the near hills, rolling and wooded in clumps, stand dark along the bottom.
+// Nimbostratus: a low, thick, dark grey layer with a cool violet cast, its base a
+// soft murk with ragged, wet scud drifting under it. Grey veils of rain hang from
+// it to the ground and it swallows the crest of a far hill; the sun is only a
+// diffuse brightening left of the centre. Below the viewer the low country fades
+// into the rain, and the near hill, in fields and clumps of wood, stands dark
+// along the bottom.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -60,11 +61,12 @@ struct Layer {
 };
 
 // Scud `height` km up over `behind` at picture point `x` from the middle column,
-// `above` rows above the horizon, along `ray`: shreds drawn out by the wind, gathered in drifts
-// with open air between them, each as deep as it is long is wide, so that it shrinks towards the
-// horizon as a whole and does not flatten into streaks; darker than the base above them and clotted
-// within, merged with the base overhead, lost in the rain far off, and hidden by land nearer than
-// they are.
+// `above` rows above the horizon, along `ray`: shreds drawn out by the wind,
+// gathered in drifts with open air between them. Each shred is about as deep as
+// it is wide, so that it shrinks towards the horizon as a whole rather than
+// flattening into streaks. They are darker than the base above them and clotted
+// within, merged with the base overhead, lost in the rain far off, and hidden by
+// land nearer than they are.
 Rgb scudOver(Rgb behind, double x, double above, const Vec3& ray, double height,
              double landDistance, Rgb haze, std::uint32_t seed) {
     if (ray.y < 0.01 || above < 1.0) {
