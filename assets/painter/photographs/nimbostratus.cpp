@@ -85,10 +85,12 @@ Rgb scudOver(Rgb behind, double x, double above, const Vec3& ray, double height,
     const double drifts = fbm(u * 0.25, v * 0.25, seed + 2, 2);
     const double tear = fbm(u + 1.0 * warp, v + 0.8 * warp, seed, 5, 0.6);
     const double threshold = 0.86 - 0.6 * drifts;
-    const double cover = smoothstep(threshold - 0.06, threshold + 0.08, tear) *
+    // Their edges fray into wisps.
+    const double frayed = 0.08 * (fbm(u * 9.0, v * 6.0, seed + 5, 2) - 0.5);
+    const double cover = smoothstep(threshold - 0.05, threshold + 0.06, tear + frayed) *
                          smoothstep(0.7, 1.8, km) * smoothstep(kScudReach, 3.5, km);
-    const double clots = fbm(u * 3.0, v * 3.0, seed + 3, 2);
-    const Rgb body = haze * (0.2 + 0.35 * clots);
+    const double clots = fbm(u * 4.0, v * 4.0, seed + 3, 3);
+    const Rgb body = haze * (0.12 + 0.5 * clots);
     return mix(behind, mix(haze, body, std::exp(-km / kVisibility)), 0.9 * cover);
 }
 
