@@ -87,7 +87,7 @@ Rgb scudOver(Rgb behind, double x, double above, const Vec3& ray, double height,
     const double threshold = 0.86 - 0.6 * drifts;
     // Their edges fray into wisps.
     const double frayed = 0.08 * (fbm(u * 9.0, v * 6.0, seed + 5, 2) - 0.5);
-    const double cover = smoothstep(threshold - 0.05, threshold + 0.06, tear + frayed) *
+    const double cover = smoothstep(threshold - 0.065, threshold + 0.075, tear + frayed) *
                          smoothstep(0.7, 1.8, km) * smoothstep(kScudReach, 3.5, km);
     const double clots = fbm(u * 4.0, v * 4.0, seed + 3, 3);
     const Rgb body = haze * (0.12 + 0.5 * clots);
@@ -170,7 +170,7 @@ Scene nimbostratusScene(PhotoSize size) {
         // Where the sun shows through, a broad, diffuse brightening.
         const double glow = bell(x, kSunX * size.w, 26.0) * bell(y, kSunY * size.h, 16.0);
         const Rgb sky = overBackground(cloud, haze, haze, kSkyVisibility) *
-                        (1.0 + 1.2 * deckPatches + 0.42 * glow);
+                        (1.0 + 1.6 * deckPatches + 0.35 * glow);
         // The land, far to near, each part seen through the rain-filled air
         // between it and the viewer; the distance of the nearest hides the scud
         // beyond it.
@@ -295,7 +295,10 @@ Scene nimbostratusScene(PhotoSize size) {
             trees * smoothstep(nearTop + stands + bare + 6.0, nearTop + stands + bare + 2.0, y);
         // The pasture keeps a trace of its green, even in this light.
         const Rgb grass = mix(Rgb{1.0, 1.0, 1.0}, Rgb{0.92, 1.08, 0.88}, open);
-        land(mix(earth * grass * hillTone, earth * 0.6, wooded), std::max(trees, ground), 0.9);
+        // Nearest, at the bottom, the slope lies in the shadow of the rise.
+        const double nearest = 1.0 - 0.45 * smoothstep(size.h * 0.8, size.h, y);
+        land(mix(earth * grass * hillTone, earth * 0.6, wooded) * nearest, std::max(trees, ground),
+             0.9);
         // The light under rain clouds: a cold grey, faintly violet, but not
         // evenly so: warmer and brighter towards the sun, bluer where the rain
         // is heaviest, and browner in the murk over the land.
@@ -304,7 +307,7 @@ Scene nimbostratusScene(PhotoSize size) {
         const double murk = smoothstep(size.h * 0.45, size.h * 0.8, y);
         const Rgb tint{1.0 + 0.09 * warmth + 0.03 * murk, 1.0 + 0.03 * warmth + 0.01 * murk,
                        1.0 - 0.08 * warmth - 0.04 * murk};
-        return develop(c * tint, 0.8) * Rgb{1.01, 0.975, 1.025};
+        return develop(c * tint, 0.86) * Rgb{1.01, 0.975, 1.025};
     });
     return [picture](double x, double y) { return (*picture)(x, y); };
 }
