@@ -29,36 +29,35 @@ constexpr std::uint32_t kSeed = 400;
 
 constexpr double kSunX = 0.30;  // fraction of the width
 constexpr double kSunY = 0.40;  // fraction of the height
-constexpr double kBase = 2.8;   // the veil's base and top, km
-constexpr double kTop = 4.2;
-// The sheet's usual optical depth near the sun, and how strongly the light through
-// it falls where it is thicker.
-constexpr double kUsualDepth = 3.5;
-constexpr double kThinning = 0.28;
+constexpr double kBase = 2.8;   // the height of the sheet's base, km
+// How strongly the light through the sheet falls where it is thicker.
+constexpr double kThinning = 0.6;
 // How far the wind's direction, as the sheet's streaks show it, tilts up from
 // level towards the right, radians.
 constexpr double kWindTilt = 0.12;
+// The wind's direction over the ground, radians from straight across the view.
+constexpr double kWindAngle = 0.35;
 
-// The veil: nearly even, thicker in slow swells, with long undulations across the
-// wind, faint striations along it and patches where it is thicker or thinner.
-double veil(const Vec3& p) {
-    const double along = p.x + 0.25 * p.z;
-    const double striae = fbm(along * 0.15, p.z * 2.2, kSeed + 1, 4) - 0.5;
-    const double swells = fbm(p.x * 0.08, p.z * 0.12, kSeed + 2, 3) - 0.5;
-    const double rise = (p.y - kBase) / (kTop - kBase);
-    const double edges = smoothstep(0.0, 0.25, rise) * smoothstep(1.0, 0.7, rise);
-    // Thicker away from the sun, to the right and overhead.
-    const double thicker =
-        0.65 +
-        0.6 * smoothstep(-8.0, 14.0,
-                         p.x - 0.4 * p.z + 4.0 + 6.0 * (fbm(p.z * 0.1, 0.3, kSeed + 4, 2) - 0.5)) +
-        0.45 * smoothstep(14.0, 6.0, p.z);
-    const double mottling = fbm(p.x * 0.6, p.z * 0.9, kSeed + 25, 4) - 0.5;
-    const double patches = fbm(p.x * 0.25, p.z * 0.35, kSeed + 3, 3) - 0.5;
-    const double waves = std::sin(p.z * 2.2 + 3.0 * swells + 1.5 * striae);
-    return 1.4 * edges * thicker *
-           std::max(0.2, 1.0 + 0.6 * striae + 0.9 * swells + 0.7 * mottling + 1.1 * patches +
-                             0.22 * waves);
+// How much thicker or thinner than usual the sheet is along the line of sight
+// `ray`, through picture point (fx, fy) as fractions of its size: in units of
+// its optical depth, about 0 on average. It thickens slowly away from the sun,
+// towards the top right; besides that it varies only in broad, faint swells and
+// in long striations drawn out along the wind, as such a sheet does when it is
+// thinning, not in lumps or cells.
+double sheetThickness(const Vec3& ray, double fx, double fy) {
+    const Vec3 base = ray * (kBase / std::max(ray.y, 0.03));
+    const double along = base.x * std::cos(kWindAngle) + base.z * std::sin(kWindAngle);
+    const double across = base.z * std::cos(kWindAngle) - base.x * std::sin(kWindAngle);
+    const double bend = fbm(along * 0.08, across * 0.12, kSeed + 2, 2) - 0.5;
+    const double swells = fbm(base.x * 0.07, base.z * 0.09, kSeed + 3, 2) - 0.5;
+    const double striae = fbm(along * 0.06, (across + 1.5 * bend) * 0.45, kSeed + 1, 3) - 0.5;
+    const double fibres = fbm(along * 0.2, (across + 1.5 * bend) * 2.0, kSeed + 25, 2) - 0.5;
+    // How plainly the striations show differs in broad swathes; far off, towards
+    // the horizon, the haze in front of the sheet washes them out.
+    const double plain = smoothstep(0.3, 0.65, fbm(base.x * 0.05, base.z * 0.06, kSeed + 4, 2)) *
+                         smoothstep(32.0, 5.0, length(base));
+    const double away = smoothstep(-0.2, 1.0, fx - 0.7 * fy + 0.1);
+    return 2.0 * away + 1.0 * swells + (0.6 + 1.4 * plain) * (striae + 0.3 * fibres);
 }
 
 // The low layer under the veil, seen far off over the horizon: how much of the
@@ -270,69 +269,21 @@ Scene altostratusScene(PhotoSize size) {
     const double sunAzimuth = std::atan2(sun.x, sun.z);
     // The angle one pixel spans, near the middle of the picture.
     const double pixelAngle = 2.0 * view.tanHalfWidth / size.w;
-    // The sheet is read for how much of the light above it comes through along
-    // each line of sight; the light itself, diffused through a layer this thick,
-    // is laid on below as the glow about the sun, so the volume looks for no
-    // shadows of its own.
-    const SkyLight light{.sun = sun,
-                         .sunlight = {1.0, 0.37, 0.085},
-                         .ambientAbove = {0.05, 0.04, 0.05},
-                         .ambientBelow = {0.05, 0.03, 0.025}};
-    const CloudVolume sheet{.extinction = veil,
-                            .low = {-400.0, kBase, 0.0},
-                            .high = {400.0, kTop, 400.0},
-                            .farthest = 400.0,
-                            .steps = 24,
-                            .lightReach = 0.1,
-                            .lightSteps = 1};
     const Rgb hazeColour{0.16, 0.1, 0.08};
     // What the sheet scatters of the dusk sky above it: a dim brownish grey.
     const Rgb duskSky{0.075, 0.062, 0.062};
     auto picture = photoGrid(size, [=](double x, double y) {
         const Vec3 ray = view.ray(x, y);
         const double fromSun = angleBetween(ray, sun);
-        const CloudLight seen = gatherCloud(sheet, light, ray, pointJitter(x, y, kSeed + 18));
-        // The sheet's thickness along this line of sight: where it is thinner the
-        // sun's light comes through brighter, where thicker it is dimmer.
-        const double depthOfSheet = -std::log(std::max(seen.transmittance, 1e-6));
-        const double through = std::exp(-kThinning * (depthOfSheet - kUsualDepth));
-        // Seen from below, the sheet is lighter and darker in soft patches of
-        // every size where it is thinner or thicker: broad ones that span the
-        // frame and blotches a few degrees across, unevenly shaped.
-        const Vec3 under = ray * (kBase / std::max(ray.y, 0.03));
-        const double broad = fbm(under.x * 0.1, under.z * 0.16, kSeed + 38, 3) - 0.5;
-        const double warpX = fbm(x * 0.03, y * 0.04, kSeed + 52, 2) - 0.5;
-        const double warpY = fbm(x * 0.03, y * 0.04, kSeed + 53, 2) - 0.5;
-        // The sheet's texture lies on it, not on the picture: towards the horizon
-        // it lies farther off and its features crowd together, flattened, more
-        // so up and down than across.
         const double azimuth = std::atan2(ray.x, ray.z);
         const double elevation = elevationOf(ray);
-        const double u = azimuth / (elevation + 0.15);
-        const double v = std::log(elevation + 0.05);
-        const double blotches =
-            fbm(u * 4.0 + 1.5 * warpX, v * 5.5 + 1.5 * warpY, kSeed + 50, 3) - 0.5;
-        const double small = fbm(u * 12.0 + warpY, v * 13.0 + warpX, kSeed + 41, 3) - 0.5;
-        // How plainly the texture shows differs across the sheet.
-        const double contrast = 0.5 + smoothstep(0.3, 0.7, fbm(x * 0.02, y * 0.03, kSeed + 67, 2));
-        // Overhead, where the sheet is nearest, its finer texture shows as a
-        // mottling; farther off it grows too fine to see.
-        const double near = smoothstep(20.0, 6.0, length(under));
-        const double mottling = fbm(under.x * 2.5, under.z * 3.0, kSeed + 42, 3) - 0.5;
-        // Fibres of thicker cloud drawn out along the wind, a few pixels across,
-        // plain in some parts of the sheet and washed out in others.
-        const double fibres = fbm(u * 6.0 + 0.8 * warpX,
-                                  (v + 0.6 * kWindTilt * u) * 25.0 + 1.5 * warpY, kSeed + 62, 3) -
-                              0.5;
-        const double fibrous = smoothstep(0.35, 0.65, fbm(x * 0.03, y * 0.05, kSeed + 63, 2));
-        const double shading =
-            std::exp(0.9 * broad +
-                     contrast * (0.6 * blotches + 0.4 * small + (0.15 + 0.35 * fibrous) * fibres) +
-                     near * 0.18 * mottling);
-        // Near the sun the glow shows the sheet's structure most: it comes
-        // through brighter where the sheet is thinner, is spread wider where it
-        // is thicker, and is drawn out a little along the wind.
-        const double spread = std::exp(0.7 * blotches + 0.3 * broad);
+        // The sheet's thickness is read where the line of sight meets its base,
+        // so that its features lie on it: overhead they are broad, towards the
+        // horizon they crowd together and flatten.
+        const double thickness = sheetThickness(ray, x / size.w, y / size.h);
+        const double through = std::exp(-kThinning * thickness);
+        // Where the sheet is thicker the sun's light is scattered a little wider.
+        const double spread = std::exp(0.5 * thickness);
         const double across = (x - kSunX * size.w) * pixelAngle;
         const double up = (kSunY * size.h - y) * pixelAngle;
         const double alongWind = across * std::cos(kWindTilt) + up * std::sin(kWindTilt);
@@ -343,35 +294,20 @@ Scene altostratusScene(PhotoSize size) {
         const double bearing = std::atan2(acrossWind, alongWind);
         const double lobes =
             fbm(std::cos(bearing) * 0.7 + 5.0, std::sin(bearing) * 0.7, kSeed + 60, 3) - 0.5;
-        const double drawnOut =
-            std::hypot(alongWind / 1.7, acrossWind) *
-            std::exp(0.8 * (fbm(x * 0.08, y * 0.1, kSeed + 46, 3) - 0.5) - 1.6 * lobes);
-        const double flecks = fbm(x * 0.35 + 2.0 * warpX, y * 0.4, kSeed + 56, 2) - 0.5;
-        // Thicker streaks of the sheet drift across the sun along the wind,
-        // darkening bars of its glow unevenly.
-        const double streakCoord = acrossWind / pixelAngle + 3.0 * warpY;
-        const double bars = smoothstep(
-            0.5, 0.72, fbm(alongWind / pixelAngle * 0.03, streakCoord * 0.16, kSeed + 61, 3));
-        // Farther out, too, the glow reaches unevenly, and a thicker mass of
-        // the sheet hides part of it.
+        const double drawnOut = std::hypot(alongWind / 1.5, acrossWind) * std::exp(-0.6 * lobes);
         const double reach =
             fromSun *
-            std::exp(1.2 * (fbm(x * 0.015, y * 0.022, kSeed + 65, 2) - 0.5) - 0.6 * lobes);
-        const double mass =
-            smoothstep(0.48, 0.68, fbm(x * 0.035 + warpX, y * 0.05 + warpY, kSeed + 66, 3));
-        const Rgb glow = sunThroughVeil(fromSun, drawnOut, reach, spread) *
-                         std::exp((1.2 * small + 0.6 * blotches + 0.5 * flecks - 1.3 * bars) *
-                                      std::exp(-fromSun / 0.25) -
-                                  0.8 * mass * std::exp(-fromSun / 0.5));
-        // Nor is the sheet's colour even: in broad patches its light is a little
-        // redder or yellower, and more or less of the dusk sky's grey
-        // shows, most of all far from the sun.
-        const double tint = fbm(x * 0.025, y * 0.035, kSeed + 47, 3) - 0.5;
-        const double greyer = fbm(x * 0.02, y * 0.03, kSeed + 48, 2) - 0.5;
+            std::exp(0.8 * (fbm(x * 0.012, y * 0.018, kSeed + 65, 2) - 0.5) - 0.5 * lobes);
+        const Rgb glow = sunThroughVeil(fromSun, drawnOut, reach, spread) * 0.8;
+        // Nor is the sheet's colour even: in broad swathes its light is a little
+        // redder or yellower, and more or less of the dusk sky's grey shows,
+        // most of all far from the sun.
+        const double tint = fbm(x * 0.015, y * 0.02, kSeed + 47, 2) - 0.5;
+        const double greyer = fbm(x * 0.012, y * 0.018, kSeed + 48, 2) - 0.5;
         const Rgb veilLight =
-            (glow * through * Rgb{1.0, std::exp(0.45 * tint), std::exp(0.8 * tint)} +
-             duskSky * ((0.7 + 0.08 * depthOfSheet) * (1.0 + 0.6 * greyer))) *
-            shading;
+            glow * through * Rgb{1.0, std::exp(0.3 * tint), std::exp(0.5 * tint)} +
+            duskSky * ((1.0 + 0.4 * greyer) * std::exp(-0.5 * thickness) *
+                       (0.8 + 0.5 * smoothstep(0.2, 1.0, x / size.w - 0.6 * y / size.h + 0.3)));
         // Under the far edge of the sheet, low over the horizon, a strip of sky
         // that the sun lights from below it: brightest under the sun.
         // The far edge of the sheet is ragged: the strip widens and narrows.
