@@ -190,62 +190,107 @@ struct Farm {
     }
 };
 
-// A leafless tree seen against the sky: a trunk that forks again and again into
-// ever thinner boughs and twigs, the finest thinner than a pixel, so that the
-// sky shows through its crown.
+// A leafless tree seen against the sky: a short trunk whose leader goes on
+// upwards while limbs branch off it to the sides, again and again, into ever
+// thinner boughs and twigs, the finest thinner than a pixel, so that the sky
+// shows through its crown. No bough grows quite straight: each bends a little
+// at its middle.
 class BareTree {
   public:
-    BareTree(double x, double ground, double height, std::uint32_t seed) {
-        grow(x, ground, 0.5 * kPi + 0.12, height * 0.4, 0.45, 0, seed);
+    // A tree about `height` pixels tall on the ground at (x, ground), its trunk
+    // `trunk` pixels wide to either side, branching `forks` times.
+    BareTree(double x, double ground, double height, double trunk, int forks, std::uint32_t seed)
+        : forks_(forks), seed_(seed) {
+        grow(x, ground, 0.5 * kPi + 0.06, height * 0.22, trunk, 0);
         for (const Bough& b : boughs_) {
             left_ = std::min({left_, b.x0, b.x1});
             right_ = std::max({right_, b.x0, b.x1});
             top_ = std::min({top_, b.y0, b.y1});
+            bottom_ = std::max({bottom_, b.y0, b.y1});
+        }
+        // Each cell of a coarse grid over the tree lists the boughs that pass
+        // near it, so that a pixel looks only at those.
+        columns_ = static_cast<int>((right_ - left_) / kCell) + 3;
+        rows_ = static_cast<int>((bottom_ - top_) / kCell) + 3;
+        cells_.resize(static_cast<std::size_t>(columns_ * rows_));
+        for (const Bough& b : boughs_) {
+            const double reach = b.halfWidth + 0.6;
+            const int c0 = cellColumn(std::min(b.x0, b.x1) - reach);
+            const int c1 = cellColumn(std::max(b.x0, b.x1) + reach);
+            const int r0 = cellRow(std::min(b.y0, b.y1) - reach);
+            const int r1 = cellRow(std::max(b.y0, b.y1) + reach);
+            for (int r = r0; r <= r1; ++r) {
+                for (int c = c0; c <= c1; ++c) {
+                    cells_[static_cast<std::size_t>(r * columns_ + c)].push_back(&b - &boughs_[0]);
+                }
+            }
         }
     }
 
     // How much of the 2x pixel around (x, y) the tree covers.
     double coverage(double x, double y) const {
-        if (x < left_ - 1.0 || x > right_ + 1.0 || y < top_ - 1.0) {
+        if (x < left_ - 1.0 || x > right_ + 1.0 || y < top_ - 1.0 || y > bottom_ + 1.0) {
+            return 0.0;
+        }
+        const std::vector<std::size_t>& near =
+            cells_[static_cast<std::size_t>(cellRow(y) * columns_ + cellColumn(x))];
+        if (near.empty()) {
             return 0.0;
         }
         return pixelCoverage(
-            x, y, [this](double qx, double qy) { return distance(qx, qy); }, 0.12);
+            x, y, [this, &near](double qx, double qy) { return distance(near, qx, qy); }, 0.12);
     }
 
   private:
     static constexpr double kPi = 3.14159265358979;
-    static constexpr int kForks = 5;
+    static constexpr double kCell = 1.0;
 
     struct Bough {
         double x0, y0, x1, y1, halfWidth;
     };
 
-    // Each bough ends in two or three thinner, shorter ones, spread unevenly and
-    // turning a little upwards, towards the light.
-    void grow(double x, double y, double angle, double length, double halfWidth, int fork,
-              std::uint32_t seed) {
-        const double x1 = x + length * std::cos(angle);
-        const double y1 = y - length * std::sin(angle);
-        boughs_.push_back({x, y, x1, y1, halfWidth});
-        if (fork == kForks) {
-            return;
-        }
-        const int count = noise::hash01(fork, static_cast<int>(boughs_.size()), seed) < 0.4 ? 3 : 2;
-        for (int k = 0; k < count; ++k) {
-            const double r = noise::hash01(k, static_cast<int>(boughs_.size()), seed + 1);
-            const double spreadAngle =
-                (k - 0.5 * (count - 1)) * 0.75 + 0.9 * (r - 0.5) + 0.2 * (0.5 * kPi - angle);
-            const double shorter =
-                0.62 +
-                0.22 * noise::hash01(k + 7 * fork, static_cast<int>(boughs_.size()), seed + 2);
-            grow(x1, y1, angle + spreadAngle, length * shorter, halfWidth * 0.62, fork + 1, seed);
-        }
+    int cellColumn(double x) const {
+        return std::clamp(static_cast<int>((x - left_) / kCell) + 1, 0, columns_ - 1);
+    }
+    int cellRow(double y) const {
+        return std::clamp(static_cast<int>((y - top_) / kCell) + 1, 0, rows_ - 1);
     }
 
-    double distance(double x, double y) const {
+    double random(int a, int b) const {
+        return noise::hash01(a, static_cast<int>(boughs_.size()) + 131 * b, seed_);
+    }
+
+    // Each bough ends where its leader goes on, turned a little aside, and one to
+    // three limbs branch off, shorter and thinner, spread unevenly to either side
+    // and turning upwards, towards the light.
+    void grow(double x, double y, double angle, double length, double halfWidth, int fork) {
+        const double x1 = x + length * std::cos(angle);
+        const double y1 = y - length * std::sin(angle);
+        const double bend = 0.18 * length * (random(fork, 1) - 0.5);
+        const double mx = 0.5 * (x + x1) + bend * std::sin(angle);
+        const double my = 0.5 * (y + y1) + bend * std::cos(angle);
+        boughs_.push_back({x, y, mx, my, halfWidth});
+        boughs_.push_back({mx, my, x1, y1, halfWidth * 0.88});
+        if (fork == forks_) {
+            return;
+        }
+        const double upwards = 0.5 * kPi - angle;
+        const int limbs = 1 + static_cast<int>(random(fork, 2) * 2.4);
+        const double side = random(fork, 3) < 0.5 ? -1.0 : 1.0;
+        for (int k = 0; k < limbs; ++k) {
+            const double turn =
+                (k % 2 == 0 ? side : -side) * (0.55 + 0.55 * random(fork, 4 + k)) + 0.3 * upwards;
+            grow(x1, y1, angle + turn, length * (0.5 + 0.3 * random(fork, 8 + k)),
+                 halfWidth * (0.5 + 0.1 * random(fork, 12 + k)), fork + 1);
+        }
+        grow(x1, y1, angle + 0.5 * (random(fork, 16) - 0.5) + 0.15 * upwards,
+             length * (0.72 + 0.16 * random(fork, 17)), halfWidth * 0.74, fork + 1);
+    }
+
+    double distance(const std::vector<std::size_t>& near, double x, double y) const {
         double d = 1e9;
-        for (const Bough& b : boughs_) {
+        for (const std::size_t i : near) {
+            const Bough& b = boughs_[i];
             const double ex = b.x1 - b.x0;
             const double ey = b.y1 - b.y0;
             const double t =
@@ -255,10 +300,16 @@ class BareTree {
         return d;
     }
 
+    int forks_;
+    std::uint32_t seed_;
     std::vector<Bough> boughs_;
     double left_ = 1e9;
     double right_ = -1e9;
     double top_ = 1e9;
+    double bottom_ = -1e9;
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<std::vector<std::size_t>> cells_;
 };
 
 }  // namespace
@@ -333,11 +384,12 @@ Scene altostratusScene(PhotoSize size) {
     const double horizon = view.rowAt(0.0);
     const Farm farm{.x = 0.6 * size.w, .ground = horizon + 1.2};
     const auto bareTree =
-        std::make_shared<const BareTree>(0.79 * size.w, horizon - 0.3, 10.0, kSeed + 51);
+        std::make_shared<const BareTree>(0.86 * size.w, horizon - 1.0, 52.0, 1.3, 7, kSeed + 51);
     return [size, picture, horizon, farm, bareTree](double x, double y) {
         const Rgb sky = (*picture)(x, y);
+        const double tree = bareTree->coverage(x, y);
         if (y < horizon - 14.0) {
-            return sky;
+            return mix(sky, hexRgb(0x070504), tree);
         }
         // The land, a gently rolling line just below the horizon with a low rise
         // on the right; the camera, exposed for the bright sky, records it nearly
@@ -362,7 +414,7 @@ Scene altostratusScene(PhotoSize size) {
             land = std::max(land, treelineCoverage(x, y, ground + 0.5, poplars) *
                                       smoothstep(6.0, 4.0, std::abs(x - 0.13 * size.w)));
         }
-        land = std::max({land, farm.coverage(x, y), bareTree->coverage(x, y)});
+        land = std::max({land, farm.coverage(x, y), tree});
         // Nearly black, but not one flat black: the far fields just under the
         // skyline are lifted a little by the haze, in strips and patches, and
         // the near ground is darkest.
