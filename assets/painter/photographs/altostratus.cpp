@@ -1,13 +1,15 @@
-// Altostratus at sunset: an orange-brown sheet of cloud through which the low sun
-// shows as a watery disc, burnt out to white by the camera with the sheet about it,
-// in a halo that fades through yellow and orange over much of the frame. Away from
-// the sun the sheet is thicker and its light duller, a brown going greyer towards
-// the top right, in thicker and thinner patches that break up the glow.
+// Altostratus at sunset: an even orange-brown sheet of cloud through which the low
+// sun shows as a watery disc, burnt out to white by the camera with the sheet about
+// it, in a halo that fades through yellow and orange over much of the frame. Away
+// from the sun the sheet is thicker and its light duller, a brown going greyer
+// towards the top right; it has no lumps or cells, only broad, faint swells and
+// long striations drawn out along the wind.
 // Below it, a broken layer of low cloud over the horizon: torn wisps near the sun's
 // side, at the lower left, glow bright yellow at their thin edges with the light
 // they scatter onwards, while those away from it show as dull, darker shreds.
-// Along the bottom, the land is a black silhouette: woods, a few tall trees, a
-// leafless one on a low rise and the roofs of a farm.
+// Along the bottom, the land is a black silhouette: woods, a few tall trees and the
+// roofs of a farm; on a low rise at the right a tall leafless tree reaches up into
+// the sky.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -57,7 +59,7 @@ double sheetThickness(const Vec3& ray, double fx, double fy) {
     const double plain = smoothstep(0.3, 0.65, fbm(base.x * 0.05, base.z * 0.06, kSeed + 4, 2)) *
                          smoothstep(32.0, 5.0, length(base));
     const double away = smoothstep(-0.2, 1.0, fx - 0.7 * fy + 0.1);
-    return 2.0 * away + 1.0 * swells + (0.6 + 1.4 * plain) * (striae + 0.3 * fibres);
+    return 2.0 * away + 1.0 * swells + (0.8 + 1.8 * plain) * (striae + 0.3 * fibres);
 }
 
 // The low layer under the veil, seen far off over the horizon: how much of the
@@ -87,7 +89,7 @@ double lowCloudDepth(double azimuth, double elevation) {
     const double frays = fbm(azimuth * 16.0 + 3.0 * warp, w * 18.0, kSeed + 49, 2) - 0.5;
     const double tatters = fbm(azimuth * 36.0 + 4.0 * warp, w * 32.0, kSeed + 64, 2) - 0.5;
     const double cover =
-        patches + 0.75 * streaks + 0.3 * lumps + 0.4 * frays + 0.2 * tatters - 0.08 - 0.3 * holes;
+        patches + 0.85 * streaks + 0.12 * lumps + 0.22 * frays + 0.1 * tatters - 0.1 - 0.3 * holes;
     return 3.0 * upper * smoothstep(0.0, 0.3, cover) * (0.5 + 1.0 * smoothstep(0.15, 0.45, cover));
 }
 
@@ -348,7 +350,7 @@ Scene altostratusScene(PhotoSize size) {
         const double drawnOut = std::hypot(alongWind / 1.5, acrossWind) * std::exp(-0.6 * lobes);
         const double reach =
             fromSun *
-            std::exp(0.8 * (fbm(x * 0.012, y * 0.018, kSeed + 65, 2) - 0.5) - 0.5 * lobes);
+            std::exp(0.8 * (fbm(x * 0.012, y * 0.018, kSeed + 65, 2) - 0.5) - 0.3 * lobes);
         const Rgb glow = sunThroughVeil(fromSun, drawnOut, reach, spread) * 0.8;
         // Nor is the sheet's colour even: in broad swathes its light is a little
         // redder or yellower, and more or less of the dusk sky's grey shows,
