@@ -389,9 +389,17 @@ Scene altostratusScene(PhotoSize size) {
         std::make_shared<const BareTree>(0.86 * size.w, horizon - 1.0, 52.0, 1.3, 7, kSeed + 51);
     return [size, picture, horizon, farm, bareTree](double x, double y) {
         const Rgb sky = (*picture)(x, y);
+        // Nearly black, but not one flat black: the far fields just under the
+        // skyline, and all that stands on them, are lifted a little by the haze,
+        // in strips and patches, and the near ground is darkest.
+        const auto shadow = [horizon](double x, double y) {
+            const double haze = smoothstep(horizon + 4.0, horizon, y) *
+                                (0.5 + fbm(x * 0.12, y * 0.6, kSeed + 55, 3));
+            return mix(hexRgb(0x070504), hexRgb(0x21150F), 0.6 * haze);
+        };
         const double tree = bareTree->coverage(x, y);
         if (y < horizon - 14.0) {
-            return mix(sky, hexRgb(0x070504), tree);
+            return tree > 0.0 ? mix(sky, shadow(x, y), tree) : sky;
         }
         // The land, a gently rolling line just below the horizon with a low rise
         // on the right; the camera, exposed for the bright sky, records it nearly
@@ -417,12 +425,7 @@ Scene altostratusScene(PhotoSize size) {
                                       smoothstep(6.0, 4.0, std::abs(x - 0.13 * size.w)));
         }
         land = std::max({land, farm.coverage(x, y), tree});
-        // Nearly black, but not one flat black: the far fields just under the
-        // skyline are lifted a little by the haze, in strips and patches, and
-        // the near ground is darkest.
-        const double haze =
-            smoothstep(horizon + 4.0, horizon, y) * (0.5 + fbm(x * 0.12, y * 0.6, kSeed + 55, 3));
-        return mix(sky, mix(hexRgb(0x070504), hexRgb(0x21150F), 0.6 * haze), land);
+        return mix(sky, shadow(x, y), land);
     };
 }
 
