@@ -40,13 +40,20 @@ constexpr double kWindTilt = 0.12;
 // The wind's direction over the ground, radians from straight across the view.
 constexpr double kWindAngle = 0.35;
 
+// How much thicker or thinner than usual the sheet is: in all (`total`), and of
+// of that what it varies by in broad swells and striations (`uneven`).
+struct SheetThickness {
+    double total;
+    double uneven;
+};
+
 // How much thicker or thinner than usual the sheet is along the line of sight
 // `ray`, through picture point (fx, fy) as fractions of its size: in units of
 // its optical depth, about 0 on average. It thickens slowly away from the sun,
 // towards the top right; besides that it varies only in broad, faint swells and
 // in long striations drawn out along the wind, as such a sheet does when it is
 // thinning, not in lumps or cells.
-double sheetThickness(const Vec3& ray, double fx, double fy) {
+SheetThickness sheetThickness(const Vec3& ray, double fx, double fy) {
     const Vec3 base = ray * (kBase / std::max(ray.y, 0.03));
     const double along = base.x * std::cos(kWindAngle) + base.z * std::sin(kWindAngle);
     const double across = base.z * std::cos(kWindAngle) - base.x * std::sin(kWindAngle);
@@ -59,7 +66,8 @@ double sheetThickness(const Vec3& ray, double fx, double fy) {
     const double plain = smoothstep(0.3, 0.65, fbm(base.x * 0.05, base.z * 0.06, kSeed + 4, 2)) *
                          smoothstep(32.0, 5.0, length(base));
     const double away = smoothstep(-0.2, 1.0, fx - 0.7 * fy + 0.1);
-    return 2.0 * away + 1.0 * swells + (0.8 + 1.8 * plain) * (striae + 0.3 * fibres);
+    const double uneven = 1.0 * swells + (0.8 + 1.8 * plain) * (striae + 0.3 * fibres);
+    return {.total = 2.0 * away + uneven, .uneven = swells + 0.4 * (0.8 + 1.8 * plain) * striae};
 }
 
 // The low layer under the veil, seen far off over the horizon: how much of the
@@ -76,8 +84,11 @@ double lowCloudDepth(double azimuth, double elevation) {
     // elevation does.
     const double w = std::log(elevation + 0.012);
     const double warp = fbm(azimuth * 2.5, w * 1.2, kSeed + 19, 3) - 0.5;
-    const double streaks =
-        fbm(azimuth * 3.2 + 1.5 * warp, w * 6.5 + 2.0 * warp, kSeed + 20, 5) - 0.5;
+    // Nor do they all lie level: each run of them slants a little its own way.
+    const double slant = fbm(azimuth * 1.1, w * 0.5, kSeed + 21, 2) - 0.5;
+    const double streaks = fbm(azimuth * 3.2 + 1.5 * warp,
+                               w * 6.5 + 2.5 * warp + 4.0 * slant * azimuth * 3.0, kSeed + 20, 5) -
+                           0.5;
     const double lumps = fbm(azimuth * 7.0 + warp, w * 10.0, kSeed + 30, 3) - 0.5;
     // Here and there the wind has torn holes through them.
     const double holes = smoothstep(0.55, 0.7, fbm(azimuth * 5.0, w * 3.0, kSeed + 40, 3));
@@ -89,7 +100,7 @@ double lowCloudDepth(double azimuth, double elevation) {
     const double frays = fbm(azimuth * 16.0 + 3.0 * warp, w * 18.0, kSeed + 49, 2) - 0.5;
     const double tatters = fbm(azimuth * 36.0 + 4.0 * warp, w * 32.0, kSeed + 64, 2) - 0.5;
     const double cover =
-        patches + 0.85 * streaks + 0.12 * lumps + 0.22 * frays + 0.1 * tatters - 0.1 - 0.3 * holes;
+        patches + 0.85 * streaks + 0.15 * lumps + 0.3 * frays + 0.12 * tatters - 0.1 - 0.3 * holes;
     return 3.0 * upper * smoothstep(0.0, 0.3, cover) * (0.5 + 1.0 * smoothstep(0.15, 0.45, cover));
 }
 
@@ -333,7 +344,8 @@ Scene altostratusScene(PhotoSize size) {
         // The sheet's thickness is read where the line of sight meets its base,
         // so that its features lie on it: overhead they are broad, towards the
         // horizon they crowd together and flatten.
-        const double thickness = sheetThickness(ray, x / size.w, y / size.h);
+        const SheetThickness sheet = sheetThickness(ray, x / size.w, y / size.h);
+        const double thickness = sheet.total;
         const double through = std::exp(-kThinning * thickness);
         // Where the sheet is thicker the sun's light is scattered a little wider.
         const double spread = std::exp(0.5 * thickness);
@@ -351,15 +363,18 @@ Scene altostratusScene(PhotoSize size) {
         const double reach =
             fromSun *
             std::exp(0.8 * (fbm(x * 0.012, y * 0.018, kSeed + 65, 2) - 0.5) - 0.3 * lobes);
-        const Rgb glow = sunThroughVeil(fromSun, drawnOut, reach, spread) * 0.8;
+        // Where the glow is brightest the sheet's swells and striations dim it
+        // unevenly, in soft bars along the wind.
+        const Rgb glow = sunThroughVeil(fromSun, drawnOut, reach, spread) *
+                         (0.8 * std::exp(-0.9 * sheet.uneven * std::exp(-fromSun / 0.25)));
         // Nor is the sheet's colour even: in broad swathes its light is a little
         // redder or yellower, and more or less of the dusk sky's grey shows,
         // most of all far from the sun.
-        const double tint = fbm(x * 0.015, y * 0.02, kSeed + 47, 2) - 0.5;
-        const double greyer = fbm(x * 0.012, y * 0.018, kSeed + 48, 2) - 0.5;
+        const double tint = fbm(x * 0.022, y * 0.03, kSeed + 47, 3) - 0.5;
+        const double greyer = fbm(x * 0.018, y * 0.025, kSeed + 48, 2) - 0.5;
         const Rgb veilLight =
-            glow * through * Rgb{1.0, std::exp(0.3 * tint), std::exp(0.5 * tint)} +
-            duskSky * ((1.0 + 0.4 * greyer) * std::exp(-0.5 * thickness) *
+            glow * through * Rgb{1.0, std::exp(0.6 * tint), std::exp(1.0 * tint)} +
+            duskSky * ((1.0 + 0.7 * greyer) * std::exp(-0.5 * thickness) *
                        (0.8 + 0.5 * smoothstep(0.2, 1.0, x / size.w - 0.6 * y / size.h + 0.3)));
         // Under the far edge of the sheet, low over the horizon, a strip of sky
         // that the sun lights from below it: brightest under the sun.
@@ -374,8 +389,8 @@ Scene altostratusScene(PhotoSize size) {
         const double depth = 2.0 * lowCloudDepth(azimuth, elevation);
         // Their light varies within them too, with the texture of each wisp; the
         // thinnest edges scatter the whitest light, the thicker parts a deeper gold.
-        const double texture = fbm(azimuth * 22.0, elevation * 90.0, kSeed + 54, 3) - 0.5;
-        const double onwards = (0.1 + 50.0 * std::exp(-fromSun / 0.15)) * std::exp(1.2 * texture);
+        const double texture = fbm(azimuth * 14.0, elevation * 60.0, kSeed + 54, 4) - 0.5;
+        const double onwards = (0.1 + 50.0 * std::exp(-fromSun / 0.15)) * std::exp(1.6 * texture);
         const double thin = std::exp(-0.6 * depth);
         const Rgb wispLight = Rgb{1.0, 0.2 + 0.12 * thin, 0.02 + 0.03 * thin} *
                                   (onwards * (1.0 - std::exp(-depth)) * std::exp(-1.1 * depth)) +
