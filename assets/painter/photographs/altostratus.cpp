@@ -345,7 +345,8 @@ Scene altostratusScene(PhotoSize size) {
         // so that its features lie on it: overhead they are broad, towards the
         // horizon they crowd together and flatten.
         const SheetThickness sheet = sheetThickness(ray, x / size.w, y / size.h);
-        const double thickness = sheet.total;
+        // Low down, the line of sight crosses the sheet aslant, through more of it.
+        const double thickness = sheet.total + 1.0 * smoothstep(0.2, 0.04, elevation);
         const double through = std::exp(-kThinning * thickness);
         // Where the sheet is thicker the sun's light is scattered a little wider.
         const double spread = std::exp(0.5 * thickness);
@@ -386,7 +387,7 @@ Scene altostratusScene(PhotoSize size) {
         // The low wisps, lit from above and behind by what comes through the
         // veil: towards the sun their thin edges glow with the light they
         // scatter onwards, and their thick cores stay dull and dark.
-        const double depth = 2.0 * lowCloudDepth(azimuth, elevation);
+        const double depth = 2.6 * lowCloudDepth(azimuth, elevation);
         // Their light varies within them too, with the texture of each wisp; the
         // thinnest edges scatter the whitest light, the thicker parts a deeper gold.
         const double texture = fbm(azimuth * 14.0, elevation * 60.0, kSeed + 54, 4) - 0.5;
