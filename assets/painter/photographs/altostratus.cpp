@@ -373,10 +373,16 @@ Scene altostratusScene(PhotoSize size) {
         // most of all far from the sun.
         const double tint = fbm(x * 0.022, y * 0.03, kSeed + 47, 3) - 0.5;
         const double greyer = fbm(x * 0.018, y * 0.025, kSeed + 48, 2) - 0.5;
-        const Rgb veilLight =
+        Rgb veilLight =
             glow * through * Rgb{1.0, std::exp(0.6 * tint), std::exp(1.0 * tint)} +
             duskSky * ((1.0 + 0.7 * greyer) * std::exp(-0.5 * thickness) *
                        (0.8 + 0.5 * smoothstep(0.2, 1.0, x / size.w - 0.6 * y / size.h + 0.3)));
+        // Far from the sun, in broad parts, the sheet's light is greyer and
+        // cooler, the dusk sky above showing through more of its colour.
+        const double cooler = smoothstep(0.25, 0.75, fromSun) *
+                              smoothstep(0.35, 0.65, fbm(x * 0.02, y * 0.03, kSeed + 68, 2));
+        const double veilGrey = (veilLight.r + veilLight.g + veilLight.b) / 3.0;
+        veilLight = mix(veilLight, Rgb{0.92, 0.97, 1.08} * veilGrey, 0.45 * cooler);
         // Under the far edge of the sheet, low over the horizon, a strip of sky
         // that the sun lights from below it: brightest under the sun.
         // The far edge of the sheet is ragged: the strip widens and narrows.
@@ -386,16 +392,27 @@ Scene altostratusScene(PhotoSize size) {
                             (0.12 + 0.88 * std::exp(-std::abs(azimuth - sunAzimuth) / 0.25)));
         // The low wisps, lit from above and behind by what comes through the
         // veil: towards the sun their thin edges glow with the light they
-        // scatter onwards, and their thick cores stay dull and dark.
-        const double depth = 2.6 * lowCloudDepth(azimuth, elevation);
+        // scatter onwards, and their thick cores stay dull and dark. The wind
+        // draws each out into a softer, trailing edge on its lee side.
+        const double depth = 2.6 * (0.65 * lowCloudDepth(azimuth, elevation) +
+                                    0.35 * lowCloudDepth(azimuth + 0.014, elevation + 0.002));
+        // What shades a point of a wisp is the cloud above it, towards the sun,
+        // and below it, towards the bright strip over the horizon that lights
+        // their undersides.
+        const double above = depth > 0.0 ? 2.6 * lowCloudDepth(azimuth, elevation + 0.009) : 0.0;
+        const double below = depth > 0.0 ? 2.6 * lowCloudDepth(azimuth, elevation - 0.007) : 0.0;
         // Their light varies within them too, with the texture of each wisp; the
         // thinnest edges scatter the whitest light, the thicker parts a deeper gold.
         const double texture = fbm(azimuth * 14.0, elevation * 60.0, kSeed + 54, 4) - 0.5;
         const double onwards = (0.1 + 50.0 * std::exp(-fromSun / 0.15)) * std::exp(1.6 * texture);
         const double thin = std::exp(-0.6 * depth);
-        const Rgb wispLight = Rgb{1.0, 0.2 + 0.12 * thin, 0.02 + 0.03 * thin} *
-                                  (onwards * (1.0 - std::exp(-depth)) * std::exp(-1.1 * depth)) +
-                              hazeColour * (0.4 * (1.0 - std::exp(-depth)));
+        const double lowGlow = 0.8 * std::exp(-std::abs(azimuth - sunAzimuth) / 0.3);
+        const Rgb wispLight =
+            Rgb{1.0, 0.2 + 0.12 * thin, 0.02 + 0.03 * thin} *
+                (onwards * (1.0 - std::exp(-depth)) *
+                 (0.4 * std::exp(-1.1 * depth) + 0.6 * std::exp(-0.9 * above))) +
+            Rgb{1.0, 0.45, 0.14} * (lowGlow * (1.0 - std::exp(-depth)) * std::exp(-1.2 * below)) +
+            hazeColour * (0.4 * (1.0 - std::exp(-depth)));
         const Rgb flare = lensGhosts(x, y, size);
         return clipped(develop((veilLight + lowSky) * std::exp(-depth) + wispLight + flare, 0.6));
     });
