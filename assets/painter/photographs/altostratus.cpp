@@ -328,7 +328,7 @@ class BareTree {
 }  // namespace
 
 Scene altostratusScene(PhotoSize size) {
-    const SkyView view{.size = size, .pitch = 0.27, .tanHalfWidth = std::tan(0.45)};
+    const SkyView view{.size = size, .pitch = 0.25, .tanHalfWidth = std::tan(0.45)};
     const Vec3 sun = view.ray(kSunX * size.w, kSunY * size.h);
     const double sunAzimuth = std::atan2(sun.x, sun.z);
     // The angle one pixel spans, near the middle of the picture.
@@ -458,7 +458,28 @@ Scene altostratusScene(PhotoSize size) {
                                       smoothstep(6.0, 4.0, std::abs(x - 0.13 * size.w)));
         }
         land = std::max({land, farm.coverage(x, y), tree});
-        return mix(sky, shadow(x, y), land);
+        const Rgb dark = mix(sky, shadow(x, y), land);
+        // A pond in the fields below the sun gives back the bright sky over the
+        // horizon, dimmed, broken by ripples and half hidden by the reeds along
+        // its near bank.
+        const double pondX = 0.36 * size.w;
+        const double pondY = horizon + 3.4;
+        if (std::abs(x - pondX) > 11.0 || std::abs(y - pondY) > 3.0) {
+            return dark;
+        }
+        const double shore = fbm(x * 0.35, y * 0.8, kSeed + 69, 3) - 0.5;
+        // Seen so low, its far bank runs nearly level; its near bank winds.
+        const double pondDistance = std::max(
+            pondY - 0.7 - y + 0.3 * shore,
+            1.2 * (std::hypot((x - pondX) / 9.5, (y - pondY + 0.7) / 1.8) - 1.0 + 0.45 * shore));
+        const double reeds = smoothstep(0.55, 0.7, fbm(x * 1.6, 0.3, kSeed + 70, 2)) *
+                             smoothstep(pondY - 0.2, pondY + 0.8, y);
+        const double water = edgeCoverage(pondDistance, 0.3) * (1.0 - reeds) * land;
+        // The far bank's own reflection darkens the top of it.
+        const double ripples = fbm(x * 0.25, y * 3.0, kSeed + 71, 2) - 0.5;
+        const Rgb reflected = (*picture)(x, 2.0 * horizon - y) * (0.8 + 0.7 * ripples) *
+                              smoothstep(pondY - 0.9, pondY - 0.1, y);
+        return mix(dark, reflected, water);
     };
 }
 
