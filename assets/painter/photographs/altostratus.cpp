@@ -66,8 +66,8 @@ SheetThickness sheetThickness(const Vec3& ray, double fx, double fy) {
     const double plain = smoothstep(0.3, 0.65, fbm(base.x * 0.05, base.z * 0.06, kSeed + 4, 2)) *
                          smoothstep(32.0, 5.0, length(base));
     const double away = smoothstep(-0.2, 1.0, fx - 0.7 * fy + 0.1);
-    const double uneven = 1.0 * swells + (0.8 + 1.8 * plain) * (striae + 0.3 * fibres);
-    return {.total = 2.0 * away + uneven, .uneven = swells + 0.4 * (0.8 + 1.8 * plain) * striae};
+    const double uneven = 1.0 * swells + (0.55 + 1.5 * plain) * (striae + 0.3 * fibres);
+    return {.total = 2.0 * away + uneven, .uneven = swells + 0.4 * (0.55 + 1.5 * plain) * striae};
 }
 
 // The low layer under the veil, seen far off over the horizon: how much of the
@@ -116,9 +116,9 @@ double lowCloudDepth(double azimuth, double elevation) {
 // the light scattered widest as `reach`, the angle from the sun as the sheet's
 // uneven thickness lengthens or shortens it.
 Rgb sunThroughVeil(double fromSun, double drawnOut, double reach, double spread) {
-    const double disc = 40.0 * smoothstep(0.026, 0.01, fromSun);
-    const double aureole = 16.0 / spread * std::exp(-drawnOut / (0.028 * spread));
-    const double halo = 2.5 / spread * std::exp(-drawnOut / (0.09 * spread));
+    const double disc = 40.0 * smoothstep(0.02, 0.008, fromSun);
+    const double aureole = 12.0 / spread * std::exp(-drawnOut / (0.02 * spread));
+    const double halo = 2.2 / spread * std::exp(-drawnOut / (0.065 * spread));
     const double glow = 1.4 * std::exp(-reach / 0.24);
     return Rgb{1.0, 0.93, 0.78} * disc + Rgb{1.0, 0.78, 0.3} * aureole +
            Rgb{1.0, 0.42, 0.1} * halo + Rgb{1.0, 0.3, 0.065} * glow;
@@ -214,7 +214,7 @@ class BareTree {
     // `trunk` pixels wide to either side, branching `forks` times.
     BareTree(double x, double ground, double height, double trunk, int forks, std::uint32_t seed)
         : forks_(forks), seed_(seed) {
-        grow(x, ground, 0.5 * kPi + 0.06, height * 0.22, trunk, 0);
+        grow(x, ground, 0.5 * kPi + 0.06, height * 0.22, trunk, 0, true);
         for (const Bough& b : boughs_) {
             left_ = std::min({left_, b.x0, b.x1});
             right_ = std::max({right_, b.x0, b.x1});
@@ -276,28 +276,32 @@ class BareTree {
     // Each bough ends where its leader goes on, turned a little aside, and one to
     // three limbs branch off, shorter and thinner, spread unevenly to either side
     // and turning upwards, towards the light.
-    void grow(double x, double y, double angle, double length, double halfWidth, int fork) {
+    void grow(double x, double y, double angle, double length, double halfWidth, int fork,
+              bool leader) {
         const double x1 = x + length * std::cos(angle);
         const double y1 = y - length * std::sin(angle);
-        const double bend = 0.18 * length * (random(fork, 1) - 0.5);
+        const double bend = 0.3 * length * (random(fork, 1) - 0.5);
         const double mx = 0.5 * (x + x1) + bend * std::sin(angle);
         const double my = 0.5 * (y + y1) + bend * std::cos(angle);
         boughs_.push_back({x, y, mx, my, halfWidth});
         boughs_.push_back({mx, my, x1, y1, halfWidth * 0.88});
-        if (fork == forks_) {
+        // Past the first forks, now and then a bough has died back or been broken off.
+        if (fork == forks_ || (fork >= 3 && !leader && random(fork, 18) < 0.15)) {
             return;
         }
         const double upwards = 0.5 * kPi - angle;
-        const int limbs = 1 + static_cast<int>(random(fork, 2) * 2.4);
+        const int limbs = fork < 3 ? 1 + static_cast<int>(random(fork, 2) * 2.6)
+                                   : static_cast<int>(random(fork, 2) * 3.4);
         const double side = random(fork, 3) < 0.5 ? -1.0 : 1.0;
         for (int k = 0; k < limbs; ++k) {
-            const double turn =
-                (k % 2 == 0 ? side : -side) * (0.55 + 0.55 * random(fork, 4 + k)) + 0.3 * upwards;
-            grow(x1, y1, angle + turn, length * (0.5 + 0.3 * random(fork, 8 + k)),
-                 halfWidth * (0.5 + 0.1 * random(fork, 12 + k)), fork + 1);
+            const double turn = (random(fork, 20 + k) < 0.7 ? (k % 2 == 0 ? side : -side) : side) *
+                                    (0.3 + 0.9 * random(fork, 4 + k)) +
+                                0.3 * upwards;
+            grow(x1, y1, angle + turn, length * (0.35 + 0.55 * random(fork, 8 + k)),
+                 halfWidth * (0.45 + 0.2 * random(fork, 12 + k)), fork + 1, false);
         }
-        grow(x1, y1, angle + 0.5 * (random(fork, 16) - 0.5) + 0.15 * upwards,
-             length * (0.72 + 0.16 * random(fork, 17)), halfWidth * 0.74, fork + 1);
+        grow(x1, y1, angle + 0.8 * (random(fork, 16) - 0.5) + 0.15 * upwards,
+             length * (0.62 + 0.3 * random(fork, 17)), halfWidth * 0.74, fork + 1, leader);
     }
 
     double distance(const std::vector<std::size_t>& near, double x, double y) const {
@@ -379,10 +383,11 @@ Scene altostratusScene(PhotoSize size) {
                        (0.8 + 0.5 * smoothstep(0.2, 1.0, x / size.w - 0.6 * y / size.h + 0.3)));
         // Far from the sun, in broad parts, the sheet's light is greyer and
         // cooler, the dusk sky above showing through more of its colour.
-        const double cooler = smoothstep(0.25, 0.75, fromSun) *
-                              smoothstep(0.35, 0.65, fbm(x * 0.02, y * 0.03, kSeed + 68, 2));
+        const double cooler =
+            smoothstep(0.12, 0.7, fromSun) *
+            (0.55 + 0.45 * smoothstep(0.35, 0.65, fbm(x * 0.02, y * 0.03, kSeed + 68, 2)));
         const double veilGrey = (veilLight.r + veilLight.g + veilLight.b) / 3.0;
-        veilLight = mix(veilLight, Rgb{0.92, 0.97, 1.08} * veilGrey, 0.45 * cooler);
+        veilLight = mix(veilLight, Rgb{0.9, 0.97, 1.12} * veilGrey, 0.65 * cooler);
         // Under the far edge of the sheet, low over the horizon, a strip of sky
         // that the sun lights from below it: brightest under the sun.
         // The far edge of the sheet is ragged: the strip widens and narrows.
@@ -396,22 +401,19 @@ Scene altostratusScene(PhotoSize size) {
         // draws each out into a softer, trailing edge on its lee side.
         const double depth = 2.6 * (0.65 * lowCloudDepth(azimuth, elevation) +
                                     0.35 * lowCloudDepth(azimuth + 0.014, elevation + 0.002));
-        // What shades a point of a wisp is the cloud above it, towards the sun,
-        // and below it, towards the bright strip over the horizon that lights
-        // their undersides.
+        // What shades a point of a wisp is the cloud above it, towards the sun:
+        // their tops catch the light, their lower parts lie in their own shade.
         const double above = depth > 0.0 ? 2.6 * lowCloudDepth(azimuth, elevation + 0.009) : 0.0;
-        const double below = depth > 0.0 ? 2.6 * lowCloudDepth(azimuth, elevation - 0.007) : 0.0;
+
         // Their light varies within them too, with the texture of each wisp; the
         // thinnest edges scatter the whitest light, the thicker parts a deeper gold.
         const double texture = fbm(azimuth * 14.0, elevation * 60.0, kSeed + 54, 4) - 0.5;
         const double onwards = (0.1 + 50.0 * std::exp(-fromSun / 0.15)) * std::exp(1.6 * texture);
         const double thin = std::exp(-0.6 * depth);
-        const double lowGlow = 0.8 * std::exp(-std::abs(azimuth - sunAzimuth) / 0.3);
         const Rgb wispLight =
             Rgb{1.0, 0.2 + 0.12 * thin, 0.02 + 0.03 * thin} *
                 (onwards * (1.0 - std::exp(-depth)) *
-                 (0.4 * std::exp(-1.1 * depth) + 0.6 * std::exp(-0.9 * above))) +
-            Rgb{1.0, 0.45, 0.14} * (lowGlow * (1.0 - std::exp(-depth)) * std::exp(-1.2 * below)) +
+                 (0.25 * std::exp(-1.1 * depth) + 0.75 * std::exp(-1.2 * above))) +
             hazeColour * (0.4 * (1.0 - std::exp(-depth)));
         const Rgb flare = lensGhosts(x, y, size);
         return clipped(develop((veilLight + lowSky) * std::exp(-depth) + wispLight + flare, 0.6));
@@ -458,28 +460,7 @@ Scene altostratusScene(PhotoSize size) {
                                       smoothstep(6.0, 4.0, std::abs(x - 0.13 * size.w)));
         }
         land = std::max({land, farm.coverage(x, y), tree});
-        const Rgb dark = mix(sky, shadow(x, y), land);
-        // A pond in the fields below the sun gives back the bright sky over the
-        // horizon, dimmed, broken by ripples and half hidden by the reeds along
-        // its near bank.
-        const double pondX = 0.36 * size.w;
-        const double pondY = horizon + 3.4;
-        if (std::abs(x - pondX) > 11.0 || std::abs(y - pondY) > 3.0) {
-            return dark;
-        }
-        const double shore = fbm(x * 0.35, y * 0.8, kSeed + 69, 3) - 0.5;
-        // Seen so low, its far bank runs nearly level; its near bank winds.
-        const double pondDistance = std::max(
-            pondY - 0.7 - y + 0.3 * shore,
-            1.2 * (std::hypot((x - pondX) / 9.5, (y - pondY + 0.7) / 1.8) - 1.0 + 0.45 * shore));
-        const double reeds = smoothstep(0.55, 0.7, fbm(x * 1.6, 0.3, kSeed + 70, 2)) *
-                             smoothstep(pondY - 0.2, pondY + 0.8, y);
-        const double water = edgeCoverage(pondDistance, 0.3) * (1.0 - reeds) * land;
-        // The far bank's own reflection darkens the top of it.
-        const double ripples = fbm(x * 0.25, y * 3.0, kSeed + 71, 2) - 0.5;
-        const Rgb reflected = (*picture)(x, 2.0 * horizon - y) * (0.8 + 0.7 * ripples) *
-                              smoothstep(pondY - 0.9, pondY - 0.1, y);
-        return mix(dark, reflected, water);
+        return mix(sky, shadow(x, y), land);
     };
 }
 
