@@ -8,8 +8,8 @@
 // side, at the lower left, glow bright yellow at their thin edges with the light
 // they scatter onwards, while those away from it show as dull, darker shreds.
 // Along the bottom, the land is a black silhouette: woods, a few tall trees and the
-// roofs of a farm; on a low rise at the right a tall leafless tree reaches up into
-// the sky.
+// roofs of a farm with a leafless tree over its yard; on a low rise at the right
+// a tall leafless tree reaches up into the sky.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -163,24 +163,18 @@ Rgb lensGhosts(double x, double y, PhotoSize size) {
     return sum;
 }
 
-// A farm on the skyline: a house with a gabled roof and a chimney, a longer,
-// lower barn beside it and a broad old tree over the yard, all seen as one
-// silhouette against the sky.
+// A farm on the skyline: a house with a gabled roof and a chimney and a longer,
+// lower barn beside it, seen as one silhouette against the sky.
 struct Farm {
     double x;       // the middle of the house, pixels
     double ground;  // the yard's height in the picture
 
-    // Signed distance (negative inside, pixels) from (px, py) to the buildings
-    // and the tree.
+    // Signed distance (negative inside, pixels) from (px, py) to the buildings.
     double distance(double px, double py) const {
         const double house = gable(px - x, py, 3.0, 2.2, 3.0);
         const double chimney = std::max(std::abs(px - x - 1.5) - 0.4, ground - 6.4 - py);
         const double barn = gable(px - x - 7.8, py, 4.4, 2.0, 2.0);
-        const double lumps = fbm(px * 0.7, py * 0.7, kSeed + 36, 4) - 0.5;
-        const double crown =
-            std::hypot((px - x + 7.0) / 1.6, (py - ground + 3.9) / 0.9) - 2.6 + 2.4 * lumps;
-        const double trunk = std::max(std::abs(px - x + 6.8) - 0.4, ground - 2.5 - py);
-        return std::min({house, chimney, barn, crown, trunk});
+        return std::min({house, chimney, barn});
     }
 
     // A gabled building `dx` from its middle, `halfWidth` wide on each side, its
@@ -422,7 +416,10 @@ Scene altostratusScene(PhotoSize size) {
     const Farm farm{.x = 0.6 * size.w, .ground = horizon + 1.2};
     const auto bareTree =
         std::make_shared<const BareTree>(0.86 * size.w, horizon - 1.0, 52.0, 1.3, 7, kSeed + 51);
-    return [size, picture, horizon, farm, bareTree](double x, double y) {
+    // The old tree over the farmyard, leafless too.
+    const auto yardTree =
+        std::make_shared<const BareTree>(farm.x - 7.0, farm.ground, 16.0, 0.5, 6, kSeed + 36);
+    return [size, picture, horizon, farm, bareTree, yardTree](double x, double y) {
         const Rgb sky = (*picture)(x, y);
         // Nearly black, but not one flat black: the far fields just under the
         // skyline, and all that stands on them, are lifted a little by the haze,
@@ -450,7 +447,7 @@ Scene altostratusScene(PhotoSize size) {
         const Treeline hedges{
             .crown = 1.3, .height = 1.6, .relief = 1.0, .spires = 0.05, .seed = kSeed + 28};
         const Treeline copse{
-            .crown = 3.2, .height = 5.0, .relief = 0.7, .spires = 0.1, .seed = kSeed + 29};
+            .crown = 2.4, .height = 5.0, .relief = 0.8, .spires = 0.25, .seed = kSeed + 29};
         land = std::max(land, woodsCoverage(x, y, ground + 2.5 * gaps, hedges,
                                             ground + 7.0 * (1.0 - copses), copse));
         if (std::abs(x - 0.13 * size.w) < 6.0) {
@@ -459,7 +456,7 @@ Scene altostratusScene(PhotoSize size) {
             land = std::max(land, treelineCoverage(x, y, ground + 0.5, poplars) *
                                       smoothstep(6.0, 4.0, std::abs(x - 0.13 * size.w)));
         }
-        land = std::max({land, farm.coverage(x, y), tree});
+        land = std::max({land, farm.coverage(x, y), yardTree->coverage(x, y), tree});
         return mix(sky, shadow(x, y), land);
     };
 }
