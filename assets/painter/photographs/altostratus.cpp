@@ -365,7 +365,7 @@ Scene altostratusScene(PhotoSize size) {
         // Where the glow is brightest the sheet's swells and striations dim it
         // unevenly, in soft bars along the wind.
         const Rgb glow = sunThroughVeil(fromSun, drawnOut, reach, spread) *
-                         (0.8 * std::exp(-0.9 * sheet.uneven * std::exp(-fromSun / 0.25)));
+                         (0.8 * std::exp(-0.65 * sheet.uneven * std::exp(-fromSun / 0.25)));
         // Nor is the sheet's colour even: in broad swathes its light is a little
         // redder or yellower, and more or less of the dusk sky's grey shows,
         // most of all far from the sun.
