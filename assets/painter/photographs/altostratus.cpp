@@ -146,8 +146,8 @@ Rgb lensGhosts(double x, double y, PhotoSize size) {
         Rgb light;
     };
     constexpr double kBlades = 6.0;
-    const Ghost ghosts[] = {{0.85, 4.2, Rgb{0.028, 0.036, 0.017}},
-                            {0.35, 1.8, Rgb{0.04, 0.026, 0.017}}};
+    const Ghost ghosts[] = {{0.85, 4.2, Rgb{0.017, 0.022, 0.01}},
+                            {0.35, 1.8, Rgb{0.024, 0.016, 0.01}}};
     Rgb sum;
     for (const Ghost& g : ghosts) {
         const double gx = 0.5 * size.w + g.along * (0.5 - kSunX) * size.w;
