@@ -101,7 +101,8 @@ double lowCloudDepth(double azimuth, double elevation) {
     const double tatters = fbm(azimuth * 36.0 + 4.0 * warp, w * 32.0, kSeed + 64, 2) - 0.5;
     const double cover =
         patches + 0.85 * streaks + 0.15 * lumps + 0.3 * frays + 0.12 * tatters - 0.1 - 0.3 * holes;
-    return 3.0 * upper * smoothstep(0.0, 0.3, cover) * (0.5 + 1.0 * smoothstep(0.15, 0.45, cover));
+    return 3.0 * upper * smoothstep(-0.08, 0.36, cover) *
+           (0.4 + 1.0 * smoothstep(0.15, 0.5, cover));
 }
 
 // The sun's light as it comes through the veil, `fromSun` radians from the sun,
@@ -208,7 +209,7 @@ class BareTree {
     // `trunk` pixels wide to either side, branching `forks` times.
     BareTree(double x, double ground, double height, double trunk, int forks, std::uint32_t seed)
         : forks_(forks), seed_(seed) {
-        grow(x, ground, 0.5 * kPi + 0.06, height * 0.22, trunk, 0, true);
+        grow(x, ground, 0.5 * kPi + 0.16, height * 0.22, trunk, 0, true);
         for (const Bough& b : boughs_) {
             left_ = std::min({left_, b.x0, b.x1});
             right_ = std::max({right_, b.x0, b.x1});
@@ -284,17 +285,21 @@ class BareTree {
             return;
         }
         const double upwards = 0.5 * kPi - angle;
-        const int limbs = fork < 3 ? 1 + static_cast<int>(random(fork, 2) * 2.6)
-                                   : static_cast<int>(random(fork, 2) * 3.4);
+        // Towards their ends the boughs break up into clusters of twigs.
+        const int limbs = fork < 3             ? 1 + static_cast<int>(random(fork, 2) * 2.6)
+                          : fork >= forks_ - 2 ? 2 + static_cast<int>(random(fork, 2) * 2.6)
+                                               : static_cast<int>(random(fork, 2) * 3.4);
         const double side = random(fork, 3) < 0.5 ? -1.0 : 1.0;
         for (int k = 0; k < limbs; ++k) {
             const double turn = (random(fork, 20 + k) < 0.7 ? (k % 2 == 0 ? side : -side) : side) *
                                     (0.3 + 0.9 * random(fork, 4 + k)) +
                                 0.3 * upwards;
-            grow(x1, y1, angle + turn, length * (0.35 + 0.55 * random(fork, 8 + k)),
+            grow(x1, y1, angle + turn,
+                 length * (0.25 + 0.7 * random(fork, 8 + k) * random(fork, 24 + k) +
+                           0.2 * random(fork, 28 + k)),
                  halfWidth * (0.45 + 0.2 * random(fork, 12 + k)), fork + 1, false);
         }
-        grow(x1, y1, angle + 0.8 * (random(fork, 16) - 0.5) + 0.15 * upwards,
+        grow(x1, y1, angle + 1.0 * (random(fork, 16) - 0.5) + 0.1 * upwards,
              length * (0.62 + 0.3 * random(fork, 17)), halfWidth * 0.74, fork + 1, leader);
     }
 
@@ -332,8 +337,8 @@ Scene altostratusScene(PhotoSize size) {
     // The angle one pixel spans, near the middle of the picture.
     const double pixelAngle = 2.0 * view.tanHalfWidth / size.w;
     const Rgb hazeColour{0.16, 0.1, 0.08};
-    // What the sheet scatters of the dusk sky above it: a dim brownish grey.
-    const Rgb duskSky{0.075, 0.062, 0.062};
+    // What the sheet scatters of the dusk sky above it: a dim, cool grey.
+    const Rgb duskSky{0.064, 0.062, 0.07};
     auto picture = photoGrid(size, [=](double x, double y) {
         const Vec3 ray = view.ray(x, y);
         const double fromSun = angleBetween(ray, sun);
@@ -378,10 +383,10 @@ Scene altostratusScene(PhotoSize size) {
         // Far from the sun, in broad parts, the sheet's light is greyer and
         // cooler, the dusk sky above showing through more of its colour.
         const double cooler =
-            smoothstep(0.12, 0.7, fromSun) *
-            (0.55 + 0.45 * smoothstep(0.35, 0.65, fbm(x * 0.02, y * 0.03, kSeed + 68, 2)));
+            smoothstep(0.08, 0.6, fromSun) *
+            (0.6 + 0.4 * smoothstep(0.35, 0.65, fbm(x * 0.02, y * 0.03, kSeed + 68, 2)));
         const double veilGrey = (veilLight.r + veilLight.g + veilLight.b) / 3.0;
-        veilLight = mix(veilLight, Rgb{0.9, 0.97, 1.12} * veilGrey, 0.65 * cooler);
+        veilLight = mix(veilLight, Rgb{0.88, 0.97, 1.15} * veilGrey, 0.8 * cooler);
         // Under the far edge of the sheet, low over the horizon, a strip of sky
         // that the sun lights from below it: brightest under the sun.
         // The far edge of the sheet is ragged: the strip widens and narrows.
@@ -393,11 +398,11 @@ Scene altostratusScene(PhotoSize size) {
         // veil: towards the sun their thin edges glow with the light they
         // scatter onwards, and their thick cores stay dull and dark. The wind
         // draws each out into a softer, trailing edge on its lee side.
-        const double depth = 2.6 * (0.65 * lowCloudDepth(azimuth, elevation) +
-                                    0.35 * lowCloudDepth(azimuth + 0.014, elevation + 0.002));
+        const double depth = 2.0 * (0.55 * lowCloudDepth(azimuth, elevation) +
+                                    0.45 * lowCloudDepth(azimuth + 0.02, elevation + 0.003));
         // What shades a point of a wisp is the cloud above it, towards the sun:
         // their tops catch the light, their lower parts lie in their own shade.
-        const double above = depth > 0.0 ? 2.6 * lowCloudDepth(azimuth, elevation + 0.009) : 0.0;
+        const double above = depth > 0.0 ? 2.0 * lowCloudDepth(azimuth, elevation + 0.009) : 0.0;
 
         // Their light varies within them too, with the texture of each wisp; the
         // thinnest edges scatter the whitest light, the thicker parts a deeper gold.
