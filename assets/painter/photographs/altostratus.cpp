@@ -40,8 +40,8 @@ constexpr double kWindTilt = 0.12;
 // The wind's direction over the ground, radians from straight across the view.
 constexpr double kWindAngle = 0.35;
 
-// How much thicker or thinner than usual the sheet is: in all (`total`), and of
-// of that what it varies by in broad swells and striations (`uneven`).
+// How much thicker or thinner than usual the sheet is: in all (`total`), and the
+// part of that which varies in broad swells and coarse striations (`uneven`).
 struct SheetThickness {
     double total;
     double uneven;
@@ -51,8 +51,8 @@ struct SheetThickness {
 // `ray`, through picture point (fx, fy) as fractions of its size: in units of
 // its optical depth, about 0 on average. It thickens slowly away from the sun,
 // towards the top right; besides that it varies only in broad, faint swells and
-// in long striations drawn out along the wind, as such a sheet does when it is
-// thinning, not in lumps or cells.
+// in long striations drawn out along the wind, as such a sheet does, not in
+// lumps or cells.
 SheetThickness sheetThickness(const Vec3& ray, double fx, double fy) {
     const Vec3 base = ray * (kBase / std::max(ray.y, 0.03));
     const double along = base.x * std::cos(kWindAngle) + base.z * std::sin(kWindAngle);
@@ -66,8 +66,9 @@ SheetThickness sheetThickness(const Vec3& ray, double fx, double fy) {
     const double plain = smoothstep(0.3, 0.65, fbm(base.x * 0.05, base.z * 0.06, kSeed + 4, 2)) *
                          smoothstep(32.0, 5.0, length(base));
     const double away = smoothstep(-0.2, 1.0, fx - 0.7 * fy + 0.1);
-    const double uneven = 1.0 * swells + (0.55 + 1.5 * plain) * (striae + 0.3 * fibres);
-    return {.total = 2.0 * away + uneven, .uneven = swells + 0.4 * (0.55 + 1.5 * plain) * striae};
+    const double variation = 1.0 * swells + (0.55 + 1.5 * plain) * (striae + 0.3 * fibres);
+    return {.total = 2.0 * away + variation,
+            .uneven = swells + 0.4 * (0.55 + 1.5 * plain) * striae};
 }
 
 // The low layer under the veil, seen far off over the horizon: how much of the
