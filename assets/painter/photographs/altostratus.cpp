@@ -101,7 +101,7 @@ double lowCloudDepth(double azimuth, double elevation) {
     const double frays = fbm(azimuth * 16.0 + 3.0 * warp, w * 18.0, kSeed + 49, 2) - 0.5;
     const double tatters = fbm(azimuth * 36.0 + 4.0 * warp, w * 32.0, kSeed + 64, 2) - 0.5;
     const double cover =
-        patches + 0.85 * streaks + 0.15 * lumps + 0.3 * frays + 0.12 * tatters - 0.1 - 0.3 * holes;
+        patches + 0.85 * streaks + 0.15 * lumps + 0.34 * frays + 0.18 * tatters - 0.1 - 0.3 * holes;
     return 3.0 * upper * smoothstep(-0.08, 0.36, cover) *
            (0.4 + 1.0 * smoothstep(0.15, 0.5, cover));
 }
@@ -247,7 +247,7 @@ class BareTree {
             return 0.0;
         }
         return pixelCoverage(
-            x, y, [this, &near](double qx, double qy) { return distance(near, qx, qy); }, 0.12);
+            x, y, [this, &near](double qx, double qy) { return distance(near, qx, qy); }, 0.2);
     }
 
   private:
@@ -387,7 +387,12 @@ Scene altostratusScene(PhotoSize size) {
             smoothstep(0.08, 0.6, fromSun) *
             (0.6 + 0.4 * smoothstep(0.35, 0.65, fbm(x * 0.02, y * 0.03, kSeed + 68, 2)));
         const double veilGrey = (veilLight.r + veilLight.g + veilLight.b) / 3.0;
-        veilLight = mix(veilLight, Rgb{0.88, 0.97, 1.15} * veilGrey, 0.8 * cooler);
+        // Only close about the sun is its colour strong; elsewhere the sheet is
+        // a dull brownish grey.
+        const double duller = 0.25 * smoothstep(0.03, 0.22, fromSun) + 0.25 * cooler;
+        veilLight =
+            mix(veilLight, mix(Rgb{1.12, 0.97, 0.84}, Rgb{0.95, 0.97, 1.06}, cooler) * veilGrey,
+                duller);
         // Under the far edge of the sheet, low over the horizon, a strip of sky
         // that the sun lights from below it: brightest under the sun.
         // The far edge of the sheet is ragged: the strip widens and narrows.
@@ -399,8 +404,8 @@ Scene altostratusScene(PhotoSize size) {
         // veil: towards the sun their thin edges glow with the light they
         // scatter onwards, and their thick cores stay dull and dark. The wind
         // draws each out into a softer, trailing edge on its lee side.
-        const double depth = 2.0 * (0.55 * lowCloudDepth(azimuth, elevation) +
-                                    0.45 * lowCloudDepth(azimuth + 0.02, elevation + 0.003));
+        const double depth = 2.0 * (0.7 * lowCloudDepth(azimuth, elevation) +
+                                    0.3 * lowCloudDepth(azimuth + 0.012, elevation + 0.002));
         // What shades a point of a wisp is the cloud above it, towards the sun:
         // their tops catch the light, their lower parts lie in their own shade.
         const double above = depth > 0.0 ? 2.0 * lowCloudDepth(azimuth, elevation + 0.009) : 0.0;
