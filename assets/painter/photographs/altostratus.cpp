@@ -1,13 +1,15 @@
-// Altostratus at sunset: an orange-brown sheet of cloud through which the low sun
-// shows as a watery disc, burnt out to white by the camera with the sheet about it,
-// in a halo that fades through yellow and orange over much of the frame. Away from
-// the sun the sheet is thicker and its light duller, a brown going greyer towards
-// the top right, in thicker and thinner patches that break up the glow.
+// Altostratus at sunset: an even orange-brown sheet of cloud through which the low
+// sun shows as a watery disc, burnt out to white by the camera with the sheet about
+// it, in a halo that fades through yellow and orange over much of the frame. Away
+// from the sun the sheet is thicker and its light duller, a brown going greyer
+// towards the top right; it has no lumps or cells, only broad, faint swells and
+// long striations drawn out along the wind.
 // Below it, a broken layer of low cloud over the horizon: torn wisps near the sun's
 // side, at the lower left, glow bright yellow at their thin edges with the light
 // they scatter onwards, while those away from it show as dull, darker shreds.
-// Along the bottom, the land is a black silhouette: woods, a few tall trees, a
-// leafless one on a low rise and the roofs of a farm.
+// Along the bottom, the land is a black silhouette: woods, a few tall trees and the
+// roofs of a farm with a leafless tree over its yard; on a low rise at the right
+// a tall leafless tree reaches up into the sky.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -29,36 +31,44 @@ constexpr std::uint32_t kSeed = 400;
 
 constexpr double kSunX = 0.30;  // fraction of the width
 constexpr double kSunY = 0.40;  // fraction of the height
-constexpr double kBase = 2.8;   // the veil's base and top, km
-constexpr double kTop = 4.2;
-// The sheet's usual optical depth near the sun, and how strongly the light through
-// it falls where it is thicker.
-constexpr double kUsualDepth = 3.5;
-constexpr double kThinning = 0.28;
+constexpr double kBase = 2.8;   // the height of the sheet's base, km
+// How strongly the light through the sheet falls where it is thicker.
+constexpr double kThinning = 0.6;
 // How far the wind's direction, as the sheet's streaks show it, tilts up from
 // level towards the right, radians.
 constexpr double kWindTilt = 0.12;
+// The wind's direction over the ground, radians from straight across the view.
+constexpr double kWindAngle = 0.35;
 
-// The veil: nearly even, thicker in slow swells, with long undulations across the
-// wind, faint striations along it and patches where it is thicker or thinner.
-double veil(const Vec3& p) {
-    const double along = p.x + 0.25 * p.z;
-    const double striae = fbm(along * 0.15, p.z * 2.2, kSeed + 1, 4) - 0.5;
-    const double swells = fbm(p.x * 0.08, p.z * 0.12, kSeed + 2, 3) - 0.5;
-    const double rise = (p.y - kBase) / (kTop - kBase);
-    const double edges = smoothstep(0.0, 0.25, rise) * smoothstep(1.0, 0.7, rise);
-    // Thicker away from the sun, to the right and overhead.
-    const double thicker =
-        0.65 +
-        0.6 * smoothstep(-8.0, 14.0,
-                         p.x - 0.4 * p.z + 4.0 + 6.0 * (fbm(p.z * 0.1, 0.3, kSeed + 4, 2) - 0.5)) +
-        0.45 * smoothstep(14.0, 6.0, p.z);
-    const double mottling = fbm(p.x * 0.6, p.z * 0.9, kSeed + 25, 4) - 0.5;
-    const double patches = fbm(p.x * 0.25, p.z * 0.35, kSeed + 3, 3) - 0.5;
-    const double waves = std::sin(p.z * 2.2 + 3.0 * swells + 1.5 * striae);
-    return 1.4 * edges * thicker *
-           std::max(0.2, 1.0 + 0.6 * striae + 0.9 * swells + 0.7 * mottling + 1.1 * patches +
-                             0.22 * waves);
+// How much thicker or thinner than usual the sheet is: in all (`total`), and the
+// part of that which varies in broad swells and coarse striations (`uneven`).
+struct SheetThickness {
+    double total;
+    double uneven;
+};
+
+// How much thicker or thinner than usual the sheet is along the line of sight
+// `ray`, through picture point (fx, fy) as fractions of its size: in units of
+// its optical depth, about 0 on average. It thickens slowly away from the sun,
+// towards the top right; besides that it varies only in broad, faint swells and
+// in long striations drawn out along the wind, as such a sheet does, not in
+// lumps or cells.
+SheetThickness sheetThickness(const Vec3& ray, double fx, double fy) {
+    const Vec3 base = ray * (kBase / std::max(ray.y, 0.03));
+    const double along = base.x * std::cos(kWindAngle) + base.z * std::sin(kWindAngle);
+    const double across = base.z * std::cos(kWindAngle) - base.x * std::sin(kWindAngle);
+    const double bend = fbm(along * 0.08, across * 0.12, kSeed + 2, 2) - 0.5;
+    const double swells = fbm(base.x * 0.07, base.z * 0.09, kSeed + 3, 2) - 0.5;
+    const double striae = fbm(along * 0.06, (across + 1.5 * bend) * 0.45, kSeed + 1, 3) - 0.5;
+    const double fibres = fbm(along * 0.2, (across + 1.5 * bend) * 2.0, kSeed + 25, 2) - 0.5;
+    // How plainly the striations show differs in broad swathes; far off, towards
+    // the horizon, the haze in front of the sheet washes them out.
+    const double plain = smoothstep(0.3, 0.65, fbm(base.x * 0.05, base.z * 0.06, kSeed + 4, 2)) *
+                         smoothstep(32.0, 5.0, length(base));
+    const double away = smoothstep(-0.2, 1.0, fx - 0.7 * fy + 0.1);
+    const double variation = 1.0 * swells + (0.55 + 1.5 * plain) * (striae + 0.3 * fibres);
+    return {.total = 2.0 * away + variation,
+            .uneven = swells + 0.4 * (0.55 + 1.5 * plain) * striae};
 }
 
 // The low layer under the veil, seen far off over the horizon: how much of the
@@ -75,8 +85,11 @@ double lowCloudDepth(double azimuth, double elevation) {
     // elevation does.
     const double w = std::log(elevation + 0.012);
     const double warp = fbm(azimuth * 2.5, w * 1.2, kSeed + 19, 3) - 0.5;
-    const double streaks =
-        fbm(azimuth * 3.2 + 1.5 * warp, w * 6.5 + 2.0 * warp, kSeed + 20, 5) - 0.5;
+    // Nor do they all lie level: each run of them slants a little its own way.
+    const double slant = fbm(azimuth * 1.1, w * 0.5, kSeed + 21, 2) - 0.5;
+    const double streaks = fbm(azimuth * 3.2 + 1.5 * warp,
+                               w * 6.5 + 2.5 * warp + 4.0 * slant * azimuth * 3.0, kSeed + 20, 5) -
+                           0.5;
     const double lumps = fbm(azimuth * 7.0 + warp, w * 10.0, kSeed + 30, 3) - 0.5;
     // Here and there the wind has torn holes through them.
     const double holes = smoothstep(0.55, 0.7, fbm(azimuth * 5.0, w * 3.0, kSeed + 40, 3));
@@ -88,8 +101,9 @@ double lowCloudDepth(double azimuth, double elevation) {
     const double frays = fbm(azimuth * 16.0 + 3.0 * warp, w * 18.0, kSeed + 49, 2) - 0.5;
     const double tatters = fbm(azimuth * 36.0 + 4.0 * warp, w * 32.0, kSeed + 64, 2) - 0.5;
     const double cover =
-        patches + 0.75 * streaks + 0.3 * lumps + 0.4 * frays + 0.2 * tatters - 0.08 - 0.3 * holes;
-    return 3.0 * upper * smoothstep(0.0, 0.3, cover) * (0.5 + 1.0 * smoothstep(0.15, 0.45, cover));
+        patches + 0.85 * streaks + 0.15 * lumps + 0.34 * frays + 0.18 * tatters - 0.1 - 0.3 * holes;
+    return 3.0 * upper * smoothstep(-0.08, 0.36, cover) *
+           (0.4 + 1.0 * smoothstep(0.15, 0.5, cover));
 }
 
 // The sun's light as it comes through the veil, `fromSun` radians from the sun,
@@ -104,9 +118,9 @@ double lowCloudDepth(double azimuth, double elevation) {
 // the light scattered widest as `reach`, the angle from the sun as the sheet's
 // uneven thickness lengthens or shortens it.
 Rgb sunThroughVeil(double fromSun, double drawnOut, double reach, double spread) {
-    const double disc = 40.0 * smoothstep(0.026, 0.01, fromSun);
-    const double aureole = 16.0 / spread * std::exp(-drawnOut / (0.028 * spread));
-    const double halo = 2.5 / spread * std::exp(-drawnOut / (0.09 * spread));
+    const double disc = 40.0 * smoothstep(0.02, 0.008, fromSun);
+    const double aureole = 12.0 / spread * std::exp(-drawnOut / (0.02 * spread));
+    const double halo = 2.2 / spread * std::exp(-drawnOut / (0.065 * spread));
     const double glow = 1.4 * std::exp(-reach / 0.24);
     return Rgb{1.0, 0.93, 0.78} * disc + Rgb{1.0, 0.78, 0.3} * aureole +
            Rgb{1.0, 0.42, 0.1} * halo + Rgb{1.0, 0.3, 0.065} * glow;
@@ -134,8 +148,8 @@ Rgb lensGhosts(double x, double y, PhotoSize size) {
         Rgb light;
     };
     constexpr double kBlades = 6.0;
-    const Ghost ghosts[] = {{0.85, 4.2, Rgb{0.028, 0.036, 0.017}},
-                            {0.35, 1.8, Rgb{0.04, 0.026, 0.017}}};
+    const Ghost ghosts[] = {{0.85, 4.2, Rgb{0.017, 0.022, 0.01}},
+                            {0.35, 1.8, Rgb{0.024, 0.016, 0.01}}};
     Rgb sum;
     for (const Ghost& g : ghosts) {
         const double gx = 0.5 * size.w + g.along * (0.5 - kSunX) * size.w;
@@ -151,24 +165,18 @@ Rgb lensGhosts(double x, double y, PhotoSize size) {
     return sum;
 }
 
-// A farm on the skyline: a house with a gabled roof and a chimney, a longer,
-// lower barn beside it and a broad old tree over the yard, all seen as one
-// silhouette against the sky.
+// A farm on the skyline: a house with a gabled roof and a chimney and a longer,
+// lower barn beside it, seen as one silhouette against the sky.
 struct Farm {
     double x;       // the middle of the house, pixels
     double ground;  // the yard's height in the picture
 
-    // Signed distance (negative inside, pixels) from (px, py) to the buildings
-    // and the tree.
+    // Signed distance (negative inside, pixels) from (px, py) to the buildings.
     double distance(double px, double py) const {
         const double house = gable(px - x, py, 3.0, 2.2, 3.0);
         const double chimney = std::max(std::abs(px - x - 1.5) - 0.4, ground - 6.4 - py);
         const double barn = gable(px - x - 7.8, py, 4.4, 2.0, 2.0);
-        const double lumps = fbm(px * 0.7, py * 0.7, kSeed + 36, 4) - 0.5;
-        const double crown =
-            std::hypot((px - x + 7.0) / 1.6, (py - ground + 3.9) / 0.9) - 2.6 + 2.4 * lumps;
-        const double trunk = std::max(std::abs(px - x + 6.8) - 0.4, ground - 2.5 - py);
-        return std::min({house, chimney, barn, crown, trunk});
+        return std::min({house, chimney, barn});
     }
 
     // A gabled building `dx` from its middle, `halfWidth` wide on each side, its
@@ -191,62 +199,115 @@ struct Farm {
     }
 };
 
-// A leafless tree seen against the sky: a trunk that forks again and again into
-// ever thinner boughs and twigs, the finest thinner than a pixel, so that the
-// sky shows through its crown.
+// A leafless tree seen against the sky: a short trunk whose leader goes on
+// upwards while limbs branch off it to the sides, again and again, into ever
+// thinner boughs and twigs, the finest thinner than a pixel, so that the sky
+// shows through its crown. No bough grows quite straight: each bends a little
+// at its middle.
 class BareTree {
   public:
-    BareTree(double x, double ground, double height, std::uint32_t seed) {
-        grow(x, ground, 0.5 * kPi + 0.12, height * 0.4, 0.45, 0, seed);
+    // A tree about `height` pixels tall on the ground at (x, ground), its trunk
+    // `trunk` pixels wide to either side, branching `forks` times.
+    BareTree(double x, double ground, double height, double trunk, int forks, std::uint32_t seed)
+        : forks_(forks), seed_(seed) {
+        grow(x, ground, 0.5 * kPi + 0.16, height * 0.22, trunk, 0, true);
         for (const Bough& b : boughs_) {
             left_ = std::min({left_, b.x0, b.x1});
             right_ = std::max({right_, b.x0, b.x1});
             top_ = std::min({top_, b.y0, b.y1});
+            bottom_ = std::max({bottom_, b.y0, b.y1});
+        }
+        // Each cell of a coarse grid over the tree lists the boughs that pass
+        // near it, so that a pixel looks only at those.
+        columns_ = static_cast<int>((right_ - left_) / kCell) + 3;
+        rows_ = static_cast<int>((bottom_ - top_) / kCell) + 3;
+        cells_.resize(static_cast<std::size_t>(columns_ * rows_));
+        for (const Bough& b : boughs_) {
+            const double reach = b.halfWidth + 0.6;
+            const int c0 = cellColumn(std::min(b.x0, b.x1) - reach);
+            const int c1 = cellColumn(std::max(b.x0, b.x1) + reach);
+            const int r0 = cellRow(std::min(b.y0, b.y1) - reach);
+            const int r1 = cellRow(std::max(b.y0, b.y1) + reach);
+            for (int r = r0; r <= r1; ++r) {
+                for (int c = c0; c <= c1; ++c) {
+                    cells_[static_cast<std::size_t>(r * columns_ + c)].push_back(&b - &boughs_[0]);
+                }
+            }
         }
     }
 
     // How much of the 2x pixel around (x, y) the tree covers.
     double coverage(double x, double y) const {
-        if (x < left_ - 1.0 || x > right_ + 1.0 || y < top_ - 1.0) {
+        if (x < left_ - 1.0 || x > right_ + 1.0 || y < top_ - 1.0 || y > bottom_ + 1.0) {
+            return 0.0;
+        }
+        const std::vector<std::size_t>& near =
+            cells_[static_cast<std::size_t>(cellRow(y) * columns_ + cellColumn(x))];
+        if (near.empty()) {
             return 0.0;
         }
         return pixelCoverage(
-            x, y, [this](double qx, double qy) { return distance(qx, qy); }, 0.12);
+            x, y, [this, &near](double qx, double qy) { return distance(near, qx, qy); }, 0.2);
     }
 
   private:
     static constexpr double kPi = 3.14159265358979;
-    static constexpr int kForks = 5;
+    static constexpr double kCell = 1.0;
 
     struct Bough {
         double x0, y0, x1, y1, halfWidth;
     };
 
-    // Each bough ends in two or three thinner, shorter ones, spread unevenly and
-    // turning a little upwards, towards the light.
-    void grow(double x, double y, double angle, double length, double halfWidth, int fork,
-              std::uint32_t seed) {
-        const double x1 = x + length * std::cos(angle);
-        const double y1 = y - length * std::sin(angle);
-        boughs_.push_back({x, y, x1, y1, halfWidth});
-        if (fork == kForks) {
-            return;
-        }
-        const int count = noise::hash01(fork, static_cast<int>(boughs_.size()), seed) < 0.4 ? 3 : 2;
-        for (int k = 0; k < count; ++k) {
-            const double r = noise::hash01(k, static_cast<int>(boughs_.size()), seed + 1);
-            const double spreadAngle =
-                (k - 0.5 * (count - 1)) * 0.75 + 0.9 * (r - 0.5) + 0.2 * (0.5 * kPi - angle);
-            const double shorter =
-                0.62 +
-                0.22 * noise::hash01(k + 7 * fork, static_cast<int>(boughs_.size()), seed + 2);
-            grow(x1, y1, angle + spreadAngle, length * shorter, halfWidth * 0.62, fork + 1, seed);
-        }
+    int cellColumn(double x) const {
+        return std::clamp(static_cast<int>((x - left_) / kCell) + 1, 0, columns_ - 1);
+    }
+    int cellRow(double y) const {
+        return std::clamp(static_cast<int>((y - top_) / kCell) + 1, 0, rows_ - 1);
     }
 
-    double distance(double x, double y) const {
+    double random(int a, int b) const {
+        return noise::hash01(a, static_cast<int>(boughs_.size()) + 131 * b, seed_);
+    }
+
+    // Each bough ends where its leader goes on, turned a little aside, and one to
+    // three limbs branch off, shorter and thinner, spread unevenly to either side
+    // and turning upwards, towards the light.
+    void grow(double x, double y, double angle, double length, double halfWidth, int fork,
+              bool leader) {
+        const double x1 = x + length * std::cos(angle);
+        const double y1 = y - length * std::sin(angle);
+        const double bend = 0.3 * length * (random(fork, 1) - 0.5);
+        const double mx = 0.5 * (x + x1) + bend * std::sin(angle);
+        const double my = 0.5 * (y + y1) + bend * std::cos(angle);
+        boughs_.push_back({x, y, mx, my, halfWidth});
+        boughs_.push_back({mx, my, x1, y1, halfWidth * 0.88});
+        // Past the first forks, now and then a bough has died back or been broken off.
+        if (fork == forks_ || (fork >= 3 && !leader && random(fork, 18) < 0.15)) {
+            return;
+        }
+        const double upwards = 0.5 * kPi - angle;
+        // Towards their ends the boughs break up into clusters of twigs.
+        const int limbs = fork < 3             ? 1 + static_cast<int>(random(fork, 2) * 2.6)
+                          : fork >= forks_ - 2 ? 2 + static_cast<int>(random(fork, 2) * 2.6)
+                                               : static_cast<int>(random(fork, 2) * 3.4);
+        const double side = random(fork, 3) < 0.5 ? -1.0 : 1.0;
+        for (int k = 0; k < limbs; ++k) {
+            const double turn = (random(fork, 20 + k) < 0.7 ? (k % 2 == 0 ? side : -side) : side) *
+                                    (0.3 + 0.9 * random(fork, 4 + k)) +
+                                0.3 * upwards;
+            grow(x1, y1, angle + turn,
+                 length * (0.25 + 0.7 * random(fork, 8 + k) * random(fork, 24 + k) +
+                           0.2 * random(fork, 28 + k)),
+                 halfWidth * (0.45 + 0.2 * random(fork, 12 + k)), fork + 1, false);
+        }
+        grow(x1, y1, angle + 1.0 * (random(fork, 16) - 0.5) + 0.1 * upwards,
+             length * (0.62 + 0.3 * random(fork, 17)), halfWidth * 0.74, fork + 1, leader);
+    }
+
+    double distance(const std::vector<std::size_t>& near, double x, double y) const {
         double d = 1e9;
-        for (const Bough& b : boughs_) {
+        for (const std::size_t i : near) {
+            const Bough& b = boughs_[i];
             const double ex = b.x1 - b.x0;
             const double ey = b.y1 - b.y0;
             const double t =
@@ -256,83 +317,43 @@ class BareTree {
         return d;
     }
 
+    int forks_;
+    std::uint32_t seed_;
     std::vector<Bough> boughs_;
     double left_ = 1e9;
     double right_ = -1e9;
     double top_ = 1e9;
+    double bottom_ = -1e9;
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<std::vector<std::size_t>> cells_;
 };
 
 }  // namespace
 
 Scene altostratusScene(PhotoSize size) {
-    const SkyView view{.size = size, .pitch = 0.27, .tanHalfWidth = std::tan(0.45)};
+    const SkyView view{.size = size, .pitch = 0.25, .tanHalfWidth = std::tan(0.45)};
     const Vec3 sun = view.ray(kSunX * size.w, kSunY * size.h);
     const double sunAzimuth = std::atan2(sun.x, sun.z);
     // The angle one pixel spans, near the middle of the picture.
     const double pixelAngle = 2.0 * view.tanHalfWidth / size.w;
-    // The sheet is read for how much of the light above it comes through along
-    // each line of sight; the light itself, diffused through a layer this thick,
-    // is laid on below as the glow about the sun, so the volume looks for no
-    // shadows of its own.
-    const SkyLight light{.sun = sun,
-                         .sunlight = {1.0, 0.37, 0.085},
-                         .ambientAbove = {0.05, 0.04, 0.05},
-                         .ambientBelow = {0.05, 0.03, 0.025}};
-    const CloudVolume sheet{.extinction = veil,
-                            .low = {-400.0, kBase, 0.0},
-                            .high = {400.0, kTop, 400.0},
-                            .farthest = 400.0,
-                            .steps = 24,
-                            .lightReach = 0.1,
-                            .lightSteps = 1};
     const Rgb hazeColour{0.16, 0.1, 0.08};
-    // What the sheet scatters of the dusk sky above it: a dim brownish grey.
-    const Rgb duskSky{0.075, 0.062, 0.062};
+    // What the sheet scatters of the dusk sky above it: a dim, cool grey.
+    const Rgb duskSky{0.064, 0.062, 0.07};
     auto picture = photoGrid(size, [=](double x, double y) {
         const Vec3 ray = view.ray(x, y);
         const double fromSun = angleBetween(ray, sun);
-        const CloudLight seen = gatherCloud(sheet, light, ray, pointJitter(x, y, kSeed + 18));
-        // The sheet's thickness along this line of sight: where it is thinner the
-        // sun's light comes through brighter, where thicker it is dimmer.
-        const double depthOfSheet = -std::log(std::max(seen.transmittance, 1e-6));
-        const double through = std::exp(-kThinning * (depthOfSheet - kUsualDepth));
-        // Seen from below, the sheet is lighter and darker in soft patches of
-        // every size where it is thinner or thicker: broad ones that span the
-        // frame and blotches a few degrees across, unevenly shaped.
-        const Vec3 under = ray * (kBase / std::max(ray.y, 0.03));
-        const double broad = fbm(under.x * 0.1, under.z * 0.16, kSeed + 38, 3) - 0.5;
-        const double warpX = fbm(x * 0.03, y * 0.04, kSeed + 52, 2) - 0.5;
-        const double warpY = fbm(x * 0.03, y * 0.04, kSeed + 53, 2) - 0.5;
-        // The sheet's texture lies on it, not on the picture: towards the horizon
-        // it lies farther off and its features crowd together, flattened, more
-        // so up and down than across.
         const double azimuth = std::atan2(ray.x, ray.z);
         const double elevation = elevationOf(ray);
-        const double u = azimuth / (elevation + 0.15);
-        const double v = std::log(elevation + 0.05);
-        const double blotches =
-            fbm(u * 4.0 + 1.5 * warpX, v * 5.5 + 1.5 * warpY, kSeed + 50, 3) - 0.5;
-        const double small = fbm(u * 12.0 + warpY, v * 13.0 + warpX, kSeed + 41, 3) - 0.5;
-        // How plainly the texture shows differs across the sheet.
-        const double contrast = 0.5 + smoothstep(0.3, 0.7, fbm(x * 0.02, y * 0.03, kSeed + 67, 2));
-        // Overhead, where the sheet is nearest, its finer texture shows as a
-        // mottling; farther off it grows too fine to see.
-        const double near = smoothstep(20.0, 6.0, length(under));
-        const double mottling = fbm(under.x * 2.5, under.z * 3.0, kSeed + 42, 3) - 0.5;
-        // Fibres of thicker cloud drawn out along the wind, a few pixels across,
-        // plain in some parts of the sheet and washed out in others.
-        const double fibres = fbm(u * 6.0 + 0.8 * warpX,
-                                  (v + 0.6 * kWindTilt * u) * 25.0 + 1.5 * warpY, kSeed + 62, 3) -
-                              0.5;
-        const double fibrous = smoothstep(0.35, 0.65, fbm(x * 0.03, y * 0.05, kSeed + 63, 2));
-        const double shading =
-            std::exp(0.9 * broad +
-                     contrast * (0.6 * blotches + 0.4 * small + (0.15 + 0.35 * fibrous) * fibres) +
-                     near * 0.18 * mottling);
-        // Near the sun the glow shows the sheet's structure most: it comes
-        // through brighter where the sheet is thinner, is spread wider where it
-        // is thicker, and is drawn out a little along the wind.
-        const double spread = std::exp(0.7 * blotches + 0.3 * broad);
+        // The sheet's thickness is read where the line of sight meets its base,
+        // so that its features lie on it: overhead they are broad, towards the
+        // horizon they crowd together and flatten.
+        const SheetThickness sheet = sheetThickness(ray, x / size.w, y / size.h);
+        // Low down, the line of sight crosses the sheet aslant, through more of it.
+        const double thickness = sheet.total + 1.0 * smoothstep(0.2, 0.04, elevation);
+        const double through = std::exp(-kThinning * thickness);
+        // Where the sheet is thicker the sun's light is scattered a little wider.
+        const double spread = std::exp(0.5 * thickness);
         const double across = (x - kSunX * size.w) * pixelAngle;
         const double up = (kSunY * size.h - y) * pixelAngle;
         const double alongWind = across * std::cos(kWindTilt) + up * std::sin(kWindTilt);
@@ -343,35 +364,35 @@ Scene altostratusScene(PhotoSize size) {
         const double bearing = std::atan2(acrossWind, alongWind);
         const double lobes =
             fbm(std::cos(bearing) * 0.7 + 5.0, std::sin(bearing) * 0.7, kSeed + 60, 3) - 0.5;
-        const double drawnOut =
-            std::hypot(alongWind / 1.7, acrossWind) *
-            std::exp(0.8 * (fbm(x * 0.08, y * 0.1, kSeed + 46, 3) - 0.5) - 1.6 * lobes);
-        const double flecks = fbm(x * 0.35 + 2.0 * warpX, y * 0.4, kSeed + 56, 2) - 0.5;
-        // Thicker streaks of the sheet drift across the sun along the wind,
-        // darkening bars of its glow unevenly.
-        const double streakCoord = acrossWind / pixelAngle + 3.0 * warpY;
-        const double bars = smoothstep(
-            0.5, 0.72, fbm(alongWind / pixelAngle * 0.03, streakCoord * 0.16, kSeed + 61, 3));
-        // Farther out, too, the glow reaches unevenly, and a thicker mass of
-        // the sheet hides part of it.
+        const double drawnOut = std::hypot(alongWind / 1.5, acrossWind) * std::exp(-0.6 * lobes);
         const double reach =
             fromSun *
-            std::exp(1.2 * (fbm(x * 0.015, y * 0.022, kSeed + 65, 2) - 0.5) - 0.6 * lobes);
-        const double mass =
-            smoothstep(0.48, 0.68, fbm(x * 0.035 + warpX, y * 0.05 + warpY, kSeed + 66, 3));
+            std::exp(0.8 * (fbm(x * 0.012, y * 0.018, kSeed + 65, 2) - 0.5) - 0.3 * lobes);
+        // Where the glow is brightest the sheet's swells and striations dim it
+        // unevenly, in soft bars along the wind.
         const Rgb glow = sunThroughVeil(fromSun, drawnOut, reach, spread) *
-                         std::exp((1.2 * small + 0.6 * blotches + 0.5 * flecks - 1.3 * bars) *
-                                      std::exp(-fromSun / 0.25) -
-                                  0.8 * mass * std::exp(-fromSun / 0.5));
-        // Nor is the sheet's colour even: in broad patches its light is a little
-        // redder or yellower, and more or less of the dusk sky's grey
-        // shows, most of all far from the sun.
-        const double tint = fbm(x * 0.025, y * 0.035, kSeed + 47, 3) - 0.5;
-        const double greyer = fbm(x * 0.02, y * 0.03, kSeed + 48, 2) - 0.5;
-        const Rgb veilLight =
-            (glow * through * Rgb{1.0, std::exp(0.45 * tint), std::exp(0.8 * tint)} +
-             duskSky * ((0.7 + 0.08 * depthOfSheet) * (1.0 + 0.6 * greyer))) *
-            shading;
+                         (0.8 * std::exp(-0.65 * sheet.uneven * std::exp(-fromSun / 0.25)));
+        // Nor is the sheet's colour even: in broad swathes its light is a little
+        // redder or yellower, and more or less of the dusk sky's grey shows,
+        // most of all far from the sun.
+        const double tint = fbm(x * 0.022, y * 0.03, kSeed + 47, 3) - 0.5;
+        const double greyer = fbm(x * 0.018, y * 0.025, kSeed + 48, 2) - 0.5;
+        Rgb veilLight =
+            glow * through * Rgb{1.0, std::exp(0.6 * tint), std::exp(1.0 * tint)} +
+            duskSky * ((1.0 + 0.7 * greyer) * std::exp(-0.5 * thickness) *
+                       (0.8 + 0.5 * smoothstep(0.2, 1.0, x / size.w - 0.6 * y / size.h + 0.3)));
+        // Far from the sun, in broad parts, the sheet's light is greyer and
+        // cooler, the dusk sky above showing through more of its colour.
+        const double cooler =
+            smoothstep(0.08, 0.6, fromSun) *
+            (0.6 + 0.4 * smoothstep(0.35, 0.65, fbm(x * 0.02, y * 0.03, kSeed + 68, 2)));
+        const double veilGrey = (veilLight.r + veilLight.g + veilLight.b) / 3.0;
+        // Only close about the sun is its colour strong; elsewhere the sheet is
+        // a dull brownish grey.
+        const double duller = 0.25 * smoothstep(0.03, 0.22, fromSun) + 0.25 * cooler;
+        veilLight =
+            mix(veilLight, mix(Rgb{1.12, 0.97, 0.84}, Rgb{0.95, 0.97, 1.06}, cooler) * veilGrey,
+                duller);
         // Under the far edge of the sheet, low over the horizon, a strip of sky
         // that the sun lights from below it: brightest under the sun.
         // The far edge of the sheet is ragged: the strip widens and narrows.
@@ -381,27 +402,47 @@ Scene altostratusScene(PhotoSize size) {
                             (0.12 + 0.88 * std::exp(-std::abs(azimuth - sunAzimuth) / 0.25)));
         // The low wisps, lit from above and behind by what comes through the
         // veil: towards the sun their thin edges glow with the light they
-        // scatter onwards, and their thick cores stay dull and dark.
-        const double depth = 2.0 * lowCloudDepth(azimuth, elevation);
+        // scatter onwards, and their thick cores stay dull and dark. The wind
+        // draws each out into a softer, trailing edge on its lee side.
+        const double depth = 2.0 * (0.7 * lowCloudDepth(azimuth, elevation) +
+                                    0.3 * lowCloudDepth(azimuth + 0.012, elevation + 0.002));
+        // What shades a point of a wisp is the cloud above it, towards the sun:
+        // their tops catch the light, their lower parts lie in their own shade.
+        const double above = depth > 0.0 ? 2.0 * lowCloudDepth(azimuth, elevation + 0.009) : 0.0;
+
         // Their light varies within them too, with the texture of each wisp; the
         // thinnest edges scatter the whitest light, the thicker parts a deeper gold.
-        const double texture = fbm(azimuth * 22.0, elevation * 90.0, kSeed + 54, 3) - 0.5;
-        const double onwards = (0.1 + 50.0 * std::exp(-fromSun / 0.15)) * std::exp(1.2 * texture);
+        const double texture = fbm(azimuth * 14.0, elevation * 60.0, kSeed + 54, 4) - 0.5;
+        const double onwards = (0.1 + 50.0 * std::exp(-fromSun / 0.15)) * std::exp(1.6 * texture);
         const double thin = std::exp(-0.6 * depth);
-        const Rgb wispLight = Rgb{1.0, 0.2 + 0.12 * thin, 0.02 + 0.03 * thin} *
-                                  (onwards * (1.0 - std::exp(-depth)) * std::exp(-1.1 * depth)) +
-                              hazeColour * (0.4 * (1.0 - std::exp(-depth)));
+        const Rgb wispLight =
+            Rgb{1.0, 0.2 + 0.12 * thin, 0.02 + 0.03 * thin} *
+                (onwards * (1.0 - std::exp(-depth)) *
+                 (0.25 * std::exp(-1.1 * depth) + 0.75 * std::exp(-1.2 * above))) +
+            hazeColour * (0.4 * (1.0 - std::exp(-depth)));
         const Rgb flare = lensGhosts(x, y, size);
         return clipped(develop((veilLight + lowSky) * std::exp(-depth) + wispLight + flare, 0.6));
     });
     const double horizon = view.rowAt(0.0);
     const Farm farm{.x = 0.6 * size.w, .ground = horizon + 1.2};
     const auto bareTree =
-        std::make_shared<const BareTree>(0.79 * size.w, horizon - 0.3, 10.0, kSeed + 51);
-    return [size, picture, horizon, farm, bareTree](double x, double y) {
+        std::make_shared<const BareTree>(0.86 * size.w, horizon - 1.0, 52.0, 1.3, 7, kSeed + 51);
+    // The old tree over the farmyard, leafless too.
+    const auto yardTree =
+        std::make_shared<const BareTree>(farm.x - 7.0, farm.ground, 16.0, 0.5, 6, kSeed + 36);
+    return [size, picture, horizon, farm, bareTree, yardTree](double x, double y) {
         const Rgb sky = (*picture)(x, y);
+        // Nearly black, but not one flat black: the far fields just under the
+        // skyline, and all that stands on them, are lifted a little by the haze,
+        // in strips and patches, and the near ground is darkest.
+        const auto shadow = [horizon](double x, double y) {
+            const double haze = smoothstep(horizon + 4.0, horizon, y) *
+                                (0.5 + fbm(x * 0.12, y * 0.6, kSeed + 55, 3));
+            return mix(hexRgb(0x070504), hexRgb(0x21150F), 0.6 * haze);
+        };
+        const double tree = bareTree->coverage(x, y);
         if (y < horizon - 14.0) {
-            return sky;
+            return tree > 0.0 ? mix(sky, shadow(x, y), tree) : sky;
         }
         // The land, a gently rolling line just below the horizon with a low rise
         // on the right; the camera, exposed for the bright sky, records it nearly
@@ -417,7 +458,7 @@ Scene altostratusScene(PhotoSize size) {
         const Treeline hedges{
             .crown = 1.3, .height = 1.6, .relief = 1.0, .spires = 0.05, .seed = kSeed + 28};
         const Treeline copse{
-            .crown = 3.2, .height = 5.0, .relief = 0.7, .spires = 0.1, .seed = kSeed + 29};
+            .crown = 2.4, .height = 5.0, .relief = 0.8, .spires = 0.25, .seed = kSeed + 29};
         land = std::max(land, woodsCoverage(x, y, ground + 2.5 * gaps, hedges,
                                             ground + 7.0 * (1.0 - copses), copse));
         if (std::abs(x - 0.13 * size.w) < 6.0) {
@@ -426,13 +467,8 @@ Scene altostratusScene(PhotoSize size) {
             land = std::max(land, treelineCoverage(x, y, ground + 0.5, poplars) *
                                       smoothstep(6.0, 4.0, std::abs(x - 0.13 * size.w)));
         }
-        land = std::max({land, farm.coverage(x, y), bareTree->coverage(x, y)});
-        // Nearly black, but not one flat black: the far fields just under the
-        // skyline are lifted a little by the haze, in strips and patches, and
-        // the near ground is darkest.
-        const double haze =
-            smoothstep(horizon + 4.0, horizon, y) * (0.5 + fbm(x * 0.12, y * 0.6, kSeed + 55, 3));
-        return mix(sky, mix(hexRgb(0x070504), hexRgb(0x21150F), 0.6 * haze), land);
+        land = std::max({land, farm.coverage(x, y), yardTree->coverage(x, y), tree});
+        return mix(sky, shadow(x, y), land);
     };
 }
 
