@@ -245,14 +245,17 @@ double extinction(const SampledVolume& surface, const Vec3& p) {
     // The finer cauliflower, smaller than the grid holds, at the surface only: two
     // scales of small knobs with sharp creases between them, rougher here than
     // there, and most so on the rising towers.
+    // Patches of the heap are smooth domes with no fine texture at all, so that
+    // the knobs read by their shape and light and not as an even mottling.
     if (std::abs(d) < 0.07) {
-        const double rough =
-            0.2 + 1.4 * noise::fbm3(p.x * 1.1 + 7.0, p.y * 1.1, p.z * 1.1, kSeed + 83, 2);
-        const double knobs =
-            0.35 - noise::turbulence3(p.x * 11.0, p.y * 11.0, p.z * 11.0, kSeed + 82, 2, 0.5);
-        const double grains =
-            0.35 - noise::turbulence3(p.x * 24.0, p.y * 24.0, p.z * 24.0, kSeed + 81, 2, 0.5);
-        d += rough * ((0.03 + 0.012 * rise) * knobs + (0.008 + 0.01 * rise) * grains);
+        const double rough = 0.1 + 1.5 * smoothstep(0.38, 0.7,
+                                                    noise::fbm3(p.x * 1.1 + 7.0, p.y * 1.1,
+                                                                p.z * 1.1, kSeed + 83, 2));
+        if (rough > 0.12) {
+            const double knobs =
+                0.35 - noise::turbulence3(p.x * 11.0, p.y * 11.0, p.z * 11.0, kSeed + 82, 1);
+            d += rough * (0.03 + 0.012 * rise) * knobs;
+        }
     }
     const double inside = smoothstep(-0.004, 0.018, -d);
     // Low on the body, where the cloud mixes with the dry air around it, a thin,
@@ -330,7 +333,7 @@ double distantHeaps(const Vec3& p) {
     return 25.0 * smoothstep(0.0, 0.12, dome + 0.9 * lumps - 0.3 * (billows - 0.3));
 }
 
-const Vec3 kSun = normalised({-0.85, 0.55, 0.22});
+const Vec3 kSun = normalised({-0.85, 0.55, 0.04});
 
 // Deep blue overhead, paler and hazier towards the horizon, deepest a quarter
 // turn from the sun; faint, broad drifts of haze make the blue a little milkier
@@ -348,9 +351,17 @@ Rgb skyAt(Vec3 ray) {
     const double drift = noise::fbm(azimuth * 2.2, elevation * 5.5, kSeed + 97, 3) - 0.5;
     const double milk = std::clamp(0.05 + 0.2 * drift, 0.0, 1.0) * std::exp(-elevation / 0.5);
     c = mix(c, Rgb{0.34, 0.43, 0.62}, milk);
-    // Towards the sun the sky is paler and brighter.
+    // High up, a few faint trails of thin haze drift across the blue, too thin
+    // to make out as cloud, so that the sky is not one clean gradient.
+    const double u = azimuth * 0.8 + elevation * 0.6;
+    const double v = elevation * 0.8 - azimuth * 0.6;
+    const double trail = noise::fbm(u * 1.6, v * 7.0, kSeed + 96, 3);
+    c = mix(c, Rgb{0.3, 0.38, 0.58},
+            0.1 * smoothstep(0.5, 0.8, trail) * (1.0 - std::exp(-elevation / 0.2)));
+    // Towards the sun the sky is paler and brighter, over a broad part of it.
     const double toSun = angleBetween(ray, kSun);
-    return c + Rgb{0.1, 0.11, 0.13} * std::exp(-toSun / 0.5);
+    return c + Rgb{0.1, 0.11, 0.13} * std::exp(-toSun / 0.5) +
+           Rgb{0.025, 0.03, 0.04} * std::exp(-toSun / 1.2);
 }
 
 }  // namespace
@@ -388,13 +399,13 @@ Scene cumulusScene(PhotoSize size) {
     // mostly by the blue sky overhead, and only light rounds of scattering fill
     // its smaller hollows; the base sees only the dim ground.
     const SkyLight light{.sun = kSun,
-                         .sunlight = {7.5, 7.2, 6.7},
-                         .ambientAbove = {0.17, 0.28, 0.58},
+                         .sunlight = {8.4, 8.1, 7.5},
+                         .ambientAbove = {0.15, 0.25, 0.54},
                          .ambientBelow = {0.06, 0.076, 0.105},
                          .forward = 0.6,
                          .backShare = 0.2,
-                         .rescattered = 0.22,
-                         .diffused = 0.06};
+                         .rescattered = 0.18,
+                         .diffused = 0.04};
     const CloudVolume cloud{
         .extinction = [surface](const Vec3& p) { return extinction(*surface, p); },
         .low = low,
@@ -419,10 +430,16 @@ Scene cumulusScene(PhotoSize size) {
                     return (around / 6.0 - here) / h;
                 };
                 // The base, under the whole heap, sees neither the sky nor the
-                // light of the sunlit towers: only the dim ground.
-                const double underneath = 0.3 + 0.7 * smoothstep(kBase + 0.02, kBase + 0.35, p.y);
+                // light of the sunlit towers: only the dim ground, and that
+                // unevenly, darkest under the thickest parts.
+                const double dim = 0.16 + 0.3 * noise::fbm(p.x * 0.9, p.z * 0.9, kSeed + 31, 2);
+                const double underneath =
+                    dim + (1.0 - dim) * smoothstep(kBase + 0.02, kBase + 0.35, p.y);
+                // The clefts between turrets lie deeper in shade than the fine
+                // billows on a dome.
                 return underneath *
-                       std::clamp(1.0 + kBulgeLight * (bulge(0.1) + 0.5 * bulge(0.045)), 0.8, 1.8);
+                       std::clamp(1.0 + kBulgeLight * (1.5 * bulge(0.12) + 0.25 * bulge(0.045)),
+                                  0.55, 1.9);
             }};
     // The farther heaps are seen through many km of haze, which dulls their sunlit
     // faces to a milky blue-grey not far from the sky's own colour.
