@@ -149,6 +149,9 @@ std::vector<Cluster> buildHeap() {
     for (const Lobe& t : towers) {
         heap.push_back(grown({t.c, t.r * 1.12}, t.c.y > 1.6 ? 4 : 3, key++));
     }
+    // Off to the left, apart from the heap, a small fragment, broader than high.
+    heap.push_back(grown({{-2.52, 2.74, 6.0}, 0.14}, 2, key++));
+    heap.push_back(grown({{-2.3, 2.69, 6.05}, 0.11}, 1, key++));
     return heap;
 }
 
@@ -355,9 +358,9 @@ Rgb skyAt(Vec3 ray) {
     // to make out as cloud, so that the sky is not one clean gradient.
     const double u = azimuth * 0.8 + elevation * 0.6;
     const double v = elevation * 0.8 - azimuth * 0.6;
-    const double trail = noise::fbm(u * 1.6, v * 7.0, kSeed + 96, 3);
+    const double trail = noise::fbm(u * 1.6, v * 4.5, kSeed + 96, 3);
     c = mix(c, Rgb{0.3, 0.38, 0.58},
-            0.1 * smoothstep(0.5, 0.8, trail) * (1.0 - std::exp(-elevation / 0.2)));
+            0.07 * smoothstep(0.5, 0.8, trail) * (1.0 - std::exp(-elevation / 0.2)));
     // Towards the sun the sky is paler and brighter, over a broad part of it.
     const double toSun = angleBetween(ray, kSun);
     return c + Rgb{0.1, 0.11, 0.13} * std::exp(-toSun / 0.5) +
@@ -444,7 +447,7 @@ Scene cumulusScene(PhotoSize size) {
     // The farther heaps are seen through many km of haze, which dulls their sunlit
     // faces to a milky blue-grey not far from the sky's own colour.
     SkyLight farLight = light;
-    farLight.sunlight = light.sunlight * 0.4;
+    farLight.sunlight = light.sunlight * 0.45;
     const CloudVolume far{.extinction = distantHeaps,
                           .low = {-10.0, kBase, 9.0},
                           .high = {10.0, kBase + 1.6, 25.0},
@@ -469,7 +472,21 @@ Scene cumulusScene(PhotoSize size) {
                          smoothstep(hills - 0.4, hills + 0.4, y));
             const CloudLight seen =
                 gatherCloud(cloud, light, ray, pointJitter(x, y, kSeed + 64), kEye);
-            return develop(overBackground(seen, behind, haze, 30.0), 1.05);
+            Rgb c = overBackground(seen, behind, haze, 30.0);
+            // Nearer, at either side, the wooded top of a ridge stands up into the
+            // picture, darker and less dulled by the haze; in the middle it sinks
+            // out of sight.
+            const double across = x / size.w;
+            const double ridge = size.h * (1.07 - 0.16 * smoothstep(0.3, 0.0, across) -
+                                           0.11 * smoothstep(0.8, 1.0, across) -
+                                           0.04 * (noise::fbm(x * 0.06, 0.5, kSeed + 35, 3) - 0.5));
+            if (y > ridge - 6.0) {
+                const Treeline woods{
+                    .crown = 2.4, .height = 1.6, .relief = 0.6, .spires = 0.15, .seed = kSeed + 36};
+                const double trees = treelineCoverage(x, y, ridge, woods);
+                c = mix(c, mix(Rgb{0.01, 0.016, 0.013}, haze, 0.3), trees);
+            }
+            return develop(c, 1.05);
         },
         2);
     return [picture](double x, double y) {
