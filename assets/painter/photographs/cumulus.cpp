@@ -222,9 +222,9 @@ double surfaceDistance(const std::vector<Cluster>& heap, const Vec3& p) {
     const double sharp = 1.0 - 0.6 * age;
     const double turrets = noise::turbulence3(p.x * 1.4, p.y * 1.4, p.z * 1.4, kSeed + 67, 2);
     // A little shallower than the knobs, which carry most of the heap's shape.
-    return d + 0.8 * ((0.065 + 0.08 * rise) * billowsAt(2.2, kSeed + 61) +
-                      (0.03 + 0.12 * rise) * (0.3 - turrets) +
-                      sharp * (0.03 + 0.06 * rise) * billowsAt(7.5, kSeed + 63));
+    return d + 0.8 * ((0.08 + 0.1 * rise) * billowsAt(2.2, kSeed + 61) +
+                      (0.03 + 0.14 * rise) * (0.3 - turrets) +
+                      sharp * (0.02 + 0.035 * rise) * billowsAt(7.5, kSeed + 63));
 }
 
 // The heap's firm body as the surface says, with no finer detail: for the shadows
@@ -516,7 +516,8 @@ Scene cumulusScene(PhotoSize size) {
                                 ? kCrispness * (0.2 + 1.2 * lum * lum)
                                 : 0.3 * kCrispness;
         const Rgb c = here * (1.0 + lift) + around * (-lift);
-        const double mid = 4.0 * c.b * (1.0 - c.b);
+        // In the sky only: the cloud's own light shows no such blotches.
+        const double mid = 4.0 * c.b * (1.0 - c.b) * smoothstep(0.12, 0.35, c.b - c.r);
         const Rgb p{punch(c.r), punch(c.g), punch(c.b)};
         const double grey = (p.r + p.g + p.b) / 3.0;
         const Rgb dyed = mix(Rgb{grey, grey, grey}, p, std::min(1.0, richness));
