@@ -149,9 +149,6 @@ std::vector<Cluster> buildHeap() {
     for (const Lobe& t : towers) {
         heap.push_back(grown({t.c, t.r * 1.12}, t.c.y > 1.6 ? 4 : 3, key++));
     }
-    // Off to the left, apart from the heap, a small fragment, broader than high.
-    heap.push_back(grown({{-2.52, 2.74, 6.0}, 0.14}, 2, key++));
-    heap.push_back(grown({{-2.3, 2.69, 6.05}, 0.11}, 1, key++));
     return heap;
 }
 
@@ -222,9 +219,9 @@ double surfaceDistance(const std::vector<Cluster>& heap, const Vec3& p) {
     const double sharp = 1.0 - 0.6 * age;
     const double turrets = noise::turbulence3(p.x * 1.4, p.y * 1.4, p.z * 1.4, kSeed + 67, 2);
     // A little shallower than the knobs, which carry most of the heap's shape.
-    return d + 0.8 * ((0.08 + 0.1 * rise) * billowsAt(2.2, kSeed + 61) +
-                      (0.03 + 0.14 * rise) * (0.3 - turrets) +
-                      sharp * (0.02 + 0.035 * rise) * billowsAt(7.5, kSeed + 63));
+    return d + 0.8 * ((0.065 + 0.08 * rise) * billowsAt(2.2, kSeed + 61) +
+                      (0.03 + 0.12 * rise) * (0.3 - turrets) +
+                      sharp * (0.03 + 0.06 * rise) * billowsAt(7.5, kSeed + 63));
 }
 
 // The heap's firm body as the surface says, with no finer detail: for the shadows
@@ -358,9 +355,13 @@ Rgb skyAt(Vec3 ray) {
     // to make out as cloud, so that the sky is not one clean gradient.
     const double u = azimuth * 0.8 + elevation * 0.6;
     const double v = elevation * 0.8 - azimuth * 0.6;
-    const double trail = noise::fbm(u * 1.6, v * 4.5, kSeed + 96, 3);
+    const double trail = noise::fbm(u * 2.0, v * 3.2, kSeed + 96, 3);
     c = mix(c, Rgb{0.3, 0.38, 0.58},
-            0.07 * smoothstep(0.5, 0.8, trail) * (1.0 - std::exp(-elevation / 0.2)));
+            0.11 * smoothstep(0.45, 0.8, trail) * (1.0 - std::exp(-elevation / 0.2)));
+    // Nor is the blue itself even: broad patches of it are a little deeper or
+    // paler than the rest.
+    const double patches = noise::fbm(azimuth * 3.5, elevation * 4.0, kSeed + 30, 2) - 0.5;
+    c = c * (1.0 + 0.16 * patches);
     // Towards the sun the sky is paler and brighter, over a broad part of it.
     const double toSun = angleBetween(ray, kSun);
     return c + Rgb{0.1, 0.11, 0.13} * std::exp(-toSun / 0.5) +
@@ -435,7 +436,7 @@ Scene cumulusScene(PhotoSize size) {
                 // The base, under the whole heap, sees neither the sky nor the
                 // light of the sunlit towers: only the dim ground, and that
                 // unevenly, darkest under the thickest parts.
-                const double dim = 0.16 + 0.3 * noise::fbm(p.x * 0.9, p.z * 0.9, kSeed + 31, 2);
+                const double dim = 0.12 + 0.3 * noise::fbm(p.x * 0.9, p.z * 0.9, kSeed + 31, 2);
                 const double underneath =
                     dim + (1.0 - dim) * smoothstep(kBase + 0.02, kBase + 0.35, p.y);
                 // The clefts between turrets lie deeper in shade than the fine
@@ -447,7 +448,7 @@ Scene cumulusScene(PhotoSize size) {
     // The farther heaps are seen through many km of haze, which dulls their sunlit
     // faces to a milky blue-grey not far from the sky's own colour.
     SkyLight farLight = light;
-    farLight.sunlight = light.sunlight * 0.45;
+    farLight.sunlight = light.sunlight * 0.55;
     const CloudVolume far{.extinction = distantHeaps,
                           .low = {-10.0, kBase, 9.0},
                           .high = {10.0, kBase + 1.6, 25.0},
@@ -468,7 +469,9 @@ Scene cumulusScene(PhotoSize size) {
                 size.h - size.h * kHillsTop *
                              (0.75 * noise::fbm(x * 0.07, 0.0, kSeed + 94, 3) +
                               0.35 * noise::fbm(x * 0.6, 0.0, kSeed + 95, 2) - 0.1);
-            behind = mix(behind, mix(Rgb{0.015, 0.022, 0.03}, haze, 0.45),
+            // Some stretches of them stand clearer of the haze than others.
+            const double clearer = noise::fbm(x * 0.04, 2.0, kSeed + 32, 2);
+            behind = mix(behind, mix(Rgb{0.015, 0.022, 0.03}, haze, 0.25 + 0.4 * clearer),
                          smoothstep(hills - 0.4, hills + 0.4, y));
             const CloudLight seen =
                 gatherCloud(cloud, light, ray, pointJitter(x, y, kSeed + 64), kEye);
@@ -516,8 +519,7 @@ Scene cumulusScene(PhotoSize size) {
                                 ? kCrispness * (0.2 + 1.2 * lum * lum)
                                 : 0.3 * kCrispness;
         const Rgb c = here * (1.0 + lift) + around * (-lift);
-        // In the sky only: the cloud's own light shows no such blotches.
-        const double mid = 4.0 * c.b * (1.0 - c.b) * smoothstep(0.12, 0.35, c.b - c.r);
+        const double mid = 4.0 * c.b * (1.0 - c.b);
         const Rgb p{punch(c.r), punch(c.g), punch(c.b)};
         const double grey = (p.r + p.g + p.b) / 3.0;
         const Rgb dyed = mix(Rgb{grey, grey, grey}, p, std::min(1.0, richness));
