@@ -45,6 +45,9 @@ constexpr double kHillsTop = 0.075;
 // knobs, little enough that they do not look stuffed like pillows.
 constexpr double kBulgeLight = 1.0;
 
+// Towards the sun: high on the left, almost square to the line of sight.
+const Vec3 kSun = normalised({-0.85, 0.55, 0.04});
+
 // A rounded swelling of the heap, and after it in its cluster the knobs grown on
 // it: those up to `end`, all within `reach` of its centre, so that points far
 // from it need not visit each of them.
@@ -259,13 +262,21 @@ double extinction(const SampledVolume& surface, const Vec3& p) {
     }
     const double inside = smoothstep(-0.004, 0.018, -d);
     // Low on the body, where the cloud mixes with the dry air around it, a thin,
-    // ragged margin; higher up the rising cloud keeps a crisp edge.
-    double margin = smoothstep(0.1, 0.0, d) * (1.0 - inside) * smoothstep(0.35, 0.05, rise);
-    if (margin > 0.0) {
-        margin *=
+    // ragged margin; higher up the rising cloud keeps a crisp edge where the sun
+    // falls on it, but on the sides turned from the sun a faint, thin fringe of
+    // evaporating cloud softens its outline against the sky.
+    const double outside = smoothstep(0.12, 0.0, d) * (1.0 - inside);
+    double margin = 0.0;
+    double fringe = 0.0;
+    if (outside > 0.0) {
+        constexpr double h = 0.04;
+        const double towardsSun = (surface(p + kSun * h) - surface(p - kSun * h)) / (2.0 * h);
+        const double wisps =
             smoothstep(0.5, 0.75, noise::fbm3(p.x * 7.0, p.y * 7.0, p.z * 7.0, kSeed + 62, 3));
+        fringe = outside * wisps * smoothstep(0.0, 0.6, -towardsSun);
+        margin = smoothstep(0.1, 0.0, d) * (1.0 - inside) * smoothstep(0.35, 0.05, rise) * wisps;
     }
-    const double density = kDensity * inside + 2.0 * margin;
+    const double density = kDensity * inside + 2.0 * margin + 4.0 * fringe;
     if (p.y > kBase + 0.3) {
         return density;
     }
@@ -332,8 +343,6 @@ double distantHeaps(const Vec3& p) {
     const double billows = noise::turbulence3(p.x * 5.0, p.y * 5.0, p.z * 5.0, kSeed + 79, 2);
     return 25.0 * smoothstep(0.0, 0.12, dome + 0.9 * lumps - 0.3 * (billows - 0.3));
 }
-
-const Vec3 kSun = normalised({-0.85, 0.55, 0.04});
 
 // Deep blue overhead, paler and hazier towards the horizon, deepest a quarter
 // turn from the sun; faint, broad drifts of haze make the blue a little milkier
@@ -503,7 +512,7 @@ Scene cumulusScene(PhotoSize size) {
         const double blotch = noise::fbm(x * 0.14, y * 0.17, kSeed + 90, 3) - 0.5;
         const double tint = noise::fbm(x * 0.09, y * 0.11, kSeed + 91, 2) - 0.5;
         const double clumps = noise::value(x * 0.8, y * 0.8, kSeed + 92) - 0.5;
-        const double richness = 0.8 + 0.25 * noise::fbm(x * 0.02, y * 0.03, kSeed + 93, 2);
+        const double richness = 0.74 + 0.23 * noise::fbm(x * 0.02, y * 0.03, kSeed + 93, 2);
         // A sharp lens: outlines as crisp as the kind of cloud is, even once the
         // picture is halved, with no more than a faint rim.
         const SampledColour& seen = *picture;
@@ -516,8 +525,8 @@ Scene cumulusScene(PhotoSize size) {
         // outlines are crisper than shaded ones, as the cloud's own edges are.
         const double lum = (here.r + here.g + here.b) / 3.0;
         const double lift = lum > (around.r + around.g + around.b) / 3.0
-                                ? kCrispness * (0.2 + 1.2 * lum * lum)
-                                : 0.3 * kCrispness;
+                                ? kCrispness * (0.15 + 1.0 * lum * lum)
+                                : 0.15 * kCrispness;
         const Rgb c = here * (1.0 + lift) + around * (-lift);
         const double mid = 4.0 * c.b * (1.0 - c.b);
         const Rgb p{punch(c.r), punch(c.g), punch(c.b)};
