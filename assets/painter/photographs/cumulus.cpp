@@ -414,7 +414,7 @@ Scene cumulusScene(PhotoSize size) {
     const SkyLight light{.sun = kSun,
                          .sunlight = {8.4, 8.1, 7.5},
                          .ambientAbove = {0.15, 0.25, 0.54},
-                         .ambientBelow = {0.06, 0.076, 0.105},
+                         .ambientBelow = {0.08, 0.1, 0.135},
                          .forward = 0.6,
                          .backShare = 0.2,
                          .rescattered = 0.18,
@@ -445,9 +445,17 @@ Scene cumulusScene(PhotoSize size) {
                 // The base, under the whole heap, sees neither the sky nor the
                 // light of the sunlit towers: only the dim ground, and that
                 // unevenly, darkest under the thickest parts.
-                const double dim = 0.12 + 0.3 * noise::fbm(p.x * 0.9, p.z * 0.9, kSeed + 31, 2);
-                const double underneath =
-                    dim + (1.0 - dim) * smoothstep(kBase + 0.02, kBase + 0.35, p.y);
+                double underneath = 1.0;
+                if (p.y < kBase + 0.55) {
+                    // Some rolls of the lower body catch more of the light from
+                    // the sunlit land than others.
+                    const double rolls =
+                        noise::fbm3(p.x * 2.8, p.y * 2.8, p.z * 2.8, kSeed + 33, 2);
+                    const double dim = 0.04 +
+                                       0.12 * noise::fbm(p.x * 0.9, p.z * 0.9, kSeed + 31, 2) +
+                                       0.4 * smoothstep(0.35, 0.7, rolls);
+                    underneath = dim + (1.0 - dim) * smoothstep(kBase + 0.02, kBase + 0.55, p.y);
+                }
                 // The clefts between turrets lie deeper in shade than the fine
                 // billows on a dome.
                 return underneath *
@@ -471,7 +479,7 @@ Scene cumulusScene(PhotoSize size) {
             const Rgb haze = skyAt({0.0, 0.03, 1.0});
             const CloudLight distant =
                 gatherCloud(far, farLight, ray, pointJitter(x, y, kSeed + 76), kEye);
-            Rgb behind = overBackground(distant, skyAt(ray), haze, 6.0);
+            Rgb behind = overBackground(distant, skyAt(ray), haze, 9.0);
             // Far off along the bottom edge, the top of a low range of hills, half
             // lost in the haze: a darker, uneven line under the heaps.
             const double hills =
@@ -526,7 +534,7 @@ Scene cumulusScene(PhotoSize size) {
         const double lum = (here.r + here.g + here.b) / 3.0;
         const double lift = lum > (around.r + around.g + around.b) / 3.0
                                 ? kCrispness * (0.15 + 1.0 * lum * lum)
-                                : 0.15 * kCrispness;
+                                : 0.05 * kCrispness;
         const Rgb c = here * (1.0 + lift) + around * (-lift);
         const double mid = 4.0 * c.b * (1.0 - c.b);
         const Rgb p{punch(c.r), punch(c.g), punch(c.b)};
