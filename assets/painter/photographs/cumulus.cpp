@@ -512,7 +512,12 @@ Scene cumulusScene(PhotoSize size) {
     return [picture](double x, double y) {
         // A bright day's print: a gentle S-curve that deepens the blue and the
         // shade and lets the sunlit crowns run to white.
-        const auto punch = [](double v) { return v + 0.9 * v * (1.0 - v) * (v - 0.45); };
+        // Its highlights roll off gently instead of clipping, so that the sunlit
+        // domes keep their modelling in the brightest parts.
+        const auto punch = [](double v) {
+            v += 0.9 * v * (1.0 - v) * (v - 0.45);
+            return v < 0.86 ? v : 1.0 - 0.14 * std::exp(-(v - 0.86) / 0.14);
+        };
         // The print is not even either: faint blotches a few pixels across, of
         // brightness and of a little colour, and clumps of grain a pixel or two
         // across, as a scanned print of a real sky shows, most in the mid-tones
