@@ -101,7 +101,7 @@ constexpr std::array<PhotoRecipe, 6> kRecipes{{
     {PictureId::PhotoCirrus, cirrusScene, 101, 0.038, 0.26, 0.5, 0.04},
     {PictureId::PhotoAltocumulus, altocumulusScene, 102, 0.036, 0.12, 0.25, 0.25},
     {PictureId::PhotoAltostratus, altostratusScene, 103, 0.044, 0.1, 0.4, 0.1},
-    {PictureId::PhotoCumulus, cumulusScene, 104, 0.04, 0.16, 0.12, 0.05},
+    {PictureId::PhotoCumulus, cumulusScene, 104, 0.048, 0.16, 0.06, 0.08},
     {PictureId::PhotoStratocumulus, stratocumulusScene, 105, 0.055, 0.08, 0.65, 0.25},
     {PictureId::PhotoNimbostratus, nimbostratusScene, 106, 0.034, 0.1, 0.55, 0.08},
 }};

@@ -45,6 +45,9 @@ constexpr double kHillsTop = 0.075;
 // knobs, little enough that they do not look stuffed like pillows.
 constexpr double kBulgeLight = 1.0;
 
+// Towards the sun: high on the left, almost square to the line of sight.
+const Vec3 kSun = normalised({-0.85, 0.55, 0.04});
+
 // A rounded swelling of the heap, and after it in its cluster the knobs grown on
 // it: those up to `end`, all within `reach` of its centre, so that points far
 // from it need not visit each of them.
@@ -245,24 +248,35 @@ double extinction(const SampledVolume& surface, const Vec3& p) {
     // The finer cauliflower, smaller than the grid holds, at the surface only: two
     // scales of small knobs with sharp creases between them, rougher here than
     // there, and most so on the rising towers.
+    // Patches of the heap are smooth domes with no fine texture at all, so that
+    // the knobs read by their shape and light and not as an even mottling.
     if (std::abs(d) < 0.07) {
-        const double rough =
-            0.2 + 1.4 * noise::fbm3(p.x * 1.1 + 7.0, p.y * 1.1, p.z * 1.1, kSeed + 83, 2);
-        const double knobs =
-            0.35 - noise::turbulence3(p.x * 11.0, p.y * 11.0, p.z * 11.0, kSeed + 82, 2, 0.5);
-        const double grains =
-            0.35 - noise::turbulence3(p.x * 24.0, p.y * 24.0, p.z * 24.0, kSeed + 81, 2, 0.5);
-        d += rough * ((0.03 + 0.012 * rise) * knobs + (0.008 + 0.01 * rise) * grains);
+        const double rough = 0.1 + 1.5 * smoothstep(0.38, 0.7,
+                                                    noise::fbm3(p.x * 1.1 + 7.0, p.y * 1.1,
+                                                                p.z * 1.1, kSeed + 83, 2));
+        if (rough > 0.12) {
+            const double knobs =
+                0.35 - noise::turbulence3(p.x * 11.0, p.y * 11.0, p.z * 11.0, kSeed + 82, 1);
+            d += rough * (0.03 + 0.012 * rise) * knobs;
+        }
     }
     const double inside = smoothstep(-0.004, 0.018, -d);
     // Low on the body, where the cloud mixes with the dry air around it, a thin,
-    // ragged margin; higher up the rising cloud keeps a crisp edge.
-    double margin = smoothstep(0.1, 0.0, d) * (1.0 - inside) * smoothstep(0.35, 0.05, rise);
-    if (margin > 0.0) {
-        margin *=
+    // ragged margin; higher up the rising cloud keeps a crisp edge where the sun
+    // falls on it, but on the sides turned from the sun a faint, thin fringe of
+    // evaporating cloud softens its outline against the sky.
+    const double outside = smoothstep(0.12, 0.0, d) * (1.0 - inside);
+    double margin = 0.0;
+    double fringe = 0.0;
+    if (outside > 0.0) {
+        constexpr double h = 0.04;
+        const double towardsSun = (surface(p + kSun * h) - surface(p - kSun * h)) / (2.0 * h);
+        const double wisps =
             smoothstep(0.5, 0.75, noise::fbm3(p.x * 7.0, p.y * 7.0, p.z * 7.0, kSeed + 62, 3));
+        fringe = outside * wisps * smoothstep(0.0, 0.6, -towardsSun);
+        margin = smoothstep(0.1, 0.0, d) * (1.0 - inside) * smoothstep(0.35, 0.05, rise) * wisps;
     }
-    const double density = kDensity * inside + 2.0 * margin;
+    const double density = kDensity * inside + 2.0 * margin + 4.0 * fringe;
     if (p.y > kBase + 0.3) {
         return density;
     }
@@ -330,8 +344,6 @@ double distantHeaps(const Vec3& p) {
     return 25.0 * smoothstep(0.0, 0.12, dome + 0.9 * lumps - 0.3 * (billows - 0.3));
 }
 
-const Vec3 kSun = normalised({-0.85, 0.55, 0.22});
-
 // Deep blue overhead, paler and hazier towards the horizon, deepest a quarter
 // turn from the sun; faint, broad drifts of haze make the blue a little milkier
 // here and there.
@@ -348,9 +360,21 @@ Rgb skyAt(Vec3 ray) {
     const double drift = noise::fbm(azimuth * 2.2, elevation * 5.5, kSeed + 97, 3) - 0.5;
     const double milk = std::clamp(0.05 + 0.2 * drift, 0.0, 1.0) * std::exp(-elevation / 0.5);
     c = mix(c, Rgb{0.34, 0.43, 0.62}, milk);
-    // Towards the sun the sky is paler and brighter.
+    // High up, a few faint trails of thin haze drift across the blue, too thin
+    // to make out as cloud, so that the sky is not one clean gradient.
+    const double u = azimuth * 0.8 + elevation * 0.6;
+    const double v = elevation * 0.8 - azimuth * 0.6;
+    const double trail = noise::fbm(u * 2.0, v * 3.2, kSeed + 96, 3);
+    c = mix(c, Rgb{0.3, 0.38, 0.58},
+            0.11 * smoothstep(0.45, 0.8, trail) * (1.0 - std::exp(-elevation / 0.2)));
+    // Nor is the blue itself even: broad patches of it are a little deeper or
+    // paler than the rest.
+    const double patches = noise::fbm(azimuth * 3.5, elevation * 4.0, kSeed + 30, 2) - 0.5;
+    c = c * (1.0 + 0.16 * patches);
+    // Towards the sun the sky is paler and brighter, over a broad part of it.
     const double toSun = angleBetween(ray, kSun);
-    return c + Rgb{0.1, 0.11, 0.13} * std::exp(-toSun / 0.5);
+    return c + Rgb{0.1, 0.11, 0.13} * std::exp(-toSun / 0.5) +
+           Rgb{0.025, 0.03, 0.04} * std::exp(-toSun / 1.2);
 }
 
 }  // namespace
@@ -388,13 +412,13 @@ Scene cumulusScene(PhotoSize size) {
     // mostly by the blue sky overhead, and only light rounds of scattering fill
     // its smaller hollows; the base sees only the dim ground.
     const SkyLight light{.sun = kSun,
-                         .sunlight = {7.5, 7.2, 6.7},
-                         .ambientAbove = {0.17, 0.28, 0.58},
-                         .ambientBelow = {0.06, 0.076, 0.105},
+                         .sunlight = {8.4, 8.1, 7.5},
+                         .ambientAbove = {0.15, 0.25, 0.54},
+                         .ambientBelow = {0.08, 0.1, 0.135},
                          .forward = 0.6,
                          .backShare = 0.2,
-                         .rescattered = 0.22,
-                         .diffused = 0.06};
+                         .rescattered = 0.18,
+                         .diffused = 0.04};
     const CloudVolume cloud{
         .extinction = [surface](const Vec3& p) { return extinction(*surface, p); },
         .low = low,
@@ -419,15 +443,29 @@ Scene cumulusScene(PhotoSize size) {
                     return (around / 6.0 - here) / h;
                 };
                 // The base, under the whole heap, sees neither the sky nor the
-                // light of the sunlit towers: only the dim ground.
-                const double underneath = 0.3 + 0.7 * smoothstep(kBase + 0.02, kBase + 0.35, p.y);
+                // light of the sunlit towers: only the dim ground, and that
+                // unevenly, darkest under the thickest parts.
+                double underneath = 1.0;
+                if (p.y < kBase + 0.55) {
+                    // Some rolls of the lower body catch more of the light from
+                    // the sunlit land than others.
+                    const double rolls =
+                        noise::fbm3(p.x * 2.8, p.y * 2.8, p.z * 2.8, kSeed + 33, 2);
+                    const double dim = 0.04 +
+                                       0.12 * noise::fbm(p.x * 0.9, p.z * 0.9, kSeed + 31, 2) +
+                                       0.4 * smoothstep(0.35, 0.7, rolls);
+                    underneath = dim + (1.0 - dim) * smoothstep(kBase + 0.02, kBase + 0.55, p.y);
+                }
+                // The clefts between turrets lie deeper in shade than the fine
+                // billows on a dome.
                 return underneath *
-                       std::clamp(1.0 + kBulgeLight * (bulge(0.1) + 0.5 * bulge(0.045)), 0.8, 1.8);
+                       std::clamp(1.0 + kBulgeLight * (1.5 * bulge(0.12) + 0.25 * bulge(0.045)),
+                                  0.55, 1.9);
             }};
     // The farther heaps are seen through many km of haze, which dulls their sunlit
     // faces to a milky blue-grey not far from the sky's own colour.
     SkyLight farLight = light;
-    farLight.sunlight = light.sunlight * 0.4;
+    farLight.sunlight = light.sunlight * 0.55;
     const CloudVolume far{.extinction = distantHeaps,
                           .low = {-10.0, kBase, 9.0},
                           .high = {10.0, kBase + 1.6, 25.0},
@@ -441,24 +479,45 @@ Scene cumulusScene(PhotoSize size) {
             const Rgb haze = skyAt({0.0, 0.03, 1.0});
             const CloudLight distant =
                 gatherCloud(far, farLight, ray, pointJitter(x, y, kSeed + 76), kEye);
-            Rgb behind = overBackground(distant, skyAt(ray), haze, 6.0);
+            Rgb behind = overBackground(distant, skyAt(ray), haze, 9.0);
             // Far off along the bottom edge, the top of a low range of hills, half
             // lost in the haze: a darker, uneven line under the heaps.
             const double hills =
                 size.h - size.h * kHillsTop *
                              (0.75 * noise::fbm(x * 0.07, 0.0, kSeed + 94, 3) +
                               0.35 * noise::fbm(x * 0.6, 0.0, kSeed + 95, 2) - 0.1);
-            behind = mix(behind, mix(Rgb{0.015, 0.022, 0.03}, haze, 0.45),
+            // Some stretches of them stand clearer of the haze than others.
+            const double clearer = noise::fbm(x * 0.04, 2.0, kSeed + 32, 2);
+            behind = mix(behind, mix(Rgb{0.015, 0.022, 0.03}, haze, 0.25 + 0.4 * clearer),
                          smoothstep(hills - 0.4, hills + 0.4, y));
             const CloudLight seen =
                 gatherCloud(cloud, light, ray, pointJitter(x, y, kSeed + 64), kEye);
-            return develop(overBackground(seen, behind, haze, 30.0), 1.05);
+            Rgb c = overBackground(seen, behind, haze, 30.0);
+            // Nearer, at either side, the wooded top of a ridge stands up into the
+            // picture, darker and less dulled by the haze; in the middle it sinks
+            // out of sight.
+            const double across = x / size.w;
+            const double ridge = size.h * (1.07 - 0.16 * smoothstep(0.3, 0.0, across) -
+                                           0.11 * smoothstep(0.8, 1.0, across) -
+                                           0.04 * (noise::fbm(x * 0.06, 0.5, kSeed + 35, 3) - 0.5));
+            if (y > ridge - 6.0) {
+                const Treeline woods{
+                    .crown = 2.4, .height = 1.6, .relief = 0.6, .spires = 0.15, .seed = kSeed + 36};
+                const double trees = treelineCoverage(x, y, ridge, woods);
+                c = mix(c, mix(Rgb{0.01, 0.016, 0.013}, haze, 0.3), trees);
+            }
+            return develop(c, 1.05);
         },
         2);
     return [picture](double x, double y) {
         // A bright day's print: a gentle S-curve that deepens the blue and the
         // shade and lets the sunlit crowns run to white.
-        const auto punch = [](double v) { return v + 0.9 * v * (1.0 - v) * (v - 0.45); };
+        // Its highlights roll off gently instead of clipping, so that the sunlit
+        // domes keep their modelling in the brightest parts.
+        const auto punch = [](double v) {
+            v += 0.9 * v * (1.0 - v) * (v - 0.45);
+            return v < 0.86 ? v : 1.0 - 0.14 * std::exp(-(v - 0.86) / 0.14);
+        };
         // The print is not even either: faint blotches a few pixels across, of
         // brightness and of a little colour, and clumps of grain a pixel or two
         // across, as a scanned print of a real sky shows, most in the mid-tones
@@ -466,7 +525,7 @@ Scene cumulusScene(PhotoSize size) {
         const double blotch = noise::fbm(x * 0.14, y * 0.17, kSeed + 90, 3) - 0.5;
         const double tint = noise::fbm(x * 0.09, y * 0.11, kSeed + 91, 2) - 0.5;
         const double clumps = noise::value(x * 0.8, y * 0.8, kSeed + 92) - 0.5;
-        const double richness = 0.8 + 0.25 * noise::fbm(x * 0.02, y * 0.03, kSeed + 93, 2);
+        const double richness = 0.74 + 0.23 * noise::fbm(x * 0.02, y * 0.03, kSeed + 93, 2);
         // A sharp lens: outlines as crisp as the kind of cloud is, even once the
         // picture is halved, with no more than a faint rim.
         const SampledColour& seen = *picture;
@@ -479,8 +538,8 @@ Scene cumulusScene(PhotoSize size) {
         // outlines are crisper than shaded ones, as the cloud's own edges are.
         const double lum = (here.r + here.g + here.b) / 3.0;
         const double lift = lum > (around.r + around.g + around.b) / 3.0
-                                ? kCrispness * (0.2 + 1.2 * lum * lum)
-                                : 0.3 * kCrispness;
+                                ? kCrispness * (0.15 + 1.0 * lum * lum)
+                                : 0.05 * kCrispness;
         const Rgb c = here * (1.0 + lift) + around * (-lift);
         const double mid = 4.0 * c.b * (1.0 - c.b);
         const Rgb p{punch(c.r), punch(c.g), punch(c.b)};
