@@ -36,6 +36,7 @@ constexpr double kLayerHeight = 3.6;   // the cloudlets' height above the eye, k
 constexpr double kSunAzimuth = 0.13;   // where the sun has set: right of the middle, radians
 constexpr double kLayerEnd = 110.0;    // about how far off the layer ends, km
 constexpr double kVisibility = 200.0;  // how far the evening haze lets the eye see, km
+constexpr double kGrain = 0.55;        // scales the cloudlets and their frayed detail, km
 
 // Where a line of sight meets the layer, in km over the ground: x to the right,
 // z straight ahead.
@@ -138,9 +139,9 @@ Cover layerAt(double x, double z) {
     // here dense fields of cloudlets, there a sparse scatter. Seen from below
     // these spread over a like share of the view near and far.
     const double broken = smoothstep(0.36, 0.6, fbm(x / z * 3.2, std::log(z) * 3.0, kSeed + 17, 3));
-    const double cover = (0.35 + 0.95 * smoothstep(0.3, 0.72, patches)) * (0.6 + 0.4 * groups) *
-                         (1.0 - far * (0.5 - 0.7 * streaks)) * sideways * (0.12 + 1.25 * broken) *
-                         lanes * ending;
+    const double cover = 1.6 * (0.35 + 0.95 * smoothstep(0.3, 0.72, patches)) *
+                         (0.6 + 0.4 * groups) * (1.0 - far * (0.5 - 0.7 * streaks)) * sideways *
+                         (0.06 + 1.9 * std::pow(broken, 1.5)) * lanes * ending;
     // Farther still, a pixel holds many cloudlets: what shows is how densely
     // they crowd, in thin streaks along the horizon.
     const double crowded = smoothstep(28.0, 50.0, z);
@@ -153,10 +154,12 @@ Cover layerAt(double x, double z) {
     // direction turns slowly across the sky.
     const double turn = 0.55 + 1.4 * (fbm(x * 0.03, z * 0.03, kSeed + 4, 2) - 0.5);
     // The rolls themselves bend, and each cloudlet is pushed out of round.
-    const double wx = x + 0.6 * (fbm(x * 0.25, z * 0.25, kSeed + 5, 2) - 0.5) +
-                      0.35 * (fbm(x * 1.4, z * 1.4, kSeed + 12, 2) - 0.5);
-    const double wz = z + 0.6 * (fbm(x * 0.25 + 4.1, z * 0.25, kSeed + 6, 2) - 0.5) +
-                      0.35 * (fbm(x * 1.4 + 2.3, z * 1.4, kSeed + 13, 2) - 0.5);
+    const double wx =
+        x + 0.6 * (fbm(x * 0.25, z * 0.25, kSeed + 5, 2) - 0.5) +
+        0.35 * kGrain * (fbm(x * 1.4 / kGrain, z * 1.4 / kGrain, kSeed + 12, 2) - 0.5);
+    const double wz =
+        z + 0.6 * (fbm(x * 0.25 + 4.1, z * 0.25, kSeed + 6, 2) - 0.5) +
+        0.35 * kGrain * (fbm(x * 1.4 / kGrain + 2.3, z * 1.4 / kGrain, kSeed + 13, 2) - 0.5);
     const double a = wx * std::cos(turn) + wz * std::sin(turn);
     const double b = -wx * std::sin(turn) + wz * std::cos(turn);
     // Large cloudlets, and smaller ones between them where the cover is dense.
@@ -165,18 +168,19 @@ Cover layerAt(double x, double z) {
     // Over the sky the cloudlets of one field are all larger or all smaller
     // than those of the next.
     const double swell = 0.6 + 0.9 * fbm(x * 0.09 + 2.2, z * 0.07, kSeed + 49, 2);
-    const Cover large = cloudletHeap(a, b, 1.7, 1.2, cover + 0.8 * sizes, swell, kSeed + 10);
+    const Cover large =
+        cloudletHeap(a, b, 1.7 * kGrain, 1.2 * kGrain, cover + 0.8 * sizes, swell, kSeed + 10);
     // The small ones lie in rolls of their own, across the large ones' rolls,
     // so that together they fall into no neat rows.
     const double crossing = turn + 0.9;
     const double a2 = wx * std::cos(crossing) + wz * std::sin(crossing);
     const double b2 = -wx * std::sin(crossing) + wz * std::cos(crossing);
-    const Cover small =
-        cloudletHeap(a2, b2, 0.8, 0.65, cover - 0.15 - 0.8 * sizes, swell, kSeed + 20);
+    const Cover small = cloudletHeap(a2, b2, 0.8 * kGrain, 0.65 * kGrain,
+                                     cover - 0.15 - 0.8 * sizes, swell, kSeed + 20);
     // The margin of every cloudlet frays into smaller lumps and wisps.
-    const double ragged = fbm(x * 2.4, z * 2.4, kSeed + 7, 3) - 0.5;
+    const double ragged = fbm(x * 2.4 / kGrain, z * 2.4 / kGrain, kSeed + 7, 3) - 0.5;
     // Inside, each cloudlet is thicker and thinner in turn: knots and thin places.
-    const double knots = 0.5 + fbm(x * 4.0, z * 4.0, kSeed + 9, 2);
+    const double knots = 0.5 + fbm(x * 4.0 / kGrain, z * 4.0 / kGrain, kSeed + 9, 2);
     // Where the cover is densest, broad masses fill the gaps and join their
     // neighbours into lumpy sheets with holes.
     const Cover masses = cloudletHeap(a + 1.1, b - 0.4, 3.6, 2.6, cover - 0.35, swell, kSeed + 30);
