@@ -35,8 +35,8 @@ constexpr std::uint32_t kSeed = 500;
 constexpr double kLayerHeight = 3.6;   // the cloudlets' height above the eye, km
 constexpr double kSunAzimuth = 0.13;   // where the sun has set: right of the middle, radians
 constexpr double kLayerEnd = 110.0;    // about how far off the layer ends, km
-constexpr double kVisibility = 200.0;  // how far the evening haze lets the eye see, km
-constexpr double kGrain = 0.55;        // scales the cloudlets and their frayed detail, km
+constexpr double kVisibility = 130.0;  // how far the evening haze lets the eye see, km
+constexpr double kGrain = 0.75;        // scales the cloudlets and their frayed detail, km
 
 // Where a line of sight meets the layer, in km over the ground: x to the right,
 // z straight ahead.
@@ -87,7 +87,7 @@ Cover cloudletHeap(double a, double b, double along, double across, double cover
             const double ru = 0.56 * size;
             const double rv = 0.56 * size * (0.7 + 0.5 * hash01(i, j, seed + 5));
             const double depth = 0.2 + hash01(i, j, seed + 6);
-            const double own = 0.12 + 1.5 * std::pow(hash01(i, j, seed + 11), 1.4);
+            const double own = 0.2 + 1.15 * std::pow(hash01(i, j, seed + 11), 1.4);
             const int puffs = 2 + static_cast<int>(4.0 * hash01(i, j, seed + 12));
             // Each cloudlet leans its own way off its roll.
             const double lean = 1.2 * (hash01(i, j, seed + 13) - 0.5);
@@ -139,14 +139,17 @@ Cover layerAt(double x, double z) {
     // here dense fields of cloudlets, there a sparse scatter. Seen from below
     // these spread over a like share of the view near and far.
     const double broken = smoothstep(0.36, 0.6, fbm(x / z * 3.2, std::log(z) * 3.0, kSeed + 17, 3));
-    const double cover = 1.6 * (0.35 + 0.95 * smoothstep(0.3, 0.72, patches)) *
+    const double cover = 1.35 * (0.35 + 0.95 * smoothstep(0.3, 0.72, patches)) *
                          (0.6 + 0.4 * groups) * (1.0 - far * (0.5 - 0.7 * streaks)) * sideways *
                          (0.06 + 1.9 * std::pow(broken, 1.5)) * lanes * ending;
     // Farther still, a pixel holds many cloudlets: what shows is how densely
     // they crowd, in thin streaks along the horizon.
     const double crowded = smoothstep(28.0, 50.0, z);
+    // The streaks are lumpy and broken along their length, each cloudlet in them
+    // still a lump of its own.
     const double sheet =
-        cover * (0.2 + 0.8 * smoothstep(0.35, 0.65, fbm(x * 0.15, z * 0.3, kSeed + 15, 3)));
+        cover * (0.2 + 0.8 * smoothstep(0.35, 0.65, fbm(x * 0.15, z * 0.3, kSeed + 15, 3))) *
+        (0.35 + 1.1 * fbm(x * 0.9, z * 0.6, kSeed + 18, 2));
     if (crowded >= 1.0) {
         return {sheet, 1.0};
     }
@@ -247,7 +250,7 @@ Rgb skyAt(double elevation, double azimuth) {
     const double banks =
         smoothstep(0.5, 0.66, fbm(azimuth * 2.2, elevation * 90.0, kSeed + 43, 3)) *
         smoothstep(0.075, 0.04, elevation) * smoothstep(0.0, 0.01, elevation);
-    return mix(c, Rgb{0.2, 0.11, 0.09} + c * 0.25, 0.8 * banks);
+    return mix(c, Rgb{0.2, 0.11, 0.09} + c * 0.25, 0.6 * banks);
 }
 
 // The colour of the sun's light on the layer seen in a direction: golden low
@@ -256,7 +259,7 @@ Rgb sunColourAt(double elevation, double azimuth) {
     const double fromSun = std::abs(azimuth - kSunAzimuth);
     const Rgb golden{1.5, 1.0, 0.28};
     const Rgb orange{1.45, 0.7, 0.16};
-    const Rgb pink{1.2, 0.48, 0.3};
+    const Rgb pink{1.3, 0.56, 0.26};
     const double high = smoothstep(0.08, 0.4, elevation);
     const double away = smoothstep(0.1, 0.5, fromSun);
     Rgb c = mix(golden, orange, std::max(high, 0.6 * away));
@@ -319,16 +322,21 @@ Scene altocumulusScene(PhotoSize size) {
             const double fields = fbm(x0 * 0.12 + 7.7, z0 * 0.1, kSeed + 45, 3);
             const double sun = facing * here.light * (0.45 + 0.55 * reached) *
                                (1.0 - 0.6 * shadows) * (1.0 - 0.75 * edgeOn) *
-                               (0.35 + 1.3 * smoothstep(0.3, 0.7, fields));
+                               (0.4 + 1.1 * smoothstep(0.3, 0.7, fields));
             // Thin margins let the light through towards the eye and glow.
             const double glow = 0.55 + 0.8 * (1.0 - cloud);
-            const Rgb shade{0.05, 0.045, 0.075};
+            // Their shaded undersides take the cool light of the sky overhead;
+            // far off, the warm haze between lends them its own colour.
+            const Rgb shade = mix(Rgb{0.05, 0.045, 0.075}, Rgb{0.1, 0.07, 0.055}, far);
             // Where less of the sun reaches, what does has come a longer way
             // through the cloud, and is redder: gold on the lit margins, pink and
             // mauve further in.
             const Rgb sunColour =
-                mix(sunColourAt(elevation, azimuth), Rgb{1.2, 0.42, 0.16}, 0.5 * (1.0 - sun));
-            Rgb lit = shade + sunColour * (0.95 * sun * glow);
+                mix(sunColourAt(elevation, azimuth), Rgb{1.3, 0.52, 0.14}, 0.45 * (1.0 - sun));
+            // The brightest margins do not burn out to white specks: the film
+            // takes them in more gently than the mid-tones.
+            const double light = sun * glow;
+            Rgb lit = shade + sunColour * (1.25 * light / (1.0 + 0.6 * light));
             // Far cloudlets fade into the haze's own glow.
             lit = mix(behind, lit, std::exp(-reach / kVisibility));
             return develop(mix(behind, lit, cloud), 1.0);
