@@ -14,6 +14,7 @@
 // is nearly black, as a camera exposed for the sky records it: a far range
 // greyed by the haze, a dark ridge, wooded in places, and a tree near the camera.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -37,6 +38,7 @@ constexpr double kSunAzimuth = 0.13;   // where the sun has set: right of the mi
 constexpr double kLayerEnd = 110.0;    // about how far off the layer ends, km
 constexpr double kVisibility = 130.0;  // how far the evening haze lets the eye see, km
 constexpr double kGrain = 0.75;        // scales the cloudlets and their frayed detail, km
+constexpr double kSmooth = 0.08;  // how little a colour may change across a pixel to pass as smooth
 
 // Where a line of sight meets the layer, in km over the ground: x to the right,
 // z straight ahead.
@@ -61,6 +63,10 @@ struct Cover {
 // they are lit there.
 Cover cloudletHeap(double a, double b, double along, double across, double cover, double swell,
                    std::uint32_t seed) {
+    // Below this not even the cloudlets most ready to grow are there.
+    if (cover <= -0.12) {
+        return {};
+    }
     const double v = b / across;
     const int row = static_cast<int>(std::floor(v));
     double heap = 0.0;
@@ -81,8 +87,17 @@ Cover cloudletHeap(double a, double b, double along, double across, double cover
             // Some cloudlets are broad and flat, others small and round, others
             // drawn out along their roll; where the cover is densest they swell
             // and run together.
-            const double size = swell * (0.35 + 1.1 * std::pow(hash01(i, j, seed + 4), 1.6)) *
-                                (0.5 + 0.5 * grown) * (1.0 + 0.9 * std::max(0.0, cover - 0.85));
+            const double grownSize = swell * (0.35 + 1.1 * std::pow(hash01(i, j, seed + 4), 1.6)) *
+                                     (0.5 + 0.5 * grown) *
+                                     (1.0 + 0.9 * std::max(0.0, cover - 0.85));
+            // None outgrows the neighbourhood searched for it: the largest level
+            // off in size, and join up with their neighbours instead.
+            const double size =
+                grownSize < 1.0 ? grownSize : 1.0 + 0.3 * std::tanh((grownSize - 1.0) / 0.3);
+            // What still reaches past that neighbourhood thins away towards its
+            // border rather than ending there in a straight cut.
+            const double inside = smoothstep(0.0, 0.4, std::min(u - (i - 1), (i + 2) - u)) *
+                                  smoothstep(0.0, 0.4, std::min(v - (j - 1), (j + 2) - v));
             const double stretch = 0.8 + 0.9 * hash01(i, j, seed + 10);
             const double ru = 0.56 * size;
             const double rv = 0.56 * size * (0.7 + 0.5 * hash01(i, j, seed + 5));
@@ -99,7 +114,7 @@ Cover cloudletHeap(double a, double b, double along, double across, double cover
                 const double dv = (v - pv) / (rv * pr);
                 const double d2 = du * du + dv * dv;
                 if (d2 < 1.0) {
-                    const double share = depth * pr * (1.0 - d2) * (1.0 - d2);
+                    const double share = inside * depth * pr * (1.0 - d2) * (1.0 - d2);
                     heap += share;
                     light += share * own;
                 }
@@ -267,81 +282,100 @@ Rgb sunColourAt(double elevation, double azimuth) {
     return mix(c, pink, 0.6 * high * away) * (1.2 - 0.5 * away);
 }
 
+// The mean colour over the 2x pixel around (x, y), of three by three points spread
+// over it; where its corners and its middle agree, the colour runs smoothly
+// across it and they alone give the mean.
+template <typename Field>
+Rgb overPixel(const Field& field, double x, double y) {
+    constexpr double d = 1.0 / 6.0;
+    const Rgb middle = field(x, y);
+    const std::array<Rgb, 4> corners{field(x - d, y - d), field(x + d, y - d), field(x - d, y + d),
+                                     field(x + d, y + d)};
+    double spread = 0.0;
+    Rgb sum;
+    for (const Rgb& c : corners) {
+        spread = std::max(
+            {spread, std::abs(c.r - middle.r), std::abs(c.g - middle.g), std::abs(c.b - middle.b)});
+        sum = sum + c;
+    }
+    if (spread < kSmooth) {
+        // Between two corners, a side's colour is their mean.
+        return (sum * 2.0 + middle) * (1.0 / 9.0);
+    }
+    sum = sum + middle + field(x - d, y) + field(x + d, y) + field(x, y - d) + field(x, y + d);
+    return sum * (1.0 / 9.0);
+}
+
 }  // namespace
 
 Scene altocumulusScene(PhotoSize size) {
     // The camera tilted up a little: the horizon lies low in the picture, so that
     // the sky fills most of it.
     const SkyView view{.size = size, .pitch = 0.2, .tanHalfWidth = std::tan(0.47)};
-    const auto sky = photoGrid(
-        size,
-        [view](double x, double y) {
-            const Vec3 ray = view.ray(x, y);
-            const double elevation = std::asin(std::clamp(ray.y, -1.0, 1.0));
-            const double azimuth = std::atan2(ray.x, ray.z);
-            const Rgb behind = skyAt(std::max(elevation, 0.0), azimuth);
-            if (ray.y <= 0.01) {
-                return develop(behind, 1.0);
-            }
-            // The layer is not level: it sags and rises over tens of km, so
-            // that the cloudlets do not shrink towards the horizon in even bands.
-            const double undulation =
-                1.0 + 0.35 * (fbm(azimuth * 3.0, std::log(ray.y) * 1.6, kSeed + 44, 2) - 0.5);
-            const double reach = kLayerHeight * undulation / ray.y;
-            const double x0 = ray.x * reach;
-            const double z0 = ray.z * reach;
-            const Cover here = layerAt(x0, z0);
-            const double cloud = here.amount;
-            if (cloud <= 0.001) {
-                return develop(behind, 1.0);
-            }
-            // The cloudlets' undersides bulge down where they are thick: the sun,
-            // skimming in from beyond, lights the slopes that face it and leaves
-            // those that face the eye in grey-violet shade, and what lies between
-            // it and a point dims its light. The slope is taken across about a
-            // pixel's width of the layer, no finer: a lens does not resolve it.
-            const double step = std::clamp(reach * reach * 0.0012, 0.12, 0.5);
-            const double slope =
-                (layerAt(x0 + kTowardsSun.x * step, z0 + kTowardsSun.z * step).amount - cloud) /
-                step;
-            // Far off a cloudlet is too small for its slopes to show apart: it is
-            // lit as a whole.
-            const double far = smoothstep(6.0, 22.0, reach);
-            const double facing = mix1(std::clamp(0.75 - 0.08 * slope, 0.5, 1.2), 0.8, far);
-            const double reached = sunReaching(x0, z0);
-            // Longer shadows, cast by cloudlets that hang lower towards the sun,
-            // fall across the layer in lanes that point back to where it set.
-            const double across = x0 - z0 * std::tan(kSunAzimuth);
-            const double shadows =
-                smoothstep(0.4, 0.65, fbm(across * 0.3, z0 * 0.05, kSeed + 40, 3));
-            // Low over the horizon the eye sees the cloudlets edge-on, dark
-            // against the glow but for their lit margins.
-            const double edgeOn = smoothstep(0.2, 0.05, elevation);
-            // Whole fields of cloudlets catch the light unevenly: some glow, some
-            // lie already in the shade of cloud far off towards the sun.
-            const double fields = fbm(x0 * 0.12 + 7.7, z0 * 0.1, kSeed + 45, 3);
-            const double sun = facing * here.light * (0.45 + 0.55 * reached) *
-                               (1.0 - 0.6 * shadows) * (1.0 - 0.75 * edgeOn) *
-                               (0.4 + 1.1 * smoothstep(0.3, 0.7, fields));
-            // Thin margins let the light through towards the eye and glow.
-            const double glow = 0.55 + 0.8 * (1.0 - cloud);
-            // Their shaded undersides take the cool light of the sky overhead;
-            // far off, the warm haze between lends them its own colour.
-            const Rgb shade = mix(Rgb{0.05, 0.045, 0.075}, Rgb{0.1, 0.07, 0.055}, far);
-            // Where less of the sun reaches, what does has come a longer way
-            // through the cloud, and is redder: gold on the lit margins, pink and
-            // mauve further in.
-            const Rgb sunColour =
-                mix(sunColourAt(elevation, azimuth), Rgb{1.3, 0.52, 0.14}, 0.45 * (1.0 - sun));
-            // The brightest margins do not burn out to white specks: the film
-            // takes them in more gently than the mid-tones.
-            const double light = sun * glow;
-            Rgb lit = shade + sunColour * (1.25 * light / (1.0 + 0.6 * light));
-            // Far cloudlets fade into the haze's own glow.
-            lit = mix(behind, lit, std::exp(-reach / kVisibility));
-            return develop(mix(behind, lit, cloud), 1.0);
-        },
-        3);
+    const auto seen = [view](double x, double y) {
+        const Vec3 ray = view.ray(x, y);
+        const double elevation = std::asin(std::clamp(ray.y, -1.0, 1.0));
+        const double azimuth = std::atan2(ray.x, ray.z);
+        const Rgb behind = skyAt(std::max(elevation, 0.0), azimuth);
+        if (ray.y <= 0.01) {
+            return develop(behind, 1.0);
+        }
+        // The layer is not level: it sags and rises over tens of km, so
+        // that the cloudlets do not shrink towards the horizon in even bands.
+        const double undulation =
+            1.0 + 0.35 * (fbm(azimuth * 3.0, std::log(ray.y) * 1.6, kSeed + 44, 2) - 0.5);
+        const double reach = kLayerHeight * undulation / ray.y;
+        const double x0 = ray.x * reach;
+        const double z0 = ray.z * reach;
+        const Cover here = layerAt(x0, z0);
+        const double cloud = here.amount;
+        if (cloud <= 0.001) {
+            return develop(behind, 1.0);
+        }
+        // The cloudlets' undersides bulge down where they are thick: the sun,
+        // skimming in from beyond, lights the slopes that face it and leaves
+        // those that face the eye in grey-violet shade, and what lies between
+        // it and a point dims its light. The slope is taken across about a
+        // pixel's width of the layer, no finer: a lens does not resolve it.
+        const double step = std::clamp(reach * reach * 0.0012, 0.12, 0.5);
+        const double slope =
+            (layerAt(x0 + kTowardsSun.x * step, z0 + kTowardsSun.z * step).amount - cloud) / step;
+        // Far off a cloudlet is too small for its slopes to show apart: it is
+        // lit as a whole.
+        const double far = smoothstep(6.0, 22.0, reach);
+        const double facing = mix1(std::clamp(0.75 - 0.08 * slope, 0.5, 1.2), 0.8, far);
+        const double reached = sunReaching(x0, z0);
+        // Longer shadows, cast by cloudlets that hang lower towards the sun,
+        // fall across the layer in lanes that point back to where it set.
+        const double across = x0 - z0 * std::tan(kSunAzimuth);
+        const double shadows = smoothstep(0.4, 0.65, fbm(across * 0.3, z0 * 0.05, kSeed + 40, 3));
+        // Low over the horizon the eye sees the cloudlets edge-on, dark
+        // against the glow but for their lit margins.
+        const double edgeOn = smoothstep(0.2, 0.05, elevation);
+        // Whole fields of cloudlets catch the light unevenly: some glow, some
+        // lie already in the shade of cloud far off towards the sun.
+        const double fields = fbm(x0 * 0.12 + 7.7, z0 * 0.1, kSeed + 45, 3);
+        const double sun = facing * here.light * (0.45 + 0.55 * reached) * (1.0 - 0.6 * shadows) *
+                           (1.0 - 0.75 * edgeOn) * (0.4 + 1.1 * smoothstep(0.3, 0.7, fields));
+        // Thin margins let the light through towards the eye and glow.
+        const double glow = 0.55 + 0.8 * (1.0 - cloud);
+        // Their shaded undersides take the cool light of the sky overhead;
+        // far off, the warm haze between lends them its own colour.
+        const Rgb shade = mix(Rgb{0.05, 0.045, 0.075}, Rgb{0.1, 0.07, 0.055}, far);
+        // Where less of the sun reaches, what does has come a longer way
+        // through the cloud, and is redder: gold on the lit margins, pink and
+        // mauve further in.
+        const Rgb sunColour =
+            mix(sunColourAt(elevation, azimuth), Rgb{1.3, 0.52, 0.14}, 0.45 * (1.0 - sun));
+        // The brightest margins do not burn out to white specks: the film
+        // takes them in more gently than the mid-tones.
+        const double light = sun * glow;
+        Rgb lit = shade + sunColour * (1.25 * light / (1.0 + 0.6 * light));
+        // Far cloudlets fade into the haze's own glow.
+        lit = mix(behind, lit, std::exp(-reach / kVisibility));
+        return develop(mix(behind, lit, cloud), 1.0);
+    };
+    const auto sky = photoGrid(size, [&seen](double x, double y) { return overPixel(seen, x, y); });
     const double horizon = view.rowAt(0.0);
     // The land, nearly black against the glow as a camera exposed for the sky
     // records it, in layers that the haze between them tells apart: far off a
