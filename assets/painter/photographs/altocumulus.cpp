@@ -37,7 +37,8 @@ constexpr double kLayerHeight = 3.6;   // the cloudlets' height above the eye, k
 constexpr double kSunAzimuth = 0.13;   // where the sun has set: right of the middle, radians
 constexpr double kLayerEnd = 110.0;    // about how far off the layer ends, km
 constexpr double kVisibility = 130.0;  // how far the evening haze lets the eye see, km
-constexpr double kGrain = 0.75;        // scales the cloudlets and their frayed detail, km
+constexpr double kGrain = 0.6;         // scales the cloudlets and their frayed detail, km
+constexpr double kDome = 1.8;          // how much deeper than wide a cloudlet shows, seen low
 constexpr double kSmooth = 0.08;  // how little a colour may change across a pixel to pass as smooth
 
 // Where a line of sight meets the layer, in km over the ground: x to the right,
@@ -101,7 +102,9 @@ Cover cloudletHeap(double a, double b, double along, double across, double cover
             const double stretch = 0.8 + 0.9 * hash01(i, j, seed + 10);
             const double ru = 0.56 * size;
             const double rv = 0.56 * size * (0.7 + 0.5 * hash01(i, j, seed + 5));
-            const double depth = 0.2 + hash01(i, j, seed + 6);
+            // The smallest are thin as well as small, faint wisps rather than
+            // bright flecks.
+            const double depth = (0.2 + hash01(i, j, seed + 6)) * smoothstep(0.15, 0.55, size);
             const double own = 0.2 + 1.15 * std::pow(hash01(i, j, seed + 11), 1.4);
             const int puffs = 2 + static_cast<int>(4.0 * hash01(i, j, seed + 12));
             // Each cloudlet leans its own way off its roll.
@@ -154,7 +157,7 @@ Cover layerAt(double x, double z) {
     // here dense fields of cloudlets, there a sparse scatter. Seen from below
     // these spread over a like share of the view near and far.
     const double broken = smoothstep(0.36, 0.6, fbm(x / z * 3.2, std::log(z) * 3.0, kSeed + 17, 3));
-    const double cover = 1.35 * (0.35 + 0.95 * smoothstep(0.3, 0.72, patches)) *
+    const double cover = 1.05 * (0.35 + 0.95 * smoothstep(0.3, 0.72, patches)) *
                          (0.6 + 0.4 * groups) * (1.0 - far * (0.5 - 0.7 * streaks)) * sideways *
                          (0.06 + 1.9 * std::pow(broken, 1.5)) * lanes * ending;
     // Farther still, a pixel holds many cloudlets: what shows is how densely
@@ -175,9 +178,13 @@ Cover layerAt(double x, double z) {
     const double wx =
         x + 0.6 * (fbm(x * 0.25, z * 0.25, kSeed + 5, 2) - 0.5) +
         0.35 * kGrain * (fbm(x * 1.4 / kGrain, z * 1.4 / kGrain, kSeed + 12, 2) - 0.5);
+    // Each cloudlet is a dome, as tall as it is wide: seen low from below, it is
+    // foreshortened less than a flat patch would be, and looks round, not drawn
+    // out into a streak. Its depth along the line of sight stands in for that.
     const double wz =
-        z + 0.6 * (fbm(x * 0.25 + 4.1, z * 0.25, kSeed + 6, 2) - 0.5) +
-        0.35 * kGrain * (fbm(x * 1.4 / kGrain + 2.3, z * 1.4 / kGrain, kSeed + 13, 2) - 0.5);
+        (z + 0.6 * (fbm(x * 0.25 + 4.1, z * 0.25, kSeed + 6, 2) - 0.5) +
+         0.35 * kGrain * (fbm(x * 1.4 / kGrain + 2.3, z * 1.4 / kGrain, kSeed + 13, 2) - 0.5)) /
+        kDome;
     const double a = wx * std::cos(turn) + wz * std::sin(turn);
     const double b = -wx * std::sin(turn) + wz * std::cos(turn);
     // Large cloudlets, and smaller ones between them where the cover is dense.
@@ -196,9 +203,9 @@ Cover layerAt(double x, double z) {
     const Cover small = cloudletHeap(a2, b2, 0.8 * kGrain, 0.65 * kGrain,
                                      cover - 0.15 - 0.8 * sizes, swell, kSeed + 20);
     // The margin of every cloudlet frays into smaller lumps and wisps.
-    const double ragged = fbm(x * 2.4 / kGrain, z * 2.4 / kGrain, kSeed + 7, 3) - 0.5;
+    const double ragged = fbm(x * 2.4 / kGrain, z * 2.4 / (kGrain * kDome), kSeed + 7, 3) - 0.5;
     // Inside, each cloudlet is thicker and thinner in turn: knots and thin places.
-    const double knots = 0.5 + fbm(x * 4.0 / kGrain, z * 4.0 / kGrain, kSeed + 9, 2);
+    const double knots = 0.5 + fbm(x * 4.0 / kGrain, z * 4.0 / (kGrain * kDome), kSeed + 9, 2);
     // Where the cover is densest, broad masses fill the gaps and join their
     // neighbours into lumpy sheets with holes.
     const Cover masses = cloudletHeap(a + 1.1, b - 0.4, 3.6, 2.6, cover - 0.35, swell, kSeed + 30);
@@ -255,6 +262,15 @@ Rgb skyAt(double elevation, double azimuth) {
     const double hazeStreaks = fbm(azimuth * 1.6 + 3.1, elevation * 28.0, kSeed + 48, 3);
     c = c * (1.0 + 0.8 * (hazeStreaks - 0.5) * smoothstep(0.02, 0.08, elevation) *
                        smoothstep(0.45, 0.15, elevation));
+    // Veils of haze and thin high cloud drift across the middle of the sky, some
+    // catching the warm light and some lying dim, so that it does not fade
+    // evenly from the glow to the grey above.
+    const double middleSky = smoothstep(0.03, 0.1, elevation) * smoothstep(0.55, 0.2, elevation);
+    const double warmVeil =
+        smoothstep(0.45, 0.75, fbm(azimuth * 2.2 + 0.7, elevation * 9.0, kSeed + 50, 4));
+    const double dimVeil = fbm(azimuth * 1.3 + 5.1, elevation * 4.0, kSeed + 51, 3);
+    c = c * (1.0 + 0.7 * (dimVeil - 0.5) * middleSky) +
+        Rgb{0.2, 0.1, 0.04} * (warmVeil * middleSky);
     // Where the sun has set, the glow is brighter than the film can hold.
     c = c + Rgb{0.9, 0.5, 0.1} * (1.5 * swathes * towardsSun * std::exp(-elevation / 0.06));
     // Over where the sun has set the sky is brighter well up from the horizon.
