@@ -162,12 +162,12 @@ Cover layerAt(double x, double z) {
                          (0.06 + 1.9 * std::pow(broken, 1.5)) * lanes * ending;
     // Farther still, a pixel holds many cloudlets: what shows is how densely
     // they crowd, in thin streaks along the horizon.
-    const double crowded = smoothstep(28.0, 50.0, z);
+    const double crowded = smoothstep(20.0, 36.0, z);
     // The streaks are lumpy and broken along their length, each cloudlet in them
     // still a lump of its own.
     const double sheet =
         cover * (0.2 + 0.8 * smoothstep(0.35, 0.65, fbm(x * 0.15, z * 0.3, kSeed + 15, 3))) *
-        (0.35 + 1.1 * fbm(x * 0.9, z * 0.6, kSeed + 18, 2));
+        (0.1 + 1.1 * fbm(x * 1.6, z * 0.8, kSeed + 18, 2));
     if (crowded >= 1.0) {
         return {sheet, 1.0};
     }
@@ -424,10 +424,26 @@ Scene altocumulusScene(PhotoSize size) {
         const double trees = treelineCoverage(x, y, ridge + 0.6 + 2.6 * (1.0 - wooded), woods);
         // Nearly black, a shade lighter up the slope where the haze between
         // the eye and the ridge catches the glow, darker towards its foot.
+        // Nearer, a wooded spur runs in from the left below the ridge, darker
+        // for the less haze between; its crowns stand against the ridge's slope.
+        const double spur = hillLine(x, ridge + 10.0, 2.5, 30.0, kSeed + 53) +
+                            4.0 * smoothstep(size.w * 0.3, size.w * 0.75, x);
+        // The ridge's slopes are patched with woods, darker and knobbly with
+        // crowns, and open ground, smoother and a little lighter. Mist in the
+        // valley between it and the spur greys its foot.
         const double crowns = fbm(x * 0.8, y * 1.0, kSeed + 8, 3);
+        const double woodland = smoothstep(0.4, 0.6, fbm(x * 0.12, y * 0.3, kSeed + 52, 3));
         const double up = smoothstep(ridge + 12.0, ridge, y);
-        const Rgb ridgeColour = hexRgb(0x120D0C) * (0.8 + 0.4 * crowns) * (0.7 + 0.7 * up);
+        const double valley = smoothstep(spur - 7.0, spur + 0.5, y);
+        const Rgb ridgeColour = hexRgb(0x2E2320) * (1.0 - 0.35 * woodland) *
+                                (0.85 + woodland * 0.5 * (crowns - 0.3)) *
+                                (0.45 + 0.6 * up + 0.5 * valley);
         c = mix(c, ridgeColour, std::max(edgeCoverage(ridge + 0.6 - y), trees));
+        const Treeline spurWoods{
+            .crown = 2.8, .height = 1.8, .relief = 0.8, .spires = 0.15, .seed = kSeed + 54};
+        const double nearer = treelineCoverage(x, y, spur, spurWoods);
+        const Rgb spurColour = hexRgb(0x0A0807) * (0.8 + 0.5 * crowns);
+        c = mix(c, spurColour, nearer);
         // A single broad tree near the camera stands up into the sky on the
         // right, out of the foot of the picture.
         const double treeGround = size.h + 3.0 - 15.0 * bell(x, size.w * 0.92, 5.0);
