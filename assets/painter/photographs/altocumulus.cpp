@@ -37,7 +37,7 @@ constexpr double kLayerHeight = 3.6;   // the cloudlets' height above the eye, k
 constexpr double kSunAzimuth = 0.13;   // where the sun has set: right of the middle, radians
 constexpr double kLayerEnd = 110.0;    // about how far off the layer ends, km
 constexpr double kVisibility = 130.0;  // how far the evening haze lets the eye see, km
-constexpr double kGrain = 0.6;         // scales the cloudlets and their frayed detail, km
+constexpr double kGrain = 0.7;         // scales the cloudlets and their frayed detail, km
 constexpr double kDome = 1.8;          // how much deeper than wide a cloudlet shows, seen low
 constexpr double kSmooth = 0.08;  // how little a colour may change across a pixel to pass as smooth
 
@@ -55,6 +55,10 @@ struct Cover {
     double amount = 0.0;
     double light = 1.0;
 };
+
+double mix1(double a, double b, double t) {
+    return a + (b - a) * t;
+}
 
 // Cloudlets of one size: rounded masses some `along` km apart in rolls `across`
 // km apart, each heaped of a few puffs, shrinking away where `cover` is low so
@@ -105,7 +109,10 @@ Cover cloudletHeap(double a, double b, double along, double across, double cover
             // The smallest are thin as well as small, faint wisps rather than
             // bright flecks.
             const double depth = (0.2 + hash01(i, j, seed + 6)) * smoothstep(0.15, 0.55, size);
-            const double own = 0.2 + 1.15 * std::pow(hash01(i, j, seed + 11), 1.4);
+            // Large cloudlets differ widely in how much light they catch; small
+            // ones, lying among the others, catch much what their neighbours do.
+            const double own = mix1(0.55, 0.2 + 1.15 * std::pow(hash01(i, j, seed + 11), 1.4),
+                                    smoothstep(0.3, 0.9, size));
             const int puffs = 2 + static_cast<int>(4.0 * hash01(i, j, seed + 12));
             // Each cloudlet leans its own way off its roll.
             const double lean = 1.2 * (hash01(i, j, seed + 13) - 0.5);
@@ -125,10 +132,6 @@ Cover cloudletHeap(double a, double b, double along, double across, double cover
         }
     }
     return {heap, heap > 0.0 ? light / heap : 1.0};
-}
-
-double mix1(double a, double b, double t) {
-    return a + (b - a) * t;
 }
 
 // How much cloud the layer holds over ground point (x, z), 0 in open sky and
@@ -157,7 +160,7 @@ Cover layerAt(double x, double z) {
     // here dense fields of cloudlets, there a sparse scatter. Seen from below
     // these spread over a like share of the view near and far.
     const double broken = smoothstep(0.36, 0.6, fbm(x / z * 3.2, std::log(z) * 3.0, kSeed + 17, 3));
-    const double cover = 1.05 * (0.35 + 0.95 * smoothstep(0.3, 0.72, patches)) *
+    const double cover = 1.15 * (0.35 + 0.95 * smoothstep(0.3, 0.72, patches)) *
                          (0.6 + 0.4 * groups) * (1.0 - far * (0.5 - 0.7 * streaks)) * sideways *
                          (0.06 + 1.9 * std::pow(broken, 1.5)) * lanes * ending;
     // Farther still, a pixel holds many cloudlets: what shows is how densely
@@ -209,17 +212,17 @@ Cover layerAt(double x, double z) {
     // Where the cover is densest, broad masses fill the gaps and join their
     // neighbours into lumpy sheets with holes.
     const Cover masses = cloudletHeap(a + 1.1, b - 0.4, 3.6, 2.6, cover - 0.35, swell, kSeed + 30);
-    const double massed = large.amount + 0.8 * small.amount + 0.7 * masses.amount;
+    const double massed = large.amount + 0.8 * small.amount + 0.4 * masses.amount;
     const double heap = std::max(0.0, massed * knots + 1.4 * ragged * smoothstep(0.0, 0.3, massed));
     const double light = massed > 0.0
                              ? (large.amount * large.light + 0.8 * small.amount * small.light +
-                                0.7 * masses.amount * masses.light) /
+                                0.4 * masses.amount * masses.light) /
                                    massed
                              : 1.0;
     // Droplets fill a cloudlet up to its margin, crisp in some patches and, where
     // the cloudlets are thinner or dissolving, soft in others.
     const double soft = fbm(x * 0.3 + 5.3, z * 0.3, kSeed + 16, 2);
-    const double amount = smoothstep(0.03, 0.2 + 0.7 * soft * soft, heap) *
+    const double amount = smoothstep(0.03, 0.15 + 0.4 * soft * soft, heap) *
                           (0.55 + 0.45 * smoothstep(0.3, 1.2, heap));
     return {mix1(amount, sheet, crowded), mix1(light, 1.0, crowded)};
 }
@@ -295,7 +298,7 @@ Rgb sunColourAt(double elevation, double azimuth) {
     const double away = smoothstep(0.1, 0.5, fromSun);
     Rgb c = mix(golden, orange, std::max(high, 0.6 * away));
     // Away from where the sun set its light is dimmer as well as pinker.
-    return mix(c, pink, 0.6 * high * away) * (1.2 - 0.5 * away);
+    return mix(c, pink, 0.3 * high * away) * (1.2 - 0.5 * away);
 }
 
 // The mean colour over the 2x pixel around (x, y), of three by three points spread
@@ -377,7 +380,7 @@ Scene altocumulusScene(PhotoSize size) {
         const double glow = 0.55 + 0.8 * (1.0 - cloud);
         // Their shaded undersides take the cool light of the sky overhead;
         // far off, the warm haze between lends them its own colour.
-        const Rgb shade = mix(Rgb{0.05, 0.045, 0.075}, Rgb{0.1, 0.07, 0.055}, far);
+        const Rgb shade = mix(Rgb{0.055, 0.048, 0.062}, Rgb{0.1, 0.07, 0.055}, far);
         // Where less of the sun reaches, what does has come a longer way
         // through the cloud, and is redder: gold on the lit margins, pink and
         // mauve further in.
@@ -418,9 +421,9 @@ Scene altocumulusScene(PhotoSize size) {
             6.5 * bell(x, size.w * 0.86, 17.0) - 0.8 * (fbm(x * 0.35, 5.7, kSeed + 37, 2) - 0.5);
         // Its crest is wooded only in places, with broad rounded crowns of
         // broadleaved trees; elsewhere it is bare or low scrub.
-        const double wooded = smoothstep(0.45, 0.6, fbm(x * 0.05, 8.3, kSeed + 34, 2));
+        const double wooded = smoothstep(0.35, 0.5, fbm(x * 0.05, 8.3, kSeed + 34, 2));
         const Treeline woods{
-            .crown = 3.6, .height = 2.2, .relief = 0.7, .spires = 0.0, .seed = kSeed + 15};
+            .crown = 3.2, .height = 3.0, .relief = 0.9, .spires = 0.2, .seed = kSeed + 15};
         const double trees = treelineCoverage(x, y, ridge + 0.6 + 2.6 * (1.0 - wooded), woods);
         // Nearly black, a shade lighter up the slope where the haze between
         // the eye and the ridge catches the glow, darker towards its foot.
