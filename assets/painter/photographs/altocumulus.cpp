@@ -248,7 +248,7 @@ Rgb skyAt(double elevation, double azimuth) {
     const double fromSun = azimuth - kSunAzimuth;
     const double towardsSun = std::exp(-fromSun * fromSun / 0.2);
     const Rgb high{0.06, 0.065, 0.085};
-    const Rgb middle{0.16, 0.13, 0.1};
+    const Rgb middle{0.17, 0.125, 0.09};
     const Rgb low{0.75, 0.5, 0.17};
     // High up a thin veil of ice cloud, lit faintly, makes the sky blotchy
     // rather than a clean gradient.
@@ -276,6 +276,9 @@ Rgb skyAt(double elevation, double azimuth) {
         Rgb{0.2, 0.1, 0.04} * (warmVeil * middleSky);
     // Where the sun has set, the glow is brighter than the film can hold.
     c = c + Rgb{0.9, 0.5, 0.1} * (1.5 * swathes * towardsSun * std::exp(-elevation / 0.06));
+    // Right over where it went down, the glow gathers into a hot, golden patch.
+    c = c + Rgb{1.3, 0.75, 0.22} *
+                (std::exp(-fromSun * fromSun / 0.015) * std::exp(-elevation / 0.035));
     // Over where the sun has set the sky is brighter well up from the horizon.
     const double sunSide = std::exp(-fromSun * fromSun / 0.4) * std::exp(-elevation / 0.12);
     c = c + Rgb{0.1, 0.07, 0.035} * sunSide;
