@@ -54,6 +54,9 @@ struct GroundPoint {
 struct Cover {
     double amount = 0.0;
     double light = 1.0;
+    // How thick the cloud is there, rising through each cloudlet to its core
+    // where `amount` has long reached 1: the shape of its underside.
+    double bulge = 0.0;
 };
 
 double mix1(double a, double b, double t) {
@@ -172,7 +175,7 @@ Cover layerAt(double x, double z) {
         cover * (0.2 + 0.8 * smoothstep(0.35, 0.65, fbm(x * 0.15, z * 0.3, kSeed + 15, 3))) *
         (0.1 + 1.1 * fbm(x * 1.6, z * 0.8, kSeed + 18, 2));
     if (crowded >= 1.0) {
-        return {sheet, 1.0};
+        return {sheet, 1.0, sheet};
     }
     // The wind shear across the layer has set its cloudlets in rolls, whose
     // direction turns slowly across the sky.
@@ -224,7 +227,8 @@ Cover layerAt(double x, double z) {
     const double soft = fbm(x * 0.3 + 5.3, z * 0.3, kSeed + 16, 2);
     const double amount = smoothstep(0.03, 0.15 + 0.4 * soft * soft, heap) *
                           (0.55 + 0.45 * smoothstep(0.3, 1.2, heap));
-    return {mix1(amount, sheet, crowded), mix1(light, 1.0, crowded)};
+    const double bulge = amount * std::min(heap, 1.6) / 1.6;
+    return {mix1(amount, sheet, crowded), mix1(light, 1.0, crowded), mix1(bulge, sheet, crowded)};
 }
 
 // The direction on the ground towards where the sun has set.
@@ -360,12 +364,12 @@ Scene altocumulusScene(PhotoSize size) {
         // it and a point dims its light. The slope is taken across about a
         // pixel's width of the layer, no finer: a lens does not resolve it.
         const double step = std::clamp(reach * reach * 0.0012, 0.12, 0.5);
-        const double slope =
-            (layerAt(x0 + kTowardsSun.x * step, z0 + kTowardsSun.z * step).amount - cloud) / step;
+        const Cover ahead = layerAt(x0 + kTowardsSun.x * step, z0 + kTowardsSun.z * step);
+        const double slope = (ahead.amount - cloud + 0.6 * (ahead.bulge - here.bulge)) / step;
         // Far off a cloudlet is too small for its slopes to show apart: it is
         // lit as a whole.
         const double far = smoothstep(6.0, 22.0, reach);
-        const double facing = mix1(std::clamp(0.75 - 0.08 * slope, 0.5, 1.2), 0.8, far);
+        const double facing = mix1(std::clamp(0.72 - 0.12 * slope, 0.38, 1.25), 0.8, far);
         const double reached = sunReaching(x0, z0);
         // Longer shadows, cast by cloudlets that hang lower towards the sun,
         // fall across the layer in lanes that point back to where it set.
