@@ -12,7 +12,8 @@
 // shade it. The sky is blue-grey high up and hazy yellow-grey lower down, and
 // glows yellow just above the land, brightest where the sun has set. The land
 // is nearly black, as a camera exposed for the sky records it: a far range
-// greyed by the haze, a dark ridge, wooded in places, and a tree near the camera.
+// greyed by the haze, a dark ridge, wooded in places, a nearer wooded spur with
+// mist in the valley between, and a tree near the camera.
 #include <algorithm>
 #include <array>
 #include <cmath>
