@@ -39,7 +39,7 @@ constexpr double kSunAzimuth = 0.13;   // where the sun has set: right of the mi
 constexpr double kLayerEnd = 110.0;    // about how far off the layer ends, km
 constexpr double kVisibility = 130.0;  // how far the evening haze lets the eye see, km
 constexpr double kGrain = 0.7;         // scales the cloudlets and their frayed detail, km
-constexpr double kDome = 1.8;          // how much deeper than wide a cloudlet shows, seen low
+constexpr double kDome = 2.3;          // how much deeper than wide a cloudlet shows, seen low
 constexpr double kSmooth = 0.08;  // how little a colour may change across a pixel to pass as smooth
 
 // Where a line of sight meets the layer, in km over the ground: x to the right,
@@ -92,7 +92,7 @@ Cover cloudletHeap(double a, double b, double along, double across, double cover
                 continue;
             }
             const double cu = i + 0.5 + 0.7 * (hash01(i, j, seed + 2) - 0.5);
-            const double cv = j + 0.5 + 1.4 * (hash01(i, j, seed + 3) - 0.5);
+            const double cv = j + 0.5 + 0.9 * (hash01(i, j, seed + 3) - 0.5);
             // Some cloudlets are broad and flat, others small and round, others
             // drawn out along their roll; where the cover is densest they swell
             // and run together.
@@ -107,7 +107,7 @@ Cover cloudletHeap(double a, double b, double along, double across, double cover
             // border rather than ending there in a straight cut.
             const double inside = smoothstep(0.0, 0.4, std::min(u - (i - 1), (i + 2) - u)) *
                                   smoothstep(0.0, 0.4, std::min(v - (j - 1), (j + 2) - v));
-            const double stretch = 0.8 + 0.9 * hash01(i, j, seed + 10);
+            const double stretch = 0.6 + 0.6 * hash01(i, j, seed + 10);
             const double ru = 0.56 * size;
             const double rv = 0.56 * size * (0.7 + 0.5 * hash01(i, j, seed + 5));
             // The smallest are thin as well as small, faint wisps rather than
@@ -180,7 +180,9 @@ Cover layerAt(double x, double z) {
     }
     // The wind shear across the layer has set its cloudlets in rolls, whose
     // direction turns slowly across the sky.
-    const double turn = 0.55 + 1.4 * (fbm(x * 0.03, z * 0.03, kSeed + 4, 2) - 0.5);
+    // Mostly they lie across the line of sight, so that the cloudlets stand in
+    // waves one behind another towards the horizon.
+    const double turn = 0.12 + 0.9 * (fbm(x * 0.03, z * 0.03, kSeed + 4, 2) - 0.5);
     // The rolls themselves bend, and each cloudlet is pushed out of round.
     const double wx =
         x + 0.6 * (fbm(x * 0.25, z * 0.25, kSeed + 5, 2) - 0.5) +
@@ -263,8 +265,9 @@ Rgb skyAt(double elevation, double azimuth) {
     c = c * (0.7 + 0.65 * veil);
     // The haze over the horizon is not even: it glows more brightly here and
     // there, in swathes drawn out along it.
-    const double swathes = 1.0 + 0.8 * (fbm(azimuth * 4.0, elevation * 45.0, kSeed + 42, 3) - 0.5);
-    c = mix(c, low * swathes, std::exp(-elevation / (0.045 + 0.03 * towardsSun)));
+    const double swathes = 1.0 + 1.1 * (fbm(azimuth * 4.0, elevation * 45.0, kSeed + 42, 3) - 0.5);
+    c = mix(c, low * (swathes * (0.55 + 0.45 * towardsSun)),
+            std::exp(-elevation / (0.045 + 0.03 * towardsSun)));
     // Lower down, faint streaks of haze and thin cloud catch the glow and break
     // the fade from yellow to grey into uneven bands.
     const double hazeStreaks = fbm(azimuth * 1.6 + 3.1, elevation * 28.0, kSeed + 48, 3);
@@ -280,10 +283,10 @@ Rgb skyAt(double elevation, double azimuth) {
     c = c * (1.0 + 0.7 * (dimVeil - 0.5) * middleSky) +
         Rgb{0.2, 0.1, 0.04} * (warmVeil * middleSky);
     // Where the sun has set, the glow is brighter than the film can hold.
-    c = c + Rgb{0.9, 0.5, 0.1} * (1.5 * swathes * towardsSun * std::exp(-elevation / 0.06));
+    c = c + Rgb{0.9, 0.45, 0.07} * (1.1 * swathes * towardsSun * std::exp(-elevation / 0.06));
     // Right over where it went down, the glow gathers into a hot, golden patch.
-    c = c + Rgb{1.3, 0.75, 0.22} *
-                (std::exp(-fromSun * fromSun / 0.015) * std::exp(-elevation / 0.035));
+    c = c +
+        Rgb{1.8, 0.85, 0.16} * (std::exp(-fromSun * fromSun / 0.01) * std::exp(-elevation / 0.03));
     // Over where the sun has set the sky is brighter well up from the horizon.
     const double sunSide = std::exp(-fromSun * fromSun / 0.4) * std::exp(-elevation / 0.12);
     c = c + Rgb{0.1, 0.07, 0.035} * sunSide;
@@ -292,7 +295,18 @@ Rgb skyAt(double elevation, double azimuth) {
     const double banks =
         smoothstep(0.5, 0.66, fbm(azimuth * 2.2, elevation * 90.0, kSeed + 43, 3)) *
         smoothstep(0.075, 0.04, elevation) * smoothstep(0.0, 0.01, elevation);
-    return mix(c, Rgb{0.2, 0.11, 0.09} + c * 0.25, 0.6 * banks);
+    c = mix(c, Rgb{0.2, 0.11, 0.09} + c * 0.25, 0.6 * banks);
+    // Lower still, one long, thin bank of far cloud lies across the glow,
+    // broken into pieces, dark against it but for its underside, which the sun
+    // still reaches.
+    const double bankLine = 0.05 + 0.016 * (fbm(azimuth * 2.5, 1.7, kSeed + 55, 2) - 0.5);
+    const double bankHalf = 0.016 * smoothstep(0.3, 0.55, fbm(azimuth * 4.5, 2.9, kSeed + 56, 3));
+    const double fromBank = elevation - bankLine;
+    const double inBank =
+        bankHalf > 0.0 ? smoothstep(bankHalf, 0.3 * bankHalf, std::abs(fromBank)) : 0.0;
+    const double underside = smoothstep(-0.6 * bankHalf, -bankHalf, fromBank);
+    return mix(c, Rgb{0.12, 0.07, 0.06} + c * 0.15 + Rgb{0.6, 0.33, 0.08} * underside,
+               0.9 * inBank);
 }
 
 // The colour of the sun's light on the layer seen in a direction: golden low
