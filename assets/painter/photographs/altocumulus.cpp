@@ -1,17 +1,18 @@
 // Altocumulus at sunset: a field of cloudlets, each heaped of a few puffs with a
-// ragged margin, some crisp and some soft, set in loose slanting rolls crossed by
-// rolls of smaller ones; where the cover is dense they run together into lumpy
-// masses with holes, elsewhere they thin out to lone flakes and lanes of open
-// sky. Overhead they are large, and by perspective they shrink and crowd
-// together towards the horizon into thin streaks, short of which the layer ends;
-// beyond it thin banks of far cloud lie across the glow. The sun has just set
-// behind the ridge, right of the middle: its light skims in under the layer, so
-// that each cloudlet is lit gold, orange or pink on the slopes of its underside
-// that face the sun, each as brightly as it floats into the light, and lies in
-// grey-violet shade on the slopes that face the eye and where its neighbours
-// shade it. The sky is blue-grey high up and hazy yellow-grey lower down, and
-// glows yellow just above the land, brightest where the sun has set. The land
-// is nearly black, as a camera exposed for the sky records it: a far range
+// ragged margin, some crisp and some soft, set in loose rolls that lie mostly
+// across the line of sight, so that they stand in waves one behind another, crossed
+// by rolls of smaller ones; where the cover is dense they run together into lumpy
+// masses with holes, elsewhere they thin out to lone flakes and lanes of open sky.
+// Overhead they are large, and by perspective they shrink and crowd together
+// towards the horizon into thin streaks, short of which the layer ends; beyond it
+// thin banks of far cloud, one long and broken, lie across the glow. The sun has
+// just set behind the ridge, right of the middle: its light skims in under the
+// layer, so that each cloudlet is lit gold, orange or pink on the slopes of its
+// underside that face the sun, each as brightly as it floats into the light, and
+// lies in grey-violet shade on the slopes that face the eye and where its
+// neighbours shade it. The sky is blue-grey high up and hazy yellow-grey lower
+// down, and glows yellow just above the land, brightest where the sun has set. The
+// land is nearly black, as a camera exposed for the sky records it: a far range
 // greyed by the haze, a dark ridge, wooded in places, a nearer wooded spur with
 // mist in the valley between, and a tree near the camera.
 #include <algorithm>
