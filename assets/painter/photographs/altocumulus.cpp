@@ -39,7 +39,7 @@ constexpr double kLayerHeight = 3.6;   // the cloudlets' height above the eye, k
 constexpr double kSunAzimuth = 0.13;   // where the sun has set: right of the middle, radians
 constexpr double kLayerEnd = 110.0;    // about how far off the layer ends, km
 constexpr double kVisibility = 130.0;  // how far the evening haze lets the eye see, km
-constexpr double kGrain = 0.7;         // scales the cloudlets and their frayed detail, km
+constexpr double kGrain = 0.6;         // scales the cloudlets and their frayed detail, km
 constexpr double kDome = 2.3;          // how much deeper than wide a cloudlet shows, seen low
 constexpr double kSmooth = 0.08;  // how little a colour may change across a pixel to pass as smooth
 
