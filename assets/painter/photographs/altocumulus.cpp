@@ -229,7 +229,7 @@ Cover layerAt(double x, double z) {
     // Droplets fill a cloudlet up to its margin, crisp in some patches and, where
     // the cloudlets are thinner or dissolving, soft in others.
     const double soft = fbm(x * 0.3 + 5.3, z * 0.3, kSeed + 16, 2);
-    const double amount = smoothstep(0.03, 0.15 + 0.4 * soft * soft, heap) *
+    const double amount = smoothstep(0.03, 0.13 + 0.25 * soft * soft, heap) *
                           (0.55 + 0.45 * smoothstep(0.3, 1.2, heap));
     const double bulge = amount * std::min(heap, 1.6) / 1.6;
     return {mix1(amount, sheet, crowded), mix1(light, 1.0, crowded), mix1(bulge, sheet, crowded)};
