@@ -417,7 +417,31 @@ Scene altocumulusScene(PhotoSize size) {
         lit = mix(behind, lit, std::exp(-reach / kVisibility));
         return develop(mix(behind, lit, cloud), 1.0);
     };
-    const auto sky = photoGrid(size, [&seen](double x, double y) { return overPixel(seen, x, y); });
+    const auto painted =
+        photoGrid(size, [&seen](double x, double y) { return overPixel(seen, x, y); });
+    // A lone fleck of cloud a few pixels across does not stand out brighter than
+    // everything around it: the lens spreads its light over its neighbours.
+    // Whatever is short along the horizon is levelled to its surroundings, so
+    // that lit margins, which run along it, keep their light.
+    const auto alongRow = [](const SampledColour& grid, double x, double y, auto pick) {
+        Rgb r = grid(x, y);
+        for (const double dx : {-1.0, -0.5, 0.5, 1.0}) {
+            const Rgb n = grid(x + dx, y);
+            r = {pick(r.r, n.r), pick(r.g, n.g), pick(r.b, n.b)};
+        }
+        return r;
+    };
+    const auto least = [](double a, double b) { return std::min(a, b); };
+    const auto most = [](double a, double b) { return std::max(a, b); };
+    const auto eroded =
+        photoGrid(size, [&](double x, double y) { return alongRow(*painted, x, y, least); });
+    const auto sky = photoGrid(size, [&](double x, double y) {
+        const Rgb c = (*painted)(x, y);
+        const Rgb around = alongRow(*eroded, x, y, most);
+        constexpr double kFleck = 0.06;
+        return Rgb{std::min(c.r, around.r + kFleck), std::min(c.g, around.g + kFleck),
+                   std::min(c.b, around.b + kFleck)};
+    });
     const double horizon = view.rowAt(0.0);
     // The land, nearly black against the glow as a camera exposed for the sky
     // records it, in layers that the haze between them tells apart: far off a
