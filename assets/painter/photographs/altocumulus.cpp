@@ -92,18 +92,20 @@ Cover cloudletHeap(double a, double b, double along, double across, double cover
             if (grown <= 0.0) {
                 continue;
             }
-            const double cu = i + 0.5 + 0.7 * (hash01(i, j, seed + 2) - 0.5);
+            const double cu = i + 0.5 + 0.95 * (hash01(i, j, seed + 2) - 0.5);
             const double cv = j + 0.5 + 0.9 * (hash01(i, j, seed + 3) - 0.5);
             // Some cloudlets are broad and flat, others small and round, others
             // drawn out along their roll; where the cover is densest they swell
             // and run together.
-            const double grownSize = swell * (0.35 + 1.1 * std::pow(hash01(i, j, seed + 4), 1.6)) *
+            const double grownSize = swell * (0.3 + 1.35 * std::pow(hash01(i, j, seed + 4), 2.2)) *
                                      (0.5 + 0.5 * grown) *
                                      (1.0 + 0.9 * std::max(0.0, cover - 0.85));
             // None outgrows the neighbourhood searched for it: the largest level
-            // off in size, and join up with their neighbours instead.
+            // off in size, each at its own, and join up with their neighbours
+            // instead.
+            const double most = 0.65 + 0.45 * hash01(i, j, seed + 14);
             const double size =
-                grownSize < 1.0 ? grownSize : 1.0 + 0.3 * std::tanh((grownSize - 1.0) / 0.3);
+                grownSize < most ? grownSize : most + 0.3 * std::tanh((grownSize - most) / 0.3);
             // What still reaches past that neighbourhood thins away towards its
             // border rather than ending there in a straight cut.
             const double inside = smoothstep(0.0, 0.4, std::min(u - (i - 1), (i + 2) - u)) *
@@ -166,7 +168,7 @@ Cover layerAt(double x, double z) {
     // these spread over a like share of the view near and far.
     const double broken = smoothstep(0.36, 0.6, fbm(x / z * 3.2, std::log(z) * 3.0, kSeed + 17, 3));
     const double cover = 1.15 * (0.35 + 0.95 * smoothstep(0.3, 0.72, patches)) *
-                         (0.6 + 0.4 * groups) * (1.0 - far * (0.5 - 0.7 * streaks)) * sideways *
+                         (0.4 + 0.6 * groups) * (1.0 - far * (0.5 - 0.7 * streaks)) * sideways *
                          (0.06 + 1.9 * std::pow(broken, 1.5)) * lanes * ending;
     // Farther still, a pixel holds many cloudlets: what shows is how densely
     // they crowd, in thin streaks along the horizon.
