@@ -39,7 +39,7 @@ constexpr double kLayerHeight = 3.6;   // the cloudlets' height above the eye, k
 constexpr double kSunAzimuth = 0.13;   // where the sun has set: right of the middle, radians
 constexpr double kLayerEnd = 110.0;    // about how far off the layer ends, km
 constexpr double kVisibility = 130.0;  // how far the evening haze lets the eye see, km
-constexpr double kGrain = 0.6;         // scales the cloudlets and their frayed detail, km
+constexpr double kGrain = 0.6;         // how large the cloudlets and their frayed detail are
 constexpr double kDome = 2.3;          // how much deeper than wide a cloudlet shows, seen low
 constexpr double kSmooth = 0.08;  // how little a colour may change across a pixel to pass as smooth
 
@@ -299,7 +299,7 @@ Rgb skyAt(double elevation, double azimuth) {
         smoothstep(0.5, 0.66, fbm(azimuth * 2.2, elevation * 90.0, kSeed + 43, 3)) *
         smoothstep(0.075, 0.04, elevation) * smoothstep(0.0, 0.01, elevation);
     c = mix(c, Rgb{0.2, 0.11, 0.09} + c * 0.25, 0.6 * banks);
-    // Lower still, one long, thin bank of far cloud lies across the glow,
+    // Among them one long, thin bank of far cloud lies across the glow,
     // broken into pieces, dark against it but for its underside, which the sun
     // still reaches.
     const double bankLine = 0.05 + 0.016 * (fbm(azimuth * 2.5, 1.7, kSeed + 55, 2) - 0.5);
