@@ -399,8 +399,14 @@ Scene altocumulusScene(PhotoSize size) {
         // Whole fields of cloudlets catch the light unevenly: some glow, some
         // lie already in the shade of cloud far off towards the sun.
         const double fields = fbm(x0 * 0.12 + 7.7, z0 * 0.1, kSeed + 45, 3);
+        // Near cloudlets show the lumps of their undersides: each bulge catches
+        // the light a little more or less than the next.
+        const double lumps =
+            1.0 + 0.9 * (1.0 - far) *
+                      (fbm(x0 * 3.5 / kGrain, z0 * 3.5 / (kGrain * kDome), kSeed + 57, 2) - 0.5);
         const double sun = facing * here.light * (0.45 + 0.55 * reached) * (1.0 - 0.6 * shadows) *
-                           (1.0 - 0.75 * edgeOn) * (0.4 + 1.1 * smoothstep(0.3, 0.7, fields));
+                           (1.0 - 0.75 * edgeOn) * (0.4 + 1.1 * smoothstep(0.3, 0.7, fields)) *
+                           lumps;
         // Thin margins let the light through towards the eye and glow.
         const double glow = 0.55 + 0.8 * (1.0 - cloud);
         // Their shaded undersides take the cool light of the sky overhead;
