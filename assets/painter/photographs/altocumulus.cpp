@@ -39,8 +39,8 @@ constexpr double kLayerHeight = 3.6;   // the cloudlets' height above the eye, k
 constexpr double kSunAzimuth = 0.13;   // where the sun has set: right of the middle, radians
 constexpr double kLayerEnd = 110.0;    // about how far off the layer ends, km
 constexpr double kVisibility = 130.0;  // how far the evening haze lets the eye see, km
-constexpr double kGrain = 0.6;         // how large the cloudlets and their frayed detail are
-constexpr double kDome = 2.3;          // how much deeper than wide a cloudlet shows, seen low
+constexpr double kGrain = 0.46;        // how large the cloudlets and their frayed detail are
+constexpr double kDome = 1.8;          // how much deeper than wide a cloudlet shows, seen low
 constexpr double kSmooth = 0.08;  // how little a colour may change across a pixel to pass as smooth
 
 // Where a line of sight meets the layer, in km over the ground: x to the right,
@@ -257,8 +257,8 @@ double sunReaching(double x, double z) {
 Rgb skyAt(double elevation, double azimuth) {
     const double fromSun = azimuth - kSunAzimuth;
     const double towardsSun = std::exp(-fromSun * fromSun / 0.2);
-    const Rgb high{0.06, 0.065, 0.085};
-    const Rgb middle{0.17, 0.125, 0.09};
+    const Rgb high{0.05, 0.062, 0.1};
+    const Rgb middle{0.15, 0.125, 0.115};
     const Rgb low{0.75, 0.5, 0.17};
     // High up a thin veil of ice cloud, lit faintly, makes the sky blotchy
     // rather than a clean gradient.
@@ -478,7 +478,7 @@ Scene altocumulusScene(PhotoSize size) {
         // broadleaved trees; elsewhere it is bare or low scrub.
         const double wooded = smoothstep(0.35, 0.5, fbm(x * 0.05, 8.3, kSeed + 34, 2));
         const Treeline woods{
-            .crown = 3.2, .height = 3.0, .relief = 0.9, .spires = 0.2, .seed = kSeed + 15};
+            .crown = 2.6, .height = 3.2, .relief = 1.0, .spires = 0.35, .seed = kSeed + 15};
         const double trees = treelineCoverage(x, y, ridge + 0.6 + 2.6 * (1.0 - wooded), woods);
         // Nearly black, a shade lighter up the slope where the haze between
         // the eye and the ridge catches the glow, darker towards its foot.
