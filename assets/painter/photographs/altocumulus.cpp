@@ -168,7 +168,7 @@ Cover layerAt(double x, double z) {
     // these spread over a like share of the view near and far.
     const double broken = smoothstep(0.36, 0.6, fbm(x / z * 3.2, std::log(z) * 3.0, kSeed + 17, 3));
     const double cover = 1.15 * (0.35 + 0.95 * smoothstep(0.3, 0.72, patches)) *
-                         (0.4 + 0.6 * groups) * (1.0 - far * (0.5 - 0.7 * streaks)) * sideways *
+                         (0.2 + 0.85 * groups) * (1.0 - far * (0.5 - 0.7 * streaks)) * sideways *
                          (0.06 + 1.9 * std::pow(broken, 1.5)) * lanes * ending;
     // Farther still, a pixel holds many cloudlets: what shows is how densely
     // they crowd, in thin streaks along the horizon.
