@@ -155,14 +155,17 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
             layer.groundAt(px, py, x, z);
             const double head = (*heads)(px, py).r;
             // Some heads trail long streaks, others short ones.
-            const double reach = 1.5 + 5.0 * fbm(x * 0.08, z * 0.08, kSeed + 44, 2);
+            const double reach = 1.5 + 6.0 * fbm(x * 0.08, z * 0.08, kSeed + 44, 2);
             const FallPath path = fallPathOver(x, z);
             constexpr int kTaps = 48;
             double trail = 0.0;
             double weights = 0.0;
+            // The taps start at a different point along the path for each sample,
+            // so that the fine hairs of the heads do not beat against their spacing.
+            const double offset = pointJitter(px, py, kSeed + 9);
             for (int k = 1; k <= kTaps; ++k) {
                 const double nearer = std::exp(-2.2 * k / kTaps);
-                const double fall = reach * k / kTaps;
+                const double fall = reach * (k - offset) / kTaps;
                 const double angle = path.angle + path.bend * fall;
                 double qx = 0.0;
                 double qy = 0.0;
@@ -189,14 +192,23 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
             const double across = -x * std::sin(course) + z * std::cos(course);
             // Their width changes from patch to patch: here broad sheaves, there
             // fine hairs.
-            const double fine = smoothstep(0.35, 0.65, fbm(x * 0.25, z * 0.25, kSeed + 54, 2));
+            const double fine = smoothstep(0.25, 0.55, fbm(x * 0.25, z * 0.25, kSeed + 54, 2));
             const double broad =
                 1.0 - std::abs(2.0 * fbm(along * 0.15, across * 2.0, kSeed + 53, 3) - 1.0);
             const double narrow =
                 1.0 - std::abs(2.0 * fbm(along * 0.2, across * 4.5, kSeed + 56, 3) - 1.0);
-            const double fibres = broad + fine * (narrow - broad);
-            trail *= 0.2 + 1.6 * std::pow(fibres, 4.0);
-            trail = 1.0 - std::exp(-3.0 * trail / weights);
+            // Where the wind shears with height, crystals falling through it comb
+            // out a second set of hairs at another slant across the first.
+            const double slant = course + 0.45;
+            const double along2 = x * std::cos(slant) + z * std::sin(slant);
+            const double across2 = -x * std::sin(slant) + z * std::cos(slant);
+            const double crossing =
+                1.0 - std::abs(2.0 * fbm(along2 * 0.25, across2 * 3.5, kSeed + 57, 3) - 1.0);
+            const double sheared = smoothstep(0.5, 0.7, fbm(x * 0.12, z * 0.12, kSeed + 58, 2));
+            const double combed = broad + fine * (narrow - broad);
+            const double fibres = std::max(combed, sheared * crossing);
+            trail *= 0.08 + 2.2 * std::pow(fibres, 5.0);
+            trail = 1.0 - std::exp(-5.0 * trail / weights);
             // Ice crystals do not blur: a fibre's side is crisp, not a soft ramp.
             trail += kCrispFibres * (smoothstep(0.08, 0.6, trail) - trail);
             const double ice = 1.0 - (1.0 - head) * (1.0 - std::min(trail, 1.0));
@@ -208,25 +220,30 @@ const Vec3 kSun = normalised({-0.7, 0.45, 0.3});
 
 Rgb skyAt(Vec3 ray) {
     const double elevation = elevationOf(ray);
-    const Rgb zenith{0.007, 0.028, 0.19};
-    const Rgb horizon{0.34, 0.47, 0.76};
-    Rgb c = mix(zenith, horizon, std::exp(-elevation / 0.36));
+    const Rgb zenith{0.004, 0.026, 0.2};
+    const Rgb horizon{0.3, 0.46, 0.8};
+    Rgb c = mix(zenith, horizon, std::exp(-elevation / 0.33));
     // Haze whitens the lowest sky; a quarter turn from the sun the blue is deepest.
     c = mix(c, Rgb{0.6, 0.68, 0.82}, 0.5 * std::exp(-elevation / 0.12));
     const double across = 1.0 - std::abs(dot(ray, kSun));
     c = c * (1.0 - 0.45 * across * across);
     // Towards the sun, off the left edge, the blue pales and brightens.
     c = c + Rgb{0.07, 0.08, 0.09} * std::exp(-angleBetween(ray, kSun) / 0.45);
-    // A scanned slide never shows the sky's blue quite evenly: broad, soft swells
-    // of brightness and of hue, and the blotches of the dye clouds a pixel or
-    // two across, which survive where the picture is shown at its smallest.
     const double u = ray.x / std::max(ray.z, 0.1);
     const double v = ray.y / std::max(ray.z, 0.1);
-    const double swell = fbm(u * 2.2, v * 3.0, kSeed + 60, 3) - 0.5;
+    // Low on the right, where the polarised light of the sky is strongest, the blue
+    // darkens in broad patches with uneven, soft edges.
+    const double patchy = fbm(u * 2.6, v * 2.0, kSeed + 63, 3) - 0.5;
+    const double lowRight =
+        smoothstep(0.05, 0.45, u + 0.5 * patchy) * smoothstep(1.05, 0.7, v + 0.4 * patchy);
+    c = c * (1.0 - 0.38 * lowRight);
+    // A scanned slide never shows the sky's blue quite evenly: broad, soft swells
+    // of brightness and of hue, and the faint blotches of the dye clouds.
+    const double swell = fbm(u * 1.6, v * 2.2, kSeed + 60, 3) - 0.5;
     const double hue = fbm(u * 1.6 + 3.1, v * 1.9, kSeed + 61, 3) - 0.5;
     const double blotches = fbm(u * 24.0, v * 24.0, kSeed + 62, 3) - 0.5;
     c = Rgb{c.r * (1.0 - 0.5 * hue), c.g * (1.0 + 0.25 * hue), c.b * (1.0 + 0.12 * hue)};
-    return c * (1.0 + 0.55 * swell + 0.5 * blotches);
+    return c * (1.0 + 0.5 * swell + 0.12 * blotches);
 }
 
 }  // namespace
@@ -256,7 +273,7 @@ Scene cirrusScene(PhotoSize size) {
         const double rise = (p.y - kBase) / (kTop - kBase);
         const double top = 0.45 + 0.55 * head;
         const double profile = smoothstep(0.0, 0.2, rise) * smoothstep(top, top - 0.3, rise);
-        return profile * (7.0 * amount + 40.0 * head * head);
+        return profile * (11.0 * amount + 40.0 * head * head);
     };
     const CloudVolume layer{.extinction = extinction,
                             .low = {-100.0, kBase, 0.0},
