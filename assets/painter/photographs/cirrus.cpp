@@ -81,7 +81,7 @@ Rgb generatingCells(double x, double z) {
     const double cells = fbm(along * 0.2, across * 0.4, kSeed + 34, 4);
     // Their outlines are ragged, drawn out along the wind.
     const double ragged = fbm(along * 0.6, across * 1.4, kSeed + 35, 3) - 0.5;
-    const double core = smoothstep(0.57, 0.8, 0.55 * rows + 0.55 * cells + 0.12 * ragged);
+    const double core = smoothstep(0.6, 0.74, 0.55 * rows + 0.55 * cells + 0.12 * ragged);
     const double band = smoothstep(0.5, 0.62, rows + 0.1 * ragged);
     // The ice falls in trails of every width, from broad curtains to single hairs,
     // irregularly spaced, more thickly where the sheet of the band is fuller.
@@ -101,8 +101,7 @@ Rgb generatingCells(double x, double z) {
     const double margin = 1.0 - core;
     const double head =
         core * (0.85 + 0.3 * (lumps - 0.5)) * (1.0 - margin * (0.6 - 0.6 * strands));
-    const double sheet =
-        band * 0.35 * smoothstep(0.35, 0.7, fbm(wx * 0.3, wz * 0.3, kSeed + 38, 3));
+    const double sheet = band * 0.6 * smoothstep(0.3, 0.7, fbm(wx * 0.3, wz * 0.3, kSeed + 38, 3));
     const double falling = std::max(head, sheet) * hairs;
     // Larger crystals fall farther before they evaporate: some strands end soon,
     // others trail far beyond their neighbours.
@@ -157,7 +156,7 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
             // Some heads trail long streaks, others short ones.
             const double reach = 1.5 + 6.0 * fbm(x * 0.08, z * 0.08, kSeed + 44, 2);
             const FallPath path = fallPathOver(x, z);
-            constexpr int kTaps = 48;
+            constexpr int kTaps = 40;
             double trail = 0.0;
             double weights = 0.0;
             // The taps start at a different point along the path for each sample,
@@ -194,20 +193,26 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
             // fine hairs.
             const double fine = smoothstep(0.25, 0.55, fbm(x * 0.25, z * 0.25, kSeed + 54, 2));
             const double broad =
-                1.0 - std::abs(2.0 * fbm(along * 0.15, across * 2.0, kSeed + 53, 3) - 1.0);
+                1.0 - std::abs(2.0 * fbm(along * 0.07, across * 2.0, kSeed + 53, 3) - 1.0);
+            // Hairs wander a little from side to side, drawing together and apart, and
+            // come in bundles with gaps of thinner ice between them.
+            const double wander = 0.5 * (fbm(along * 0.12, across * 0.6, kSeed + 59, 2) - 0.5);
             const double narrow =
-                1.0 - std::abs(2.0 * fbm(along * 0.2, across * 4.5, kSeed + 56, 3) - 1.0);
+                1.0 -
+                std::abs(2.0 * fbm(along * 0.08, (across + wander) * 4.5, kSeed + 56, 3) - 1.0);
+            const double bundled =
+                0.35 + 0.9 * smoothstep(0.3, 0.65, fbm(along * 0.06, across * 1.1, kSeed + 52, 2));
             // Where the wind shears with height, crystals falling through it comb
             // out a second set of hairs at another slant across the first.
             const double slant = course + 0.45;
             const double along2 = x * std::cos(slant) + z * std::sin(slant);
             const double across2 = -x * std::sin(slant) + z * std::cos(slant);
             const double crossing =
-                1.0 - std::abs(2.0 * fbm(along2 * 0.25, across2 * 3.5, kSeed + 57, 3) - 1.0);
+                1.0 - std::abs(2.0 * fbm(along2 * 0.1, across2 * 3.5, kSeed + 57, 3) - 1.0);
             const double sheared = smoothstep(0.5, 0.7, fbm(x * 0.12, z * 0.12, kSeed + 58, 2));
             const double combed = broad + fine * (narrow - broad);
             const double fibres = std::max(combed, sheared * crossing);
-            trail *= 0.08 + 2.2 * std::pow(fibres, 5.0);
+            trail *= 0.12 + 2.0 * std::pow(fibres, 4.0) * bundled;
             trail = 1.0 - std::exp(-5.0 * trail / weights);
             // Ice crystals do not blur: a fibre's side is crisp, not a soft ramp.
             trail += kCrispFibres * (smoothstep(0.08, 0.6, trail) - trail);
