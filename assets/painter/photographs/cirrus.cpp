@@ -216,6 +216,12 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
             trail = 1.0 - std::exp(-5.0 * trail / weights);
             // Ice crystals do not blur: a fibre's side is crisp, not a soft ramp.
             trail += kCrispFibres * (smoothstep(0.08, 0.6, trail) - trail);
+            // Between the heads hangs a thin veil of older ice, drawn out along the
+            // wind into faint, combed bands through which the blue shows pale.
+            const double veil =
+                0.16 * smoothstep(0.55, 0.8, fbm(along * 0.14, across * 0.45, kSeed + 64, 3)) *
+                (0.05 + 0.95 * fibres * fibres * fibres);
+            trail += veil * (1.0 - trail);
             const double ice = 1.0 - (1.0 - head) * (1.0 - std::min(trail, 1.0));
             return Rgb{ice, head, 0.0};
         });
