@@ -89,7 +89,13 @@ Rgb generatingCells(double x, double z) {
     const double sx = wx + 0.4 * (fbm(wx * 1.5, wz * 1.5, kSeed + 40, 2) - 0.5);
     const double sz = wz + 0.4 * (fbm(wx * 1.5, wz * 1.5, kSeed + 41, 2) - 0.5);
     const double broad = 1.0 - std::abs(2.0 * fbm(sx * 2.2, sz * 2.2, kSeed + 42, 2) - 1.0);
-    const double fine = 1.0 - std::abs(2.0 * fbm(sx * 6.0, sz * 6.0, kSeed + 37, 3) - 1.0);
+    // Single hairs are drawn out already where they form, roughly along the way
+    // their ice will fall.
+    const double fc = std::cos(a - 0.54);
+    const double fs = std::sin(a - 0.54);
+    const double fine = 1.0 - std::abs(2.0 * fbm((sx * fc + sz * fs) * 2.5,
+                                                 (sz * fc - sx * fs) * 6.0, kSeed + 37, 3) -
+                                       1.0);
     // Fine hairs come in bundles, with gaps of clear air between them.
     const double bundles = smoothstep(0.4, 0.62, fbm(sx * 0.9, sz * 0.9, kSeed + 50, 3));
     const double strands =
@@ -247,7 +253,7 @@ Rgb skyAt(Vec3 ray) {
     const double patchy = fbm(u * 2.6, v * 2.0, kSeed + 63, 3) - 0.5;
     const double lowRight =
         smoothstep(0.05, 0.45, u + 0.5 * patchy) * smoothstep(1.05, 0.7, v + 0.4 * patchy);
-    c = c * (1.0 - 0.38 * lowRight);
+    c = c * (1.0 - 0.45 * lowRight);
     // A scanned slide never shows the sky's blue quite evenly: broad, soft swells
     // of brightness and of hue, and the faint blotches of the dye clouds.
     const double swell = fbm(u * 1.6, v * 2.2, kSeed + 60, 3) - 0.5;
