@@ -27,7 +27,7 @@ constexpr double kBase = 8.0;  // the layer's base and top, km
 constexpr double kTop = 8.12;
 constexpr double kMiddle = 0.5 * (kBase + kTop);
 // How much of the trails' soft fading at their sides is drawn in to a crisp edge.
-constexpr double kCrispFibres = 1.0;
+constexpr double kCrispFibres = 0.5;
 
 // Where points of the layer appear in the photograph: the picture point of ground
 // position (x, z) at the layer's middle height, and back.
@@ -78,10 +78,10 @@ Rgb generatingCells(double x, double z) {
     // Bands along the wind, and the heads in them: some large and compact, some
     // small, some drawn out.
     const double rows = fbm(along * 0.05, across * 0.16, kSeed + 33, 3);
-    const double cells = fbm(along * 0.2, across * 0.4, kSeed + 34, 4);
+    const double cells = fbm(along * 0.12, across * 0.45, kSeed + 34, 4);
     // Their outlines are ragged, drawn out along the wind.
     const double ragged = fbm(along * 0.6, across * 1.4, kSeed + 35, 3) - 0.5;
-    const double core = smoothstep(0.6, 0.74, 0.55 * rows + 0.55 * cells + 0.12 * ragged);
+    const double core = smoothstep(0.63, 0.77, 0.55 * rows + 0.55 * cells + 0.12 * ragged);
     const double band = smoothstep(0.5, 0.62, rows + 0.1 * ragged);
     // The ice falls in trails of every width, from broad curtains to single hairs,
     // irregularly spaced, more thickly where the sheet of the band is fuller.
@@ -130,7 +130,7 @@ FallPath fallPathOver(double x, double z) {
     // behind, so that back along a trail its head lies roughly downwind; the angle
     // differs from patch to patch, and with the small eddies neighbouring trails
     // fan out and braid.
-    const double turn = 1.6 * (fbm(x * 0.05, z * 0.05, kSeed + 45, 2) - 0.5);
+    const double turn = 2.4 * (fbm(x * 0.05, z * 0.05, kSeed + 45, 2) - 0.5);
     const double fan = 0.3 * (fbm(x * 0.3, z * 0.3, kSeed + 43, 2) - 0.5) +
                        0.2 * (fbm(x * 1.1, z * 1.1, kSeed + 47, 2) - 0.5);
     // Falling into slower air the trails hook, more often downwards in the
@@ -237,9 +237,9 @@ const Vec3 kSun = normalised({-0.7, 0.45, 0.3});
 
 Rgb skyAt(Vec3 ray) {
     const double elevation = elevationOf(ray);
-    const Rgb zenith{0.004, 0.026, 0.2};
-    const Rgb horizon{0.3, 0.46, 0.8};
-    Rgb c = mix(zenith, horizon, std::exp(-elevation / 0.33));
+    const Rgb zenith{0.004, 0.03, 0.15};
+    const Rgb horizon{0.2, 0.36, 0.6};
+    Rgb c = mix(zenith, horizon, std::exp(-std::max(elevation - 0.3, 0.0) / 0.34));
     // Haze whitens the lowest sky; a quarter turn from the sun the blue is deepest.
     c = mix(c, Rgb{0.6, 0.68, 0.82}, 0.5 * std::exp(-elevation / 0.12));
     const double across = 1.0 - std::abs(dot(ray, kSun));
