@@ -162,7 +162,7 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
             // Some heads trail long streaks, others short ones.
             const double reach = 1.5 + 6.0 * fbm(x * 0.08, z * 0.08, kSeed + 44, 2);
             const FallPath path = fallPathOver(x, z);
-            constexpr int kTaps = 40;
+            constexpr int kTaps = 32;
             double trail = 0.0;
             double weights = 0.0;
             // The taps start at a different point along the path for each sample,
