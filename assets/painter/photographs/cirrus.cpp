@@ -100,7 +100,7 @@ Rgb generatingCells(double x, double z) {
     const double bundles = smoothstep(0.4, 0.62, fbm(sx * 0.9, sz * 0.9, kSeed + 50, 3));
     const double strands =
         std::max(0.8 * std::pow(broad, 4.0), std::pow(fine, 3.0) * (0.3 + 0.7 * bundles));
-    const double hairs = smoothstep(0.3, 0.7, curtains) * (0.3 + 0.7 * strands);
+    const double hairs = smoothstep(0.3, 0.7, curtains) * (0.6 + 0.4 * strands);
     // Inside, a head is lumpy but nearly even; at its margins it frays into tufts
     // and the first of its hairs.
     const double lumps = fbm(wx * 0.5, wz * 0.5, kSeed + 36, 3);
@@ -202,7 +202,7 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
                 1.0 - std::abs(2.0 * fbm(along * 0.07, across * 2.0, kSeed + 53, 3) - 1.0);
             // Hairs wander a little from side to side, drawing together and apart, and
             // come in bundles with gaps of thinner ice between them.
-            const double wander = 0.5 * (fbm(along * 0.12, across * 0.6, kSeed + 59, 2) - 0.5);
+            const double wander = 1.2 * (fbm(along * 0.12, across * 0.6, kSeed + 59, 2) - 0.5);
             const double narrow =
                 1.0 -
                 std::abs(2.0 * fbm(along * 0.08, (across + wander) * 4.5, kSeed + 56, 3) - 1.0);
