@@ -107,7 +107,7 @@ Rgb generatingCells(double x, double z) {
     const double margin = 1.0 - core;
     const double head =
         core * (0.85 + 0.3 * (lumps - 0.5)) * (1.0 - margin * (0.6 - 0.6 * strands));
-    const double sheet = band * 0.6 * smoothstep(0.3, 0.7, fbm(wx * 0.3, wz * 0.3, kSeed + 38, 3));
+    const double sheet = band * 0.42 * smoothstep(0.3, 0.7, fbm(wx * 0.3, wz * 0.3, kSeed + 38, 3));
     const double falling = std::max(head, sheet) * hairs;
     // Larger crystals fall farther before they evaporate: some strands end soon,
     // others trail far beyond their neighbours.
@@ -198,11 +198,12 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
             // Their width changes from patch to patch: here broad sheaves, there
             // fine hairs.
             const double fine = smoothstep(0.25, 0.55, fbm(x * 0.25, z * 0.25, kSeed + 54, 2));
-            const double broad =
-                1.0 - std::abs(2.0 * fbm(along * 0.07, across * 2.0, kSeed + 53, 3) - 1.0);
             // Hairs wander a little from side to side, drawing together and apart, and
             // come in bundles with gaps of thinner ice between them.
             const double wander = 1.2 * (fbm(along * 0.12, across * 0.6, kSeed + 59, 2) - 0.5);
+            // Sheaves are bands of uneven width, not evenly spaced ridges.
+            const double broad =
+                smoothstep(0.3, 0.75, fbm(along * 0.07, (across + wander) * 1.6, kSeed + 53, 3));
             const double narrow =
                 1.0 -
                 std::abs(2.0 * fbm(along * 0.08, (across + wander) * 4.5, kSeed + 56, 3) - 1.0);
