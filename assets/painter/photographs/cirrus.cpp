@@ -66,6 +66,12 @@ double windAngle(double x, double z) {
 // the heads and from the thinner sheet of the bands around them, and how far
 // along its path that ice trails before it has evaporated (a share of the
 // longest trails there), in that order as the channels of a grid.
+// How much the layer holds over ground point (x, z), 0 to 1: it is broken into a
+// few broad belts of cloud with wide gaps of clear sky between them.
+double layerCover(double x, double z) {
+    return smoothstep(0.32, 0.52, fbm(x * 0.06 + 2.0, z * 0.06, kSeed + 65, 2));
+}
+
 Rgb generatingCells(double x, double z) {
     const double a = windAngle(x, z);
     const double c = std::cos(a);
@@ -112,7 +118,8 @@ Rgb generatingCells(double x, double z) {
     // Larger crystals fall farther before they evaporate: some strands end soon,
     // others trail far beyond their neighbours.
     const double reach = 0.25 + 0.75 * smoothstep(0.3, 0.7, fbm(sx * 3.0, sz * 3.0, kSeed + 48, 3));
-    return {head, falling, reach};
+    const double cover = layerCover(x, z);
+    return {head * cover, falling * cover, reach};
 }
 
 // The falling ice is carried away from each head along a path that bends as it
@@ -220,7 +227,7 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
             const double combed = broad + fine * (narrow - broad);
             const double fibres = std::max(combed, sheared * crossing);
             trail *= 0.12 + 2.0 * std::pow(fibres, 4.0) * bundled;
-            trail = 1.0 - std::exp(-5.0 * trail / weights);
+            trail = 1.0 - std::exp(-7.0 * trail / weights);
             // Ice crystals do not blur: a fibre's side is crisp, not a soft ramp.
             trail += kCrispFibres * (smoothstep(0.08, 0.6, trail) - trail);
             // Between the heads hangs a thin veil of older ice, drawn out along the
@@ -228,7 +235,7 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
             const double veil =
                 0.16 * smoothstep(0.55, 0.8, fbm(along * 0.14, across * 0.45, kSeed + 64, 3)) *
                 (0.05 + 0.95 * fibres * fibres * fibres);
-            trail += veil * (1.0 - trail);
+            trail += veil * layerCover(x, z) * (1.0 - trail);
             const double ice = 1.0 - (1.0 - head) * (1.0 - std::min(trail, 1.0));
             return Rgb{ice, head, 0.0};
         });
@@ -238,8 +245,8 @@ const Vec3 kSun = normalised({-0.7, 0.45, 0.3});
 
 Rgb skyAt(Vec3 ray) {
     const double elevation = elevationOf(ray);
-    const Rgb zenith{0.004, 0.03, 0.15};
-    const Rgb horizon{0.2, 0.36, 0.6};
+    const Rgb zenith{0.003, 0.022, 0.125};
+    const Rgb horizon{0.25, 0.4, 0.64};
     Rgb c = mix(zenith, horizon, std::exp(-std::max(elevation - 0.3, 0.0) / 0.34));
     // Haze whitens the lowest sky; a quarter turn from the sun the blue is deepest.
     c = mix(c, Rgb{0.6, 0.68, 0.82}, 0.5 * std::exp(-elevation / 0.12));
@@ -291,7 +298,7 @@ Scene cirrusScene(PhotoSize size) {
         const double rise = (p.y - kBase) / (kTop - kBase);
         const double top = 0.45 + 0.55 * head;
         const double profile = smoothstep(0.0, 0.2, rise) * smoothstep(top, top - 0.3, rise);
-        return profile * (11.0 * amount + 40.0 * head * head);
+        return profile * (15.0 * amount + 40.0 * head * head);
     };
     const CloudVolume layer{.extinction = extinction,
                             .low = {-100.0, kBase, 0.0},
@@ -304,7 +311,7 @@ Scene cirrusScene(PhotoSize size) {
         [=](double x, double y) {
             const Vec3 ray = view.ray(x, y);
             const CloudLight seen = gatherCloud(layer, light, ray, pointJitter(x, y, kSeed + 8));
-            return develop(overBackground(seen, skyAt(ray), skyAt({0.0, 0.1, 1.0}), 120.0), 1.0);
+            return develop(overBackground(seen, skyAt(ray), skyAt({0.0, 0.1, 1.0}), 45.0), 1.0);
         },
         2);
     return [picture](double x, double y) { return (*picture)(x, y); };
