@@ -69,7 +69,7 @@ double windAngle(double x, double z) {
 // How much the layer holds over ground point (x, z), 0 to 1: it is broken into a
 // few broad belts of cloud with wide gaps of clear sky between them.
 double layerCover(double x, double z) {
-    return smoothstep(0.32, 0.52, fbm(x * 0.06 + 2.0, z * 0.06, kSeed + 65, 2));
+    return smoothstep(0.32, 0.52, fbm(x * 0.06 + 1.4, z * 0.06 - 0.2, kSeed + 65, 2));
 }
 
 Rgb generatingCells(double x, double z) {
@@ -227,6 +227,9 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
             const double combed = broad + fine * (narrow - broad);
             const double fibres = std::max(combed, sheared * crossing);
             trail *= 0.12 + 2.0 * std::pow(fibres, 4.0) * bundled;
+            // Some stretches of a belt hold far more ice than others: here white,
+            // there a thin, pale-blue gauze.
+            trail *= 0.35 + 1.3 * smoothstep(0.3, 0.7, fbm(x * 0.12, z * 0.12, kSeed + 66, 2));
             trail = 1.0 - std::exp(-7.0 * trail / weights);
             // Ice crystals do not blur: a fibre's side is crisp, not a soft ramp.
             trail += kCrispFibres * (smoothstep(0.08, 0.6, trail) - trail);
