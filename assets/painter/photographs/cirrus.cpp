@@ -207,13 +207,17 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
             const double fine = smoothstep(0.25, 0.55, fbm(x * 0.25, z * 0.25, kSeed + 54, 2));
             // Hairs wander a little from side to side, drawing together and apart, and
             // come in bundles with gaps of thinner ice between them.
-            const double wander = 1.2 * (fbm(along * 0.12, across * 0.6, kSeed + 59, 2) - 0.5);
+            const double wander = 1.8 * (fbm(along * 0.12, across * 0.6, kSeed + 59, 2) - 0.5);
             // Sheaves are bands of uneven width, not evenly spaced ridges.
             const double broad =
                 smoothstep(0.3, 0.75, fbm(along * 0.07, (across + wander) * 1.6, kSeed + 53, 3));
-            const double narrow =
+            // Hairs of two fineness lie among each other, so that no spacing repeats.
+            const double narrow = std::max(
                 1.0 -
-                std::abs(2.0 * fbm(along * 0.08, (across + wander) * 4.5, kSeed + 56, 3) - 1.0);
+                    std::abs(2.0 * fbm(along * 0.08, (across + wander) * 4.5, kSeed + 56, 3) - 1.0),
+                0.85 -
+                    0.85 * std::abs(2.0 * fbm(along * 0.1, (across - wander) * 2.9, kSeed + 55, 3) -
+                                    1.0));
             const double bundled =
                 0.35 + 0.9 * smoothstep(0.3, 0.65, fbm(along * 0.06, across * 1.1, kSeed + 52, 2));
             // Where the wind shears with height, crystals falling through it comb
