@@ -211,13 +211,15 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
             // Sheaves are bands of uneven width, not evenly spaced ridges.
             const double broad =
                 smoothstep(0.3, 0.75, fbm(along * 0.07, (across + wander) * 1.6, kSeed + 53, 3));
-            // Hairs of two fineness lie among each other, so that no spacing repeats.
-            const double narrow = std::max(
+            // Hairs of two finenesses lie among each other, so that no spacing
+            // repeats.
+            const double hair =
                 1.0 -
-                    std::abs(2.0 * fbm(along * 0.08, (across + wander) * 4.5, kSeed + 56, 3) - 1.0),
-                0.85 -
-                    0.85 * std::abs(2.0 * fbm(along * 0.1, (across - wander) * 2.9, kSeed + 55, 3) -
-                                    1.0));
+                std::abs(2.0 * fbm(along * 0.08, (across + wander) * 4.5, kSeed + 56, 3) - 1.0);
+            const double strand =
+                1.0 -
+                std::abs(2.0 * fbm(along * 0.1, (across - wander) * 2.9, kSeed + 55, 3) - 1.0);
+            const double narrow = std::max(hair, 0.85 * strand);
             const double bundled =
                 0.35 + 0.9 * smoothstep(0.3, 0.65, fbm(along * 0.06, across * 1.1, kSeed + 52, 2));
             // Where the wind shears with height, crystals falling through it comb
@@ -237,6 +239,13 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
             trail = 1.0 - std::exp(-7.0 * trail / weights);
             // Ice crystals do not blur: a fibre's side is crisp, not a soft ramp.
             trail += kCrispFibres * (smoothstep(0.08, 0.6, trail) - trail);
+            // Here and there a strand of larger crystals runs through a trail as one
+            // bright, sharp filament.
+            const double filament =
+                smoothstep(0.6, 0.85, strand) *
+                smoothstep(0.4, 0.6, fbm(along * 0.05, across * 0.5, kSeed + 67, 2)) *
+                smoothstep(0.03, 0.2, trail);
+            trail += 0.8 * filament * (1.0 - trail);
             // Between the heads hangs a thin veil of older ice, drawn out along the
             // wind into faint, combed bands through which the blue shows pale.
             const double veil =
@@ -254,7 +263,7 @@ Rgb skyAt(Vec3 ray) {
     const double elevation = elevationOf(ray);
     const Rgb zenith{0.003, 0.022, 0.125};
     const Rgb horizon{0.25, 0.4, 0.64};
-    Rgb c = mix(zenith, horizon, std::exp(-std::max(elevation - 0.3, 0.0) / 0.34));
+    Rgb c = mix(zenith, horizon, std::exp(-std::max(elevation - 0.3, 0.0) / 0.25));
     // Haze whitens the lowest sky; a quarter turn from the sun the blue is deepest.
     c = mix(c, Rgb{0.6, 0.68, 0.82}, 0.5 * std::exp(-elevation / 0.12));
     const double across = 1.0 - std::abs(dot(ray, kSun));
@@ -275,7 +284,10 @@ Rgb skyAt(Vec3 ray) {
     const double hue = fbm(u * 1.6 + 3.1, v * 1.9, kSeed + 61, 3) - 0.5;
     const double blotches = fbm(u * 24.0, v * 24.0, kSeed + 62, 3) - 0.5;
     c = Rgb{c.r * (1.0 - 0.5 * hue), c.g * (1.0 + 0.25 * hue), c.b * (1.0 + 0.12 * hue)};
-    return c * (1.0 + 0.5 * swell + 0.12 * blotches);
+    c = c * (1.0 + 0.5 * swell + 0.12 * blotches);
+    // The slide's dyes dull the blue a little.
+    const double grey = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
+    return mix(c, Rgb{grey, grey, grey}, 0.12);
 }
 
 }  // namespace
