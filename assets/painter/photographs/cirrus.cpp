@@ -27,7 +27,7 @@ constexpr double kBase = 8.0;  // the layer's base and top, km
 constexpr double kTop = 8.12;
 constexpr double kMiddle = 0.5 * (kBase + kTop);
 // How much of the trails' soft fading at their sides is drawn in to a crisp edge.
-constexpr double kCrispFibres = 0.5;
+constexpr double kCrispFibres = 0.75;
 
 // Where points of the layer appear in the photograph: the picture point of ground
 // position (x, z) at the layer's middle height, and back.
