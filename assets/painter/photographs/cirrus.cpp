@@ -204,7 +204,7 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
             const double across = -x * std::sin(course) + z * std::cos(course);
             // Their width changes from patch to patch: here broad sheaves, there
             // fine hairs.
-            const double fine = smoothstep(0.25, 0.55, fbm(x * 0.25, z * 0.25, kSeed + 54, 2));
+            const double fine = smoothstep(0.15, 0.45, fbm(x * 0.25, z * 0.25, kSeed + 54, 2));
             // Hairs wander a little from side to side, drawing together and apart, and
             // come in bundles with gaps of thinner ice between them.
             const double wander = 1.8 * (fbm(along * 0.12, across * 0.6, kSeed + 59, 2) - 0.5);
