@@ -27,7 +27,7 @@ constexpr double kBase = 8.0;  // the layer's base and top, km
 constexpr double kTop = 8.12;
 constexpr double kMiddle = 0.5 * (kBase + kTop);
 // How much of the trails' soft fading at their sides is drawn in to a crisp edge.
-constexpr double kCrispFibres = 0.75;
+constexpr double kCrispFibres = 0.55;
 
 // Where points of the layer appear in the photograph: the picture point of ground
 // position (x, z) at the layer's middle height, and back.
@@ -87,7 +87,7 @@ Rgb generatingCells(double x, double z) {
     const double cells = fbm(along * 0.12, across * 0.45, kSeed + 34, 4);
     // Their outlines are ragged, drawn out along the wind.
     const double ragged = fbm(along * 0.6, across * 1.4, kSeed + 35, 3) - 0.5;
-    const double core = smoothstep(0.63, 0.77, 0.55 * rows + 0.55 * cells + 0.12 * ragged);
+    const double core = smoothstep(0.62, 0.82, 0.55 * rows + 0.55 * cells + 0.12 * ragged);
     const double band = smoothstep(0.5, 0.62, rows + 0.1 * ragged);
     // The ice falls in trails of every width, from broad curtains to single hairs,
     // irregularly spaced, more thickly where the sheet of the band is fuller.
@@ -176,7 +176,7 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
             // so that the fine hairs of the heads do not beat against their spacing.
             const double offset = pointJitter(px, py, kSeed + 9);
             for (int k = 1; k <= kTaps; ++k) {
-                const double nearer = std::exp(-2.2 * k / kTaps);
+                const double nearer = std::exp(-3.0 * k / kTaps);
                 const double fall = reach * (k - offset) / kTaps;
                 const double angle = path.angle + path.bend * fall;
                 double qx = 0.0;
@@ -191,7 +191,7 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
                 const double share = static_cast<double>(k) / kTaps;
                 const Rgb there = (*heads)(qx, qy);
                 const double reached = there.b;
-                trail += w * there.g * smoothstep(reached, 0.6 * reached, share);
+                trail += w * there.g * smoothstep(reached, 0.25 * reached, share);
                 weights += nearer;
             }
             // Within a trail the ice hangs in fibres along its path, of uneven
@@ -237,6 +237,9 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
             // there a thin, pale-blue gauze.
             trail *= 0.35 + 1.3 * smoothstep(0.3, 0.7, fbm(x * 0.12, z * 0.12, kSeed + 66, 2));
             trail = 1.0 - std::exp(-7.0 * trail / weights);
+            // Where the ice is thickest the fibres still show, as streaks of
+            // brighter and duller white.
+            trail *= 0.5 + 0.5 * fibres;
             // Ice crystals do not blur: a fibre's side is crisp, not a soft ramp.
             trail += kCrispFibres * (smoothstep(0.08, 0.6, trail) - trail);
             // Here and there a strand of larger crystals runs through a trail as one
@@ -252,8 +255,10 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
                 0.16 * smoothstep(0.55, 0.8, fbm(along * 0.14, across * 0.45, kSeed + 64, 3)) *
                 (0.05 + 0.95 * fibres * fibres * fibres);
             trail += veil * layerCover(x, z) * (1.0 - trail);
-            const double ice = 1.0 - (1.0 - head) * (1.0 - std::min(trail, 1.0));
-            return Rgb{ice, head, 0.0};
+            // Even a head is combed by the wind: its ice is streaked along the fibres.
+            const double combedHead = head * (0.5 + 0.5 * fibres);
+            const double ice = 1.0 - (1.0 - combedHead) * (1.0 - std::min(trail, 1.0));
+            return Rgb{ice, combedHead, 0.0};
         });
 }
 
@@ -280,14 +285,14 @@ Rgb skyAt(Vec3 ray) {
     c = c * (1.0 - 0.45 * lowRight);
     // A scanned slide never shows the sky's blue quite evenly: broad, soft swells
     // of brightness and of hue, and the faint blotches of the dye clouds.
-    const double swell = fbm(u * 1.6, v * 2.2, kSeed + 60, 3) - 0.5;
+    const double swell = fbm(u * 1.1, v * 1.5, kSeed + 60, 3) - 0.5;
     const double hue = fbm(u * 1.6 + 3.1, v * 1.9, kSeed + 61, 3) - 0.5;
     const double blotches = fbm(u * 24.0, v * 24.0, kSeed + 62, 3) - 0.5;
     c = Rgb{c.r * (1.0 - 0.5 * hue), c.g * (1.0 + 0.25 * hue), c.b * (1.0 + 0.12 * hue)};
-    c = c * (1.0 + 0.5 * swell + 0.12 * blotches);
+    c = c * (1.0 + 0.8 * swell + 0.12 * blotches);
     // The slide's dyes dull the blue a little.
     const double grey = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
-    return mix(c, Rgb{grey, grey, grey}, 0.12);
+    return mix(c, Rgb{grey, grey, grey}, 0.25);
 }
 
 }  // namespace
@@ -317,7 +322,7 @@ Scene cirrusScene(PhotoSize size) {
         const double rise = (p.y - kBase) / (kTop - kBase);
         const double top = 0.45 + 0.55 * head;
         const double profile = smoothstep(0.0, 0.2, rise) * smoothstep(top, top - 0.3, rise);
-        return profile * (15.0 * amount + 40.0 * head * head);
+        return profile * (10.0 * amount + 9.0 * head * head);
     };
     const CloudVolume layer{.extinction = extinction,
                             .low = {-100.0, kBase, 0.0},
