@@ -235,7 +235,7 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
             trail *= 0.12 + 2.0 * std::pow(fibres, 4.0) * bundled;
             // Some stretches of a belt hold far more ice than others: here white,
             // there a thin, pale-blue gauze.
-            trail *= 0.35 + 1.3 * smoothstep(0.3, 0.7, fbm(x * 0.12, z * 0.12, kSeed + 66, 2));
+            trail *= 0.35 + 0.85 * smoothstep(0.3, 0.7, fbm(x * 0.12, z * 0.12, kSeed + 66, 2));
             trail = 1.0 - std::exp(-7.0 * trail / weights);
             // Where the ice is thickest the fibres still show, as streaks of
             // brighter and duller white.
@@ -322,7 +322,7 @@ Scene cirrusScene(PhotoSize size) {
         const double rise = (p.y - kBase) / (kTop - kBase);
         const double top = 0.45 + 0.55 * head;
         const double profile = smoothstep(0.0, 0.2, rise) * smoothstep(top, top - 0.3, rise);
-        return profile * (10.0 * amount + 9.0 * head * head);
+        return profile * (6.0 * amount + 9.0 * head * head);
     };
     const CloudVolume layer{.extinction = extinction,
                             .low = {-100.0, kBase, 0.0},
