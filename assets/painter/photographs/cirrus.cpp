@@ -61,17 +61,17 @@ double windAngle(double x, double z) {
     return 0.64 + 0.9 * (fbm(x * 0.04, z * 0.04, kSeed + 10, 3) - 0.5);
 }
 
-// The generating cells at the top of the layer over ground point (x, z): how dense
-// their ice is (0 to 1), how much ice falls out there in trails of crystals, from
-// the heads and from the thinner sheet of the bands around them, and how far
-// along its path that ice trails before it has evaporated (a share of the
-// longest trails there), in that order as the channels of a grid.
 // How much the layer holds over ground point (x, z), 0 to 1: it is broken into a
 // few broad belts of cloud with wide gaps of clear sky between them.
 double layerCover(double x, double z) {
     return smoothstep(0.32, 0.52, fbm(x * 0.06 + 1.4, z * 0.06 - 0.2, kSeed + 65, 2));
 }
 
+// The generating cells at the top of the layer over ground point (x, z): how dense
+// their ice is (0 to 1), how much ice falls out there in trails of crystals, from
+// the heads and from the thinner sheet of the bands around them, and how far
+// along its path that ice trails before it has evaporated (a share of the
+// longest trails there), in that order as the channels of a grid.
 Rgb generatingCells(double x, double z) {
     const double a = windAngle(x, z);
     const double c = std::cos(a);
@@ -307,8 +307,9 @@ Scene cirrusScene(PhotoSize size) {
                          .ambientBelow = {0.12, 0.14, 0.2},
                          .forward = 0.6,
                          .backShare = 0.2};
-    // The dense heads fill the layer's depth and hold far more ice, enough to be
-    // opaque; the trails hang in a thinner, translucent sheet in its lower part.
+    // The dense heads fill the layer's depth and hold more ice, enough to be
+    // nearly opaque; the trails hang in a thinner, translucent sheet in its lower
+    // part.
     const auto extinction = [ice, projection](const Vec3& p) {
         double px = 0.0;
         double py = 0.0;
