@@ -27,7 +27,7 @@ constexpr double kBase = 8.0;  // the layer's base and top, km
 constexpr double kTop = 8.12;
 constexpr double kMiddle = 0.5 * (kBase + kTop);
 // How much of the trails' soft fading at their sides is drawn in to a crisp edge.
-constexpr double kCrispFibres = 0.55;
+constexpr double kCrispFibres = 0.4;
 
 // Where points of the layer appear in the photograph: the picture point of ground
 // position (x, z) at the layer's middle height, and back.
@@ -232,7 +232,7 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
             const double sheared = smoothstep(0.5, 0.7, fbm(x * 0.12, z * 0.12, kSeed + 58, 2));
             const double combed = broad + fine * (narrow - broad);
             const double fibres = std::max(combed, sheared * crossing);
-            trail *= 0.12 + 2.0 * std::pow(fibres, 4.0) * bundled;
+            trail *= 0.35 + 1.4 * std::pow(fibres, 4.0) * bundled;
             // Some stretches of a belt hold far more ice than others: here white,
             // there a thin, pale-blue gauze.
             trail *= 0.35 + 0.85 * smoothstep(0.3, 0.7, fbm(x * 0.12, z * 0.12, kSeed + 66, 2));
@@ -266,7 +266,7 @@ const Vec3 kSun = normalised({-0.7, 0.45, 0.3});
 
 Rgb skyAt(Vec3 ray) {
     const double elevation = elevationOf(ray);
-    const Rgb zenith{0.003, 0.022, 0.125};
+    const Rgb zenith{0.002, 0.042, 0.15};
     const Rgb horizon{0.25, 0.4, 0.64};
     Rgb c = mix(zenith, horizon, std::exp(-std::max(elevation - 0.3, 0.0) / 0.25));
     // Haze whitens the lowest sky; a quarter turn from the sun the blue is deepest.
@@ -282,17 +282,17 @@ Rgb skyAt(Vec3 ray) {
     const double patchy = fbm(u * 2.6, v * 2.0, kSeed + 63, 3) - 0.5;
     const double lowRight =
         smoothstep(0.05, 0.45, u + 0.5 * patchy) * smoothstep(1.05, 0.7, v + 0.4 * patchy);
-    c = c * (1.0 - 0.45 * lowRight);
+    c = c * (1.0 - 0.25 * lowRight);
     // A scanned slide never shows the sky's blue quite evenly: broad, soft swells
     // of brightness and of hue, and the faint blotches of the dye clouds.
     const double swell = fbm(u * 1.1, v * 1.5, kSeed + 60, 3) - 0.5;
     const double hue = fbm(u * 1.6 + 3.1, v * 1.9, kSeed + 61, 3) - 0.5;
     const double blotches = fbm(u * 24.0, v * 24.0, kSeed + 62, 3) - 0.5;
-    c = Rgb{c.r * (1.0 - 0.5 * hue), c.g * (1.0 + 0.25 * hue), c.b * (1.0 + 0.12 * hue)};
-    c = c * (1.0 + 0.8 * swell + 0.12 * blotches);
+    c = Rgb{c.r * (1.0 - 0.25 * hue), c.g * (1.0 + 0.1 * hue), c.b * (1.0 + 0.12 * hue)};
+    c = c * (1.0 + 0.5 * swell + 0.12 * blotches);
     // The slide's dyes dull the blue a little.
     const double grey = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
-    return mix(c, Rgb{grey, grey, grey}, 0.25);
+    return mix(c, Rgb{grey, grey, grey}, 0.12);
 }
 
 }  // namespace
