@@ -229,7 +229,8 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
             const double across2 = -x * std::sin(slant) + z * std::cos(slant);
             const double crossing =
                 1.0 - std::abs(2.0 * fbm(along2 * 0.1, across2 * 3.5, kSeed + 57, 3) - 1.0);
-            const double sheared = smoothstep(0.5, 0.7, fbm(x * 0.12, z * 0.12, kSeed + 58, 2));
+            const double shear = fbm(x * 0.12, z * 0.12, kSeed + 58, 2);
+            const double sheared = smoothstep(0.5, 0.7, shear);
             const double combed = broad + fine * (narrow - broad);
             const double fibres = std::max(combed, sheared * crossing);
             trail *= 0.35 + 1.4 * std::pow(fibres, 4.0) * bundled;
@@ -244,9 +245,11 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
             trail += kCrispFibres * (smoothstep(0.08, 0.6, trail) - trail);
             // Here and there a strand of larger crystals runs through a trail as one
             // bright, sharp filament.
+            // Where the wind shears, some of them cross the others at a slant.
             const double filament =
-                smoothstep(0.6, 0.85, strand) *
-                smoothstep(0.4, 0.6, fbm(along * 0.05, across * 0.5, kSeed + 67, 2)) *
+                std::max(smoothstep(0.6, 0.85, strand) *
+                             smoothstep(0.35, 0.55, fbm(along * 0.05, across * 0.5, kSeed + 67, 2)),
+                         smoothstep(0.7, 0.9, crossing) * smoothstep(0.4, 0.6, shear)) *
                 smoothstep(0.03, 0.2, trail);
             trail += 0.8 * filament * (1.0 - trail);
             // Between the heads hangs a thin veil of older ice, drawn out along the
