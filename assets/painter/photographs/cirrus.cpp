@@ -169,7 +169,7 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
             // Some heads trail long streaks, others short ones.
             const double reach = 1.5 + 6.0 * fbm(x * 0.08, z * 0.08, kSeed + 44, 2);
             const FallPath path = fallPathOver(x, z);
-            constexpr int kTaps = 32;
+            constexpr int kTaps = 28;
             double trail = 0.0;
             double weights = 0.0;
             // The taps start at a different point along the path for each sample,
@@ -334,12 +334,14 @@ Scene cirrusScene(PhotoSize size) {
                             .steps = 14,
                             .lightReach = 1.0,
                             .lightSteps = 3};
+    // The haze in front of the far cloud takes the colour of the low sky ahead.
+    const Rgb haze = skyAt({0.0, 0.1, 1.0});
     auto picture = photoGrid(
         size,
         [=](double x, double y) {
             const Vec3 ray = view.ray(x, y);
             const CloudLight seen = gatherCloud(layer, light, ray, pointJitter(x, y, kSeed + 8));
-            return develop(overBackground(seen, skyAt(ray), skyAt({0.0, 0.1, 1.0}), 45.0), 1.0);
+            return develop(overBackground(seen, skyAt(ray), haze, 45.0), 1.0);
         },
         2);
     return [picture](double x, double y) { return (*picture)(x, y); };
