@@ -240,7 +240,7 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
             trail = 1.0 - std::exp(-7.0 * trail / weights);
             // Where the ice is thickest the fibres still show, as streaks of
             // brighter and duller white.
-            trail *= 0.5 + 0.5 * fibres;
+            trail *= 0.3 + 0.7 * fibres;
             // Ice crystals do not blur: a fibre's side is crisp, not a soft ramp.
             trail += kCrispFibres * (smoothstep(0.08, 0.6, trail) - trail);
             // Here and there a strand of larger crystals runs through a trail as one
