@@ -27,7 +27,7 @@ constexpr double kBase = 8.0;  // the layer's base and top, km
 constexpr double kTop = 8.12;
 constexpr double kMiddle = 0.5 * (kBase + kTop);
 // How much of the trails' soft fading at their sides is drawn in to a crisp edge.
-constexpr double kCrispFibres = 1.0;
+constexpr double kCrispFibres = 0.4;
 
 // Where points of the layer appear in the photograph: the picture point of ground
 // position (x, z) at the layer's middle height, and back.
@@ -61,6 +61,12 @@ double windAngle(double x, double z) {
     return 0.64 + 0.9 * (fbm(x * 0.04, z * 0.04, kSeed + 10, 3) - 0.5);
 }
 
+// How much the layer holds over ground point (x, z), 0 to 1: it is broken into a
+// few broad belts of cloud with wide gaps of clear sky between them.
+double layerCover(double x, double z) {
+    return smoothstep(0.32, 0.52, fbm(x * 0.06 + 1.4, z * 0.06 - 0.2, kSeed + 65, 2));
+}
+
 // The generating cells at the top of the layer over ground point (x, z): how dense
 // their ice is (0 to 1), how much ice falls out there in trails of crystals, from
 // the heads and from the thinner sheet of the bands around them, and how far
@@ -78,10 +84,10 @@ Rgb generatingCells(double x, double z) {
     // Bands along the wind, and the heads in them: some large and compact, some
     // small, some drawn out.
     const double rows = fbm(along * 0.05, across * 0.16, kSeed + 33, 3);
-    const double cells = fbm(along * 0.2, across * 0.4, kSeed + 34, 4);
+    const double cells = fbm(along * 0.12, across * 0.45, kSeed + 34, 4);
     // Their outlines are ragged, drawn out along the wind.
     const double ragged = fbm(along * 0.6, across * 1.4, kSeed + 35, 3) - 0.5;
-    const double core = smoothstep(0.57, 0.8, 0.55 * rows + 0.55 * cells + 0.12 * ragged);
+    const double core = smoothstep(0.62, 0.82, 0.55 * rows + 0.55 * cells + 0.12 * ragged);
     const double band = smoothstep(0.5, 0.62, rows + 0.1 * ragged);
     // The ice falls in trails of every width, from broad curtains to single hairs,
     // irregularly spaced, more thickly where the sheet of the band is fuller.
@@ -89,25 +95,31 @@ Rgb generatingCells(double x, double z) {
     const double sx = wx + 0.4 * (fbm(wx * 1.5, wz * 1.5, kSeed + 40, 2) - 0.5);
     const double sz = wz + 0.4 * (fbm(wx * 1.5, wz * 1.5, kSeed + 41, 2) - 0.5);
     const double broad = 1.0 - std::abs(2.0 * fbm(sx * 2.2, sz * 2.2, kSeed + 42, 2) - 1.0);
-    const double fine = 1.0 - std::abs(2.0 * fbm(sx * 6.0, sz * 6.0, kSeed + 37, 3) - 1.0);
+    // Single hairs are drawn out already where they form, roughly along the way
+    // their ice will fall.
+    const double fc = std::cos(a - 0.54);
+    const double fs = std::sin(a - 0.54);
+    const double fine = 1.0 - std::abs(2.0 * fbm((sx * fc + sz * fs) * 2.5,
+                                                 (sz * fc - sx * fs) * 6.0, kSeed + 37, 3) -
+                                       1.0);
     // Fine hairs come in bundles, with gaps of clear air between them.
     const double bundles = smoothstep(0.4, 0.62, fbm(sx * 0.9, sz * 0.9, kSeed + 50, 3));
     const double strands =
         std::max(0.8 * std::pow(broad, 4.0), std::pow(fine, 3.0) * (0.3 + 0.7 * bundles));
-    const double hairs = smoothstep(0.3, 0.7, curtains) * (0.3 + 0.7 * strands);
+    const double hairs = smoothstep(0.3, 0.7, curtains) * (0.6 + 0.4 * strands);
     // Inside, a head is lumpy but nearly even; at its margins it frays into tufts
     // and the first of its hairs.
     const double lumps = fbm(wx * 0.5, wz * 0.5, kSeed + 36, 3);
     const double margin = 1.0 - core;
     const double head =
         core * (0.85 + 0.3 * (lumps - 0.5)) * (1.0 - margin * (0.6 - 0.6 * strands));
-    const double sheet =
-        band * 0.35 * smoothstep(0.35, 0.7, fbm(wx * 0.3, wz * 0.3, kSeed + 38, 3));
+    const double sheet = band * 0.42 * smoothstep(0.3, 0.7, fbm(wx * 0.3, wz * 0.3, kSeed + 38, 3));
     const double falling = std::max(head, sheet) * hairs;
     // Larger crystals fall farther before they evaporate: some strands end soon,
     // others trail far beyond their neighbours.
     const double reach = 0.25 + 0.75 * smoothstep(0.3, 0.7, fbm(sx * 3.0, sz * 3.0, kSeed + 48, 3));
-    return {head, falling, reach};
+    const double cover = layerCover(x, z);
+    return {head * cover, falling * cover, reach};
 }
 
 // The falling ice is carried away from each head along a path that bends as it
@@ -125,7 +137,7 @@ FallPath fallPathOver(double x, double z) {
     // behind, so that back along a trail its head lies roughly downwind; the angle
     // differs from patch to patch, and with the small eddies neighbouring trails
     // fan out and braid.
-    const double turn = 1.6 * (fbm(x * 0.05, z * 0.05, kSeed + 45, 2) - 0.5);
+    const double turn = 2.4 * (fbm(x * 0.05, z * 0.05, kSeed + 45, 2) - 0.5);
     const double fan = 0.3 * (fbm(x * 0.3, z * 0.3, kSeed + 43, 2) - 0.5) +
                        0.2 * (fbm(x * 1.1, z * 1.1, kSeed + 47, 2) - 0.5);
     // Falling into slower air the trails hook, more often downwards in the
@@ -155,14 +167,17 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
             layer.groundAt(px, py, x, z);
             const double head = (*heads)(px, py).r;
             // Some heads trail long streaks, others short ones.
-            const double reach = 1.5 + 5.0 * fbm(x * 0.08, z * 0.08, kSeed + 44, 2);
+            const double reach = 1.5 + 6.0 * fbm(x * 0.08, z * 0.08, kSeed + 44, 2);
             const FallPath path = fallPathOver(x, z);
-            constexpr int kTaps = 48;
+            constexpr int kTaps = 28;
             double trail = 0.0;
             double weights = 0.0;
+            // The taps start at a different point along the path for each sample,
+            // so that the fine hairs of the heads do not beat against their spacing.
+            const double offset = pointJitter(px, py, kSeed + 9);
             for (int k = 1; k <= kTaps; ++k) {
-                const double nearer = std::exp(-2.2 * k / kTaps);
-                const double fall = reach * k / kTaps;
+                const double nearer = std::exp(-3.0 * k / kTaps);
+                const double fall = reach * (k - offset) / kTaps;
                 const double angle = path.angle + path.bend * fall;
                 double qx = 0.0;
                 double qy = 0.0;
@@ -176,7 +191,7 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
                 const double share = static_cast<double>(k) / kTaps;
                 const Rgb there = (*heads)(qx, qy);
                 const double reached = there.b;
-                trail += w * there.g * smoothstep(reached, 0.6 * reached, share);
+                trail += w * there.g * smoothstep(reached, 0.25 * reached, share);
                 weights += nearer;
             }
             // Within a trail the ice hangs in fibres along its path, of uneven
@@ -189,18 +204,64 @@ std::shared_ptr<const SampledColour> iceMap(const LayerProjection& layer) {
             const double across = -x * std::sin(course) + z * std::cos(course);
             // Their width changes from patch to patch: here broad sheaves, there
             // fine hairs.
-            const double fine = smoothstep(0.35, 0.65, fbm(x * 0.25, z * 0.25, kSeed + 54, 2));
+            const double fine = smoothstep(0.15, 0.45, fbm(x * 0.25, z * 0.25, kSeed + 54, 2));
+            // Hairs wander a little from side to side, drawing together and apart, and
+            // come in bundles with gaps of thinner ice between them.
+            const double wander = 1.8 * (fbm(along * 0.12, across * 0.6, kSeed + 59, 2) - 0.5);
+            // Sheaves are bands of uneven width, not evenly spaced ridges.
             const double broad =
-                1.0 - std::abs(2.0 * fbm(along * 0.15, across * 2.0, kSeed + 53, 3) - 1.0);
-            const double narrow =
-                1.0 - std::abs(2.0 * fbm(along * 0.2, across * 4.5, kSeed + 56, 3) - 1.0);
-            const double fibres = broad + fine * (narrow - broad);
-            trail *= 0.2 + 1.6 * std::pow(fibres, 4.0);
-            trail = 1.0 - std::exp(-3.0 * trail / weights);
+                smoothstep(0.3, 0.75, fbm(along * 0.07, (across + wander) * 1.6, kSeed + 53, 3));
+            // Hairs of two finenesses lie among each other, so that no spacing
+            // repeats.
+            const double hair =
+                1.0 -
+                std::abs(2.0 * fbm(along * 0.08, (across + wander) * 4.5, kSeed + 56, 3) - 1.0);
+            const double strand =
+                1.0 -
+                std::abs(2.0 * fbm(along * 0.1, (across - wander) * 2.9, kSeed + 55, 3) - 1.0);
+            const double narrow = std::max(hair, 0.85 * strand);
+            const double bundled =
+                0.35 + 0.9 * smoothstep(0.3, 0.65, fbm(along * 0.06, across * 1.1, kSeed + 52, 2));
+            // Where the wind shears with height, crystals falling through it comb
+            // out a second set of hairs at another slant across the first.
+            const double slant = course + 0.45;
+            const double along2 = x * std::cos(slant) + z * std::sin(slant);
+            const double across2 = -x * std::sin(slant) + z * std::cos(slant);
+            const double crossing =
+                1.0 - std::abs(2.0 * fbm(along2 * 0.1, across2 * 3.5, kSeed + 57, 3) - 1.0);
+            const double shear = fbm(x * 0.12, z * 0.12, kSeed + 58, 2);
+            const double sheared = smoothstep(0.5, 0.7, shear);
+            const double combed = broad + fine * (narrow - broad);
+            const double fibres = std::max(combed, sheared * crossing);
+            trail *= 0.35 + 1.4 * std::pow(fibres, 4.0) * bundled;
+            // Some stretches of a belt hold far more ice than others: here white,
+            // there a thin, pale-blue gauze.
+            trail *= 0.35 + 0.85 * smoothstep(0.3, 0.7, fbm(x * 0.12, z * 0.12, kSeed + 66, 2));
+            trail = 1.0 - std::exp(-7.0 * trail / weights);
+            // Where the ice is thickest the fibres still show, as streaks of
+            // brighter and duller white.
+            trail *= 0.3 + 0.7 * fibres;
             // Ice crystals do not blur: a fibre's side is crisp, not a soft ramp.
             trail += kCrispFibres * (smoothstep(0.08, 0.6, trail) - trail);
-            const double ice = 1.0 - (1.0 - head) * (1.0 - std::min(trail, 1.0));
-            return Rgb{ice, head, 0.0};
+            // Here and there a strand of larger crystals runs through a trail as one
+            // bright, sharp filament.
+            // Where the wind shears, some of them cross the others at a slant.
+            const double filament =
+                std::max(smoothstep(0.6, 0.85, strand) *
+                             smoothstep(0.35, 0.55, fbm(along * 0.05, across * 0.5, kSeed + 67, 2)),
+                         smoothstep(0.7, 0.9, crossing) * smoothstep(0.4, 0.6, shear)) *
+                smoothstep(0.03, 0.2, trail);
+            trail += 0.8 * filament * (1.0 - trail);
+            // Between the heads hangs a thin veil of older ice, drawn out along the
+            // wind into faint, combed bands through which the blue shows pale.
+            const double veil =
+                0.16 * smoothstep(0.55, 0.8, fbm(along * 0.14, across * 0.45, kSeed + 64, 3)) *
+                (0.05 + 0.95 * fibres * fibres * fibres);
+            trail += veil * layerCover(x, z) * (1.0 - trail);
+            // Even a head is combed by the wind: its ice is streaked along the fibres.
+            const double combedHead = head * (0.5 + 0.5 * fibres);
+            const double ice = 1.0 - (1.0 - combedHead) * (1.0 - std::min(trail, 1.0));
+            return Rgb{ice, combedHead, 0.0};
         });
 }
 
@@ -208,25 +269,33 @@ const Vec3 kSun = normalised({-0.7, 0.45, 0.3});
 
 Rgb skyAt(Vec3 ray) {
     const double elevation = elevationOf(ray);
-    const Rgb zenith{0.007, 0.028, 0.19};
-    const Rgb horizon{0.34, 0.47, 0.76};
-    Rgb c = mix(zenith, horizon, std::exp(-elevation / 0.36));
+    const Rgb zenith{0.002, 0.042, 0.15};
+    const Rgb horizon{0.25, 0.4, 0.64};
+    Rgb c = mix(zenith, horizon, std::exp(-std::max(elevation - 0.3, 0.0) / 0.25));
     // Haze whitens the lowest sky; a quarter turn from the sun the blue is deepest.
     c = mix(c, Rgb{0.6, 0.68, 0.82}, 0.5 * std::exp(-elevation / 0.12));
     const double across = 1.0 - std::abs(dot(ray, kSun));
     c = c * (1.0 - 0.45 * across * across);
     // Towards the sun, off the left edge, the blue pales and brightens.
     c = c + Rgb{0.07, 0.08, 0.09} * std::exp(-angleBetween(ray, kSun) / 0.45);
-    // A scanned slide never shows the sky's blue quite evenly: broad, soft swells
-    // of brightness and of hue, and the blotches of the dye clouds a pixel or
-    // two across, which survive where the picture is shown at its smallest.
     const double u = ray.x / std::max(ray.z, 0.1);
     const double v = ray.y / std::max(ray.z, 0.1);
-    const double swell = fbm(u * 2.2, v * 3.0, kSeed + 60, 3) - 0.5;
+    // Low on the right, where the polarised light of the sky is strongest, the blue
+    // darkens in broad patches with uneven, soft edges.
+    const double patchy = fbm(u * 2.6, v * 2.0, kSeed + 63, 3) - 0.5;
+    const double lowRight =
+        smoothstep(0.05, 0.45, u + 0.5 * patchy) * smoothstep(1.05, 0.7, v + 0.4 * patchy);
+    c = c * (1.0 - 0.25 * lowRight);
+    // A scanned slide never shows the sky's blue quite evenly: broad, soft swells
+    // of brightness and of hue, and the faint blotches of the dye clouds.
+    const double swell = fbm(u * 1.1, v * 1.5, kSeed + 60, 3) - 0.5;
     const double hue = fbm(u * 1.6 + 3.1, v * 1.9, kSeed + 61, 3) - 0.5;
     const double blotches = fbm(u * 24.0, v * 24.0, kSeed + 62, 3) - 0.5;
-    c = Rgb{c.r * (1.0 - 0.5 * hue), c.g * (1.0 + 0.25 * hue), c.b * (1.0 + 0.12 * hue)};
-    return c * (1.0 + 0.55 * swell + 0.5 * blotches);
+    c = Rgb{c.r * (1.0 - 0.25 * hue), c.g * (1.0 + 0.1 * hue), c.b * (1.0 + 0.12 * hue)};
+    c = c * (1.0 + 0.5 * swell + 0.12 * blotches);
+    // The slide's dyes dull the blue a little.
+    const double grey = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
+    return mix(c, Rgb{grey, grey, grey}, 0.12);
 }
 
 }  // namespace
@@ -241,8 +310,9 @@ Scene cirrusScene(PhotoSize size) {
                          .ambientBelow = {0.12, 0.14, 0.2},
                          .forward = 0.6,
                          .backShare = 0.2};
-    // The dense heads fill the layer's depth and hold far more ice, enough to be
-    // opaque; the trails hang in a thinner, translucent sheet in its lower part.
+    // The dense heads fill the layer's depth and hold more ice, enough to be
+    // nearly opaque; the trails hang in a thinner, translucent sheet in its lower
+    // part.
     const auto extinction = [ice, projection](const Vec3& p) {
         double px = 0.0;
         double py = 0.0;
@@ -256,7 +326,7 @@ Scene cirrusScene(PhotoSize size) {
         const double rise = (p.y - kBase) / (kTop - kBase);
         const double top = 0.45 + 0.55 * head;
         const double profile = smoothstep(0.0, 0.2, rise) * smoothstep(top, top - 0.3, rise);
-        return profile * (7.0 * amount + 40.0 * head * head);
+        return profile * (6.0 * amount + 9.0 * head * head);
     };
     const CloudVolume layer{.extinction = extinction,
                             .low = {-100.0, kBase, 0.0},
@@ -264,12 +334,14 @@ Scene cirrusScene(PhotoSize size) {
                             .steps = 14,
                             .lightReach = 1.0,
                             .lightSteps = 3};
+    // The haze in front of the far cloud takes the colour of the low sky ahead.
+    const Rgb haze = skyAt({0.0, 0.1, 1.0});
     auto picture = photoGrid(
         size,
         [=](double x, double y) {
             const Vec3 ray = view.ray(x, y);
             const CloudLight seen = gatherCloud(layer, light, ray, pointJitter(x, y, kSeed + 8));
-            return develop(overBackground(seen, skyAt(ray), skyAt({0.0, 0.1, 1.0}), 120.0), 1.0);
+            return develop(overBackground(seen, skyAt(ray), haze, 45.0), 1.0);
         },
         2);
     return [picture](double x, double y) { return (*picture)(x, y); };

@@ -98,7 +98,7 @@ struct PhotoRecipe {
 };
 
 constexpr std::array<PhotoRecipe, 6> kRecipes{{
-    {PictureId::PhotoCirrus, cirrusScene, 101, 0.038, 0.26, 0.5, 0.04},
+    {PictureId::PhotoCirrus, cirrusScene, 101, 0.046, 0.26, 0.5, 0.04},
     {PictureId::PhotoAltocumulus, altocumulusScene, 102, 0.036, 0.12, 0.25, 0.25},
     {PictureId::PhotoAltostratus, altostratusScene, 103, 0.044, 0.1, 0.4, 0.1},
     {PictureId::PhotoCumulus, cumulusScene, 104, 0.048, 0.16, 0.06, 0.08},
