@@ -1,6 +1,6 @@
-// The six cloud photographs, each rendered with the kit (sky_volume), most as a
-// cloud volume lit by the sun and the sky, with its land and trees, in the shared
-// three-line frame.
+// The six cloud photographs, each rendered with the kit (sky_volume), three as a
+// cloud volume lit by the sun and the sky and three as a layer seen in
+// perspective, with its land and trees, in the shared three-line frame.
 #pragma once
 
 #include <QImage>

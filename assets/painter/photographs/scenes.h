@@ -14,13 +14,14 @@ Scene cirrusScene(PhotoSize size);
 // the glow low above a dark wooded ridge.
 Scene altocumulusScene(PhotoSize size);
 
-// Altostratus: an even orange-brown veil with the sun a washed-out disc behind it.
+// Altostratus: an even, faintly streaked orange-brown veil with the sun a washed-out
+// disc behind it.
 Scene altostratusScene(PhotoSize size);
 
 // Cumulus: one heaped cloud with a flat base, lit from the upper left.
 Scene cumulusScene(PhotoSize size);
 
-// Stratocumulus: rows of broad grey cells low over tree tops.
+// Stratocumulus: broad grey masses in rows, low over tree tops.
 Scene stratocumulusScene(PhotoSize size);
 
 // Nimbostratus: a low, dark, wet layer with rain over hills.
