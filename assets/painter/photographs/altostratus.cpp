@@ -435,9 +435,9 @@ Scene altostratusScene(PhotoSize size) {
         // Nearly black, but not one flat black: the far fields just under the
         // skyline, and all that stands on them, are lifted a little by the haze,
         // in strips and patches, and the near ground is darkest.
-        const auto shadow = [horizon](double x, double y) {
-            const double haze = smoothstep(horizon + 4.0, horizon, y) *
-                                (0.5 + fbm(x * 0.12, y * 0.6, kSeed + 55, 3));
+        const auto shadow = [horizon](double px, double py) {
+            const double haze = smoothstep(horizon + 4.0, horizon, py) *
+                                (0.5 + fbm(px * 0.12, py * 0.6, kSeed + 55, 3));
             return mix(hexRgb(0x070504), hexRgb(0x21150F), 0.6 * haze);
         };
         const double tree = bareTree->coverage(x, y);

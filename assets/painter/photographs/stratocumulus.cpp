@@ -234,13 +234,6 @@ struct Twig {
     double halfWidth;
 };
 
-// A conifer: a narrow spire of drooping boughs.
-struct Spire {
-    double x;
-    double top;
-    double width;
-};
-
 class Grove {
   public:
     static constexpr double kColumn = 4.0;  // pixels
@@ -267,30 +260,16 @@ class Grove {
         }
     }
 
-    void add(const Spire& s) {
-        highest_ = std::min(highest_, s.top - 2.0);
-        spires_.push_back(s);
-    }
-
     // How high the grove reaches, pixels from the top.
     double highest() const { return highest_; }
 
-    // Signed distance (pixels, negative inside) to the nearest leaves, twigs or
-    // boughs, with the outline of the leaves frayed into sprigs.
+    // Signed distance (pixels, negative inside) to the nearest leaves or twigs,
+    // with the outline of the leaves frayed into sprigs.
     double distance(double x, double y) const {
         const int k = column(x);
         double leaves = 1e9;
         for (const Clump& c : clumpsIn_[k]) {
             leaves = std::min(leaves, std::hypot(x - c.x, y - c.y) - c.r);
-        }
-        for (const Spire& s : spires_) {
-            if (std::abs(x - s.x) < s.width && y > s.top - 2.0) {
-                // Boughs in uneven tiers, wider towards the foot.
-                const double below = y - s.top;
-                const double tiers = 0.55 + 0.9 * fbm(s.x * 3.1, below * 0.45, kSeed + 33, 2);
-                const double half = std::min(s.width * 0.5, 0.3 + below * 0.15) * tiers;
-                leaves = std::min(leaves, std::max(std::abs(x - s.x) - half, s.top - y));
-            }
         }
         if (leaves < kReach) {
             // Ragged, with sky showing through holes among the leaves near the
@@ -324,7 +303,6 @@ class Grove {
     double highest_ = 1e9;
     std::vector<std::vector<Clump>> clumpsIn_;
     std::vector<std::vector<Twig>> twigsIn_;
-    std::vector<Spire> spires_;
 };
 
 // A tree: a trunk that forks into limbs, branches and twigs, with clumps of
