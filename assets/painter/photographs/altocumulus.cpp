@@ -43,8 +43,7 @@ constexpr double kGrain = 0.46;        // how large the cloudlets and their fray
 constexpr double kDome = 1.8;          // how much deeper than wide a cloudlet shows, seen low
 constexpr double kSmooth = 0.08;  // how little a colour may change across a pixel to pass as smooth
 
-// Where a line of sight meets the layer, in km over the ground: x to the right,
-// z straight ahead.
+// A point or a direction over the ground, in km: x to the right, z straight ahead.
 struct GroundPoint {
     double x;
     double z;
@@ -474,21 +473,21 @@ Scene altocumulusScene(PhotoSize size) {
             hillLine(x, horizon + 7.0, 2.2, 30.0, kSeed + 32) -
             11.0 * bell(x, size.w * 0.18, 24.0) - 4.0 * bell(x, size.w * 0.36, 9.0) -
             6.5 * bell(x, size.w * 0.86, 17.0) - 0.8 * (fbm(x * 0.35, 5.7, kSeed + 37, 2) - 0.5);
-        // Its crest is wooded only in places, with broad rounded crowns of
-        // broadleaved trees; elsewhere it is bare or low scrub.
+        // Its crest is wooded only in places, with broad rounded crowns and here
+        // and there a pointed one; elsewhere it is bare or low scrub.
         const double wooded = smoothstep(0.35, 0.5, fbm(x * 0.05, 8.3, kSeed + 34, 2));
         const Treeline woods{
             .crown = 2.6, .height = 3.2, .relief = 1.0, .spires = 0.35, .seed = kSeed + 15};
         const double trees = treelineCoverage(x, y, ridge + 0.6 + 2.6 * (1.0 - wooded), woods);
-        // Nearly black, a shade lighter up the slope where the haze between
-        // the eye and the ridge catches the glow, darker towards its foot.
         // Nearer, a wooded spur runs in from the left below the ridge, darker
         // for the less haze between; its crowns stand against the ridge's slope.
         const double spur = hillLine(x, ridge + 10.0, 2.5, 30.0, kSeed + 53) +
                             4.0 * smoothstep(size.w * 0.3, size.w * 0.75, x);
-        // The ridge's slopes are patched with woods, darker and knobbly with
-        // crowns, and open ground, smoother and a little lighter. Mist in the
-        // valley between it and the spur greys its foot.
+        // The ridge is nearly black, a shade lighter up the slope where the haze
+        // between the eye and the ridge catches the glow. Its slopes are patched
+        // with woods, darker and knobbly with crowns, and open ground, smoother
+        // and a little lighter. Mist in the valley between it and the spur greys
+        // its foot.
         const double crowns = fbm(x * 0.8, y * 1.0, kSeed + 8, 3);
         const double woodland = smoothstep(0.4, 0.6, fbm(x * 0.12, y * 0.3, kSeed + 52, 3));
         const double up = smoothstep(ridge + 12.0, ridge, y);
@@ -502,8 +501,8 @@ Scene altocumulusScene(PhotoSize size) {
         const double nearer = treelineCoverage(x, y, spur, spurWoods);
         const Rgb spurColour = hexRgb(0x0A0807) * (0.8 + 0.5 * crowns);
         c = mix(c, spurColour, nearer);
-        // A single broad tree near the camera stands up into the sky on the
-        // right, out of the foot of the picture.
+        // Trees near the camera along the foot of the picture, one of them
+        // standing up into the sky on the right.
         const double treeGround = size.h + 3.0 - 15.0 * bell(x, size.w * 0.92, 5.0);
         const Treeline nearTree{
             .crown = 4.0, .height = 4.0, .relief = 0.8, .spires = 0.0, .seed = kSeed + 47};

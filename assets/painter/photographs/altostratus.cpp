@@ -40,16 +40,16 @@ constexpr double kWindTilt = 0.12;
 // The wind's direction over the ground, radians from straight across the view.
 constexpr double kWindAngle = 0.35;
 
-// How much thicker or thinner than usual the sheet is: in all (`total`), and the
-// part of that which varies in broad swells and coarse striations (`uneven`).
+// How thick the sheet is, in units of its optical depth beyond the usual: in all
+// (`total`), and in its broad swells and coarse striations alone, which dim the
+// sun's glow in soft bars (`uneven`).
 struct SheetThickness {
     double total;
     double uneven;
 };
 
-// How much thicker or thinner than usual the sheet is along the line of sight
-// `ray`, through picture point (fx, fy) as fractions of its size: in units of
-// its optical depth, about 0 on average. It thickens slowly away from the sun,
+// How much thicker than usual the sheet is along the line of sight `ray`, through
+// picture point (fx, fy) as fractions of its size. It thickens slowly away from the sun,
 // towards the top right; besides that it varies only in broad, faint swells and
 // in long striations drawn out along the wind, as such a sheet does, not in
 // lumps or cells.
@@ -66,7 +66,7 @@ SheetThickness sheetThickness(const Vec3& ray, double fx, double fy) {
     const double plain = smoothstep(0.3, 0.65, fbm(base.x * 0.05, base.z * 0.06, kSeed + 4, 2)) *
                          smoothstep(32.0, 5.0, length(base));
     const double away = smoothstep(-0.2, 1.0, fx - 0.7 * fy + 0.1);
-    const double variation = 1.0 * swells + (0.55 + 1.5 * plain) * (striae + 0.3 * fibres);
+    const double variation = swells + (0.55 + 1.5 * plain) * (striae + 0.3 * fibres);
     return {.total = 2.0 * away + variation,
             .uneven = swells + 0.4 * (0.55 + 1.5 * plain) * striae};
 }
@@ -269,9 +269,9 @@ class BareTree {
         return noise::hash01(a, static_cast<int>(boughs_.size()) + 131 * b, seed_);
     }
 
-    // Each bough ends where its leader goes on, turned a little aside, and one to
-    // three limbs branch off, shorter and thinner, spread unevenly to either side
-    // and turning upwards, towards the light.
+    // Each bough ends where its leader goes on, turned a little aside, and limbs
+    // branch off, shorter and thinner (one or two near the trunk, more towards the
+    // ends), spread unevenly to either side and turning upwards, towards the light.
     void grow(double x, double y, double angle, double length, double halfWidth, int fork,
               bool leader) {
         const double x1 = x + length * std::cos(angle);
@@ -410,16 +410,19 @@ Scene altostratusScene(PhotoSize size) {
         // their tops catch the light, their lower parts lie in their own shade.
         const double above = depth > 0.0 ? 2.0 * lowCloudDepth(azimuth, elevation + 0.009) : 0.0;
 
-        // Their light varies within them too, with the texture of each wisp; the
-        // thinnest edges scatter the whitest light, the thicker parts a deeper gold.
-        const double texture = fbm(azimuth * 14.0, elevation * 60.0, kSeed + 54, 4) - 0.5;
-        const double onwards = (0.1 + 50.0 * std::exp(-fromSun / 0.15)) * std::exp(1.6 * texture);
-        const double thin = std::exp(-0.6 * depth);
-        const Rgb wispLight =
-            Rgb{1.0, 0.2 + 0.12 * thin, 0.02 + 0.03 * thin} *
-                (onwards * (1.0 - std::exp(-depth)) *
-                 (0.25 * std::exp(-1.1 * depth) + 0.75 * std::exp(-1.2 * above))) +
-            hazeColour * (0.4 * (1.0 - std::exp(-depth)));
+        Rgb wispLight;
+        if (depth > 0.0) {
+            // Their light varies within them too, with the texture of each wisp; the
+            // thinnest edges scatter the whitest light, the thicker parts a deeper gold.
+            const double texture = fbm(azimuth * 14.0, elevation * 60.0, kSeed + 54, 4) - 0.5;
+            const double onwards =
+                (0.1 + 50.0 * std::exp(-fromSun / 0.15)) * std::exp(1.6 * texture);
+            const double thin = std::exp(-0.6 * depth);
+            wispLight = Rgb{1.0, 0.2 + 0.12 * thin, 0.02 + 0.03 * thin} *
+                            (onwards * (1.0 - std::exp(-depth)) *
+                             (0.25 * std::exp(-1.1 * depth) + 0.75 * std::exp(-1.2 * above))) +
+                        hazeColour * (0.4 * (1.0 - std::exp(-depth)));
+        }
         const Rgb flare = lensGhosts(x, y, size);
         return clipped(develop((veilLight + lowSky) * std::exp(-depth) + wispLight + flare, 0.6));
     });

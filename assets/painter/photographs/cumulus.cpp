@@ -6,7 +6,7 @@
 // out of their upper sides, with smaller knobs on those; billows of noise break
 // every surface into a cauliflower at still finer scales, more so higher up. The
 // heap runs on out of the picture on the right. The volume is lit by the sun from
-// high on the left and a little behind the camera: the faces towards it are
+// high on the left, almost square to the line of sight: the faces towards it are
 // brilliant, clipped white and crisp against the blue, the right side of each
 // tower and the undercut lower body lie in the heap's own shadow, a light
 // blue-grey lit mostly by the sky, and its base is a flat, darker grey. Farther
@@ -392,13 +392,13 @@ Scene cumulusScene(PhotoSize size) {
     // The shadows the heap casts on itself over long distances, found once on a
     // coarser grid: how much of its body lies between each point and the sun.
     constexpr double kNearShadow = 0.3;  // km, marched finely at every sample
-    auto farShadow = std::make_shared<const SampledVolume>(
-        low, Vec3{high.x, high.y, high.z}, 0.06, [surface, low, high](const Vec3& p) {
+    auto farShadow =
+        std::make_shared<const SampledVolume>(low, high, 0.06, [surface, low, high](const Vec3& p) {
             double depth = 0.0;
             double along = 0.0;
             for (int k = 0; k < 80; ++k) {
                 const Vec3 q = p + kSun * along;
-                if (q.y > high.y || q.x < low.x || q.z < low.z) {
+                if (q.y > high.y || q.x < low.x || q.z > high.z) {
                     break;
                 }
                 const double clear = (*surface)(q);
@@ -444,7 +444,7 @@ Scene cumulusScene(PhotoSize size) {
                 };
                 // The base, under the whole heap, sees neither the sky nor the
                 // light of the sunlit towers: only the dim ground, and that
-                // unevenly, darkest under the thickest parts.
+                // unevenly.
                 double underneath = 1.0;
                 if (p.y < kBase + 0.55) {
                     // Some rolls of the lower body catch more of the light from
@@ -472,11 +472,11 @@ Scene cumulusScene(PhotoSize size) {
                           .steps = 48,
                           .lightReach = 0.6,
                           .lightSteps = 3};
+    const Rgb haze = skyAt({0.0, 0.03, 1.0});
     auto picture = photoGrid(
         size,
         [=](double x, double y) {
             const Vec3 ray = view.ray(x, y);
-            const Rgb haze = skyAt({0.0, 0.03, 1.0});
             const CloudLight distant =
                 gatherCloud(far, farLight, ray, pointJitter(x, y, kSeed + 76), kEye);
             Rgb behind = overBackground(distant, skyAt(ray), haze, 9.0);

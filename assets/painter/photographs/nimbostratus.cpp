@@ -18,8 +18,7 @@ namespace {
 
 using noise::fbm;
 
-// The base of this picture's noise seeds: each of its seeds is kSeed plus an offset
-// of its own.
+// The base of this picture's noise seeds: each of its seeds is kSeed plus an offset.
 constexpr std::uint32_t kSeed = 800;
 
 constexpr double kSunX = 0.36;  // fractions of the width and height
@@ -126,8 +125,8 @@ double rainVeil(double x, double y, double top, double foot, double spacing, std
     const double streaks = 0.85 + 0.3 * fbm(along * 0.22, y * 0.02, seed + 1, 2);
     const double hang = smoothstep(ragged - 3.0, ragged + 5.0, y);
     const double reach = smoothstep(foot + 2.0, foot - 1.0, y);
-    const double heavier = 1.0 - 0.35 * smoothstep(top, foot, y);
-    return clamp01(shafts * streaks * hang * reach * heavier);
+    const double thinning = 1.0 - 0.35 * smoothstep(top, foot, y);
+    return clamp01(shafts * streaks * hang * reach * thinning);
 }
 
 }  // namespace
@@ -154,6 +153,13 @@ Scene nimbostratusScene(PhotoSize size) {
     const auto groundRow = [view](double km) { return view.rowAt(std::atan2(-0.002, km)); };
     const auto baseRow = [view](double km) { return view.rowAt(std::atan2(kBase, km)); };
     const double horizon = view.rowAt(0.0);
+    const double farHillGround = groundRow(10.0);
+    const double farHillBase = baseRow(10.0);
+    const double heavyRainBase = baseRow(6.0);
+    const double heavyRainGround = groundRow(6.0);
+    const double spurGround = groundRow(3.0);
+    const double lightRainBase = baseRow(3.5);
+    const double lightRainGround = groundRow(3.5);
     const Treeline woods{
         .crown = 3.6, .height = 3.8, .relief = 1.0, .spires = 0.03, .seed = kSeed + 9};
     const Treeline tall{
@@ -171,14 +177,14 @@ Scene nimbostratusScene(PhotoSize size) {
         const double glow = bell(x, kSunX * size.w, 26.0) * bell(y, kSunY * size.h, 16.0);
         const Rgb sky = overBackground(cloud, haze, haze, kSkyVisibility) *
                         (1.0 + 1.6 * deckPatches + 0.35 * glow);
-        // The land, far to near, each part seen through the rain-filled air
-        // between it and the viewer; the distance of the nearest hides the scud
-        // beyond it.
         // Low over the horizon the rain, seen edge-on through many kilometres,
         // hides the far base in a paler grey, thicker in some places than others.
         const double farRain = smoothstep(horizon - 15.0, horizon - 1.0, y) *
                                (0.45 + 0.35 * fbm(x * 0.03, 0.7, kSeed + 66, 2));
         Rgb c = mix(sky, haze * 1.1, farRain);
+        // The land, far to near, each part seen through the rain-filled air
+        // between it and the viewer; the distance of the nearest hides the scud
+        // beyond it.
         double landDistance = 80.0;
         const Rgb earth{0.012, 0.0118, 0.0128};
         const auto seenAt = [&](Rgb colour, double km) {
@@ -212,13 +218,12 @@ Scene nimbostratusScene(PhotoSize size) {
         }
         // A long far hill, its crest rising into the cloud on the left and
         // sinking into the rain on the right.
-        const double farTop = hillLine(x, groundRow(10.0) + 1.0, 2.5, 26.0, kSeed + 10) -
+        const double farTop = hillLine(x, farHillGround + 1.0, 2.5, 26.0, kSeed + 10) -
                               6.0 * bell(x, size.w * 0.14, 14.0) -
                               8.0 * bell(x, size.w * 0.3, 20.0) - 3.0 * bell(x, size.w * 0.5, 9.0) +
                               3.0 * bell(x, size.w * 0.8, 20.0);
-        const double swallowFar =
-            smoothstep(baseRow(10.0) - 1.0,
-                       baseRow(10.0) + 4.0 + 6.0 * fbm(x * 0.12, y * 0.25, kSeed + 26, 3), y);
+        const double swallowFar = smoothstep(
+            farHillBase - 1.0, farHillBase + 4.0 + 6.0 * fbm(x * 0.12, y * 0.25, kSeed + 26, 3), y);
         // Its slopes ribbed with spurs and gullies running down them, and the rain
         // thicker in front of some parts than others.
         const double farWoods = fbm((x + 0.7 * y) * 0.2, y * 0.15, kSeed + 41, 3) +
@@ -237,23 +242,23 @@ Scene nimbostratusScene(PhotoSize size) {
             return bell(along, 0.0, width) *
                    smoothstep(0.3, 0.7, fbm(along * 0.08, 0.2, kSeed + 64, 2) + 0.25);
         };
-        const double heavyRain =
-            rainVeil(x, y, baseRow(6.0) - 8.0, groundRow(6.0) + 3.0, 20.0, kSeed + 50) *
-            curtain(size.w * 0.42, 26.0, -0.15, baseRow(6.0));
         if (landDistance > 6.0) {
+            const double heavyRain =
+                rainVeil(x, y, heavyRainBase - 8.0, heavyRainGround + 3.0, 20.0, kSeed + 50) *
+                curtain(size.w * 0.42, 26.0, -0.15, heavyRainBase);
             c = mix(c, haze * 0.9, clamp01(2.0 * heavyRain));
         }
         // A wooded spur a few kilometres off coming down from the right.
-        const double spurTop = hillLine(x, groundRow(3.0) + 9.0, 2.5, 16.0, kSeed + 11) -
+        const double spurTop = hillLine(x, spurGround + 9.0, 2.5, 16.0, kSeed + 11) -
                                12.0 * smoothstep(size.w * 0.35, size.w * 1.05, x);
         const double spurWoods = fbm(x * 0.35, y * 0.8, kSeed + 47, 3) - 0.5;
         const double spurMist = 0.45 * smoothstep(spurTop + 2.0, spurTop + 9.0, y);
         land(mix(earth * (1.0 + 1.6 * spurWoods), haze, spurMist),
              edgeCoverage(spurTop - y + 0.8 * (fbm(x * 1.1, y, kSeed + 21, 2) - 0.5)), 3.0);
-        const double lightRain =
-            rainVeil(x, y, baseRow(3.5) - 4.0, groundRow(3.5) + 10.0, 12.0, kSeed + 42) *
-            curtain(size.w * 0.8, 14.0, -0.1, baseRow(3.5));
         if (landDistance > 3.0) {
+            const double lightRain =
+                rainVeil(x, y, lightRainBase - 4.0, lightRainGround + 10.0, 12.0, kSeed + 42) *
+                curtain(size.w * 0.8, 14.0, -0.1, lightRainBase);
             c = mix(c, haze * 0.8, clamp01(1.2 * lightRain));
         }
         // Torn scud drifts below the base, in front of what lies beyond it.
@@ -300,8 +305,8 @@ Scene nimbostratusScene(PhotoSize size) {
         land(mix(earth * grass * hillTone, earth * 0.6, wooded) * nearest, std::max(trees, ground),
              0.9);
         // The light under rain clouds: a cold grey, faintly violet, but not
-        // evenly so: warmer and brighter towards the sun, bluer where the rain
-        // is heaviest, and browner in the murk over the land.
+        // evenly so: warmer and brighter towards the sun, and browner in the murk
+        // over the land.
         const double warmth = fbm(x * 0.025, y * 0.03, kSeed + 45, 2) - 0.5 +
                               0.5 * bell(x, kSunX * size.w, 30.0) * bell(y, kSunY * size.h, 22.0);
         const double murk = smoothstep(size.h * 0.45, size.h * 0.8, y);

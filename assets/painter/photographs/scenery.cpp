@@ -36,10 +36,6 @@ constexpr double kTreeSoftness = 0.25;
 
 }  // namespace
 
-double mergedCells(const noise::Cells& cells, double roundness) {
-    return cells.f1 - roundness * std::log1p(std::exp(-(cells.f2 - cells.f1) / roundness));
-}
-
 double hillLine(double x, double baseY, double relief, double wavelength, std::uint32_t seed) {
     return baseY - relief * 2.0 * (fbm(x / wavelength, 0.37, seed, 4) - 0.5);
 }

@@ -1,6 +1,5 @@
 // What the six cloud photographs share: the colour-function type they are painted
-// with, soft (antialiased) edges, cells that run together, hill lines and
-// treelines seen against the sky.
+// with, soft (antialiased) edges, hill lines and treelines seen against the sky.
 //
 // Positions are in 1x pixels from the photograph's top-left corner inside the frame.
 #pragma once
@@ -37,10 +36,6 @@ double pixelCoverage(double x, double y, const Distance& distance, double softne
     }
     return sum / 9.0;
 }
-
-// The distance to the nearest point of `cells`, rounded off where two cells meet
-// over `roundness`, so that neighbours run together without a crease.
-double mergedCells(const noise::Cells& cells, double roundness);
 
 // A bell of height 1 at `centre`, `width` wide (one standard width to either side).
 inline double bell(double x, double centre, double width) {

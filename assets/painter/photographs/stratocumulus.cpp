@@ -27,8 +27,7 @@ namespace {
 using noise::fbm;
 using noise::hash01;
 
-// The base of this picture's noise seeds: each of its seeds is kSeed plus an offset
-// of its own.
+// The base of this picture's noise seeds: each of its seeds is kSeed plus an offset.
 constexpr std::uint32_t kSeed = 700;
 
 constexpr double kBase = 0.9;  // the height of the layer's base above the eye, km
@@ -309,7 +308,7 @@ class Grove {
 // leaves at the ends of the finer ones as far as it is in leaf.
 struct TreeForm {
     double x;          // its foot, pixels from the left
-    double height;     // how high it reaches above the bottom edge, pixels
+    double height;     // how high it reaches above its foot, pixels
     double spread;     // how far its limbs lean out, radians
     double leafiness;  // 0 bare to 1 in full leaf
     std::uint32_t seed;
@@ -344,7 +343,7 @@ void growLimb(Grove& grove, const TreeForm& form, double x, double y, double ang
     const int forks = hash01(id, 4, seed) < 0.45 ? 3 : 2;
     const double fan = 0.45 + 0.5 * hash01(id, 5, seed);
     for (int f = 0; f < forks; ++f) {
-        const double side = forks == 1 ? 0.0 : (f / (forks - 1.0) - 0.5) * 2.0;
+        const double side = (f / (forks - 1.0) - 0.5) * 2.0;
         // Branches fan out, then turn back towards the light above.
         const double turn = angle * 0.75 + side * fan * 0.6 + 0.5 * (hash01(id, 6 + f, seed) - 0.5);
         const double shorter = 0.55 + 0.3 * hash01(id, 10 + f, seed);
@@ -439,11 +438,14 @@ Scene stratocumulusScene(PhotoSize size) {
         if (y < grove->highest()) {
             return c;
         }
+        const double covered = pixelCoverage(
+            x, y, [&](double px, double py) { return grove->distance(px, py); }, 0.3);
+        if (covered == 0.0) {
+            return c;
+        }
         // Not quite black: a little of the sky's light on the leaves.
         const Rgb leaves =
             mix(hexRgb(0x060708), hexRgb(0x191C1E), fbm(x * 0.5, y * 0.5, kSeed + 17, 3));
-        const double covered = pixelCoverage(
-            x, y, [&](double px, double py) { return grove->distance(px, py); }, 0.3);
         return mix(c, leaves, covered);
     };
 }

@@ -86,8 +86,8 @@ void playToEnd(const Sound& sound, const std::string& name, const std::function<
     }
 
     const pa_sample_spec format = floatSampleFormat(sound.sampleRate, sound.channels);
-    // The usual layouts go up to eight channels, where a stream without a map would
-    // not be made; beyond them the extra channels are auxiliary ones.
+    // The default layouts go up to six channels, and without a map no stream of more
+    // would be made: the usual layout is extended with auxiliary channels.
     pa_channel_map layout{};
     pa_channel_map_init_extend(&layout, format.channels, PA_CHANNEL_MAP_DEFAULT);
     const std::unique_ptr<pa_stream, StreamEnd> stream(
